@@ -107,8 +107,12 @@ Object* loadBitmap(StreamReader& in, const tagLoaderParam& param, int32_t* error
   uint8_t palette[MCE_PALETTE_BYTES] = {};
   if (paletted) {
     const uint32_t full = 1u << bpp;
-    const uint32_t entries = colorsUsed == 0 || colorsUsed > full ? full : colorsUsed;
     const int entryBytes = core ? 3 : 4;
+    // Writers disagree on how long palettes are (core headers give no count);
+    // the pixels' offset bounds what can be palette.
+    const int64_t room = static_cast<int64_t>(pixelOffset) > position ? (pixelOffset - position) / entryBytes : 0;
+    uint32_t entries = colorsUsed == 0 || colorsUsed > full ? full : colorsUsed;
+    if (room < entries) entries = static_cast<uint32_t>(room);
     for (uint32_t i = 0; i < entries; ++i) {
       uint8_t bgr[4] = {0, 0, 0, 0};
       if (!in.bytes(bgr, entryBytes)) return fail(MCE_ERR_TRUNCATED);

@@ -3,7 +3,7 @@
 # functions. It needs nothing beyond the standard library (its PNG writer
 # stores uncompressed deflate blocks), so it builds the same for every target.
 file(GLOB SK_MCE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/mce/*.cpp)
-add_library(mc_eruption_for_android_jni SHARED ${SK_MCE_SOURCES})
+add_library(mc_eruption_for_android_jni SHARED ${SK_MCE_SOURCES} ${CMAKE_SOURCE_DIR}/platform/mce/mce_headers.c)
 target_include_directories(mc_eruption_for_android_jni PUBLIC ${CMAKE_SOURCE_DIR})
 set_target_properties(mc_eruption_for_android_jni PROPERTIES
   CXX_VISIBILITY_PRESET hidden

@@ -17,6 +17,7 @@ target_link_libraries(skengine_core PUBLIC mc_eruption_for_android_jni)
 set(SK_MCE_WRITERS
     ${CMAKE_SOURCE_DIR}/tools/fixtures/MceByteWriter.cpp
     ${CMAKE_SOURCE_DIR}/tools/fixtures/McmWriter.cpp
+    ${CMAKE_SOURCE_DIR}/tools/fixtures/McmShapes.cpp
     ${CMAKE_SOURCE_DIR}/tools/fixtures/McaWriter.cpp
     ${CMAKE_SOURCE_DIR}/tools/fixtures/MctWriter.cpp
     ${CMAKE_SOURCE_DIR}/tools/fixtures/ResourceScramble.cpp)
@@ -28,8 +29,10 @@ set_target_properties(mcesample PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINA
 target_link_libraries(mcesample PRIVATE mc_eruption_for_android_jni)
 
 if(SK_BUILD_FUZZERS)
+  # Instrumented like the engine; whatever links it then needs the sanitizer runtimes.
   target_compile_options(mc_eruption_for_android_jni PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
-  target_link_options(mc_eruption_for_android_jni PRIVATE -fsanitize=address,undefined)
+  target_link_options(mc_eruption_for_android_jni PRIVATE -fsanitize=address,undefined
+                      INTERFACE -fsanitize=address,undefined)
   if(TARGET fuzz_mceloader)
     target_link_libraries(fuzz_mceloader PRIVATE mc_eruption_for_android_jni)
     target_sources(fuzz_mceloader PRIVATE ${SK_MCE_WRITERS})

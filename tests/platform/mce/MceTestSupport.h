@@ -11,8 +11,8 @@
 #include "platform/mce/mce.h"
 #include "platform/mce/mce_frame.h"
 #include "platform/mce/mce_inspect.h"
-#include "tests/platform/mce/TestIstream.h"
 #include "tools/fixtures/McaWriter.h"
+#include "tools/fixtures/MceMemoryStream.h"
 #include "tools/fixtures/McmWriter.h"
 #include "tools/fixtures/MctWriter.h"
 

@@ -8,6 +8,8 @@
 namespace mce {
 namespace {
 
+constexpr double kOpenDepth = 65536.0;
+
 bool normalize(double* v) {
   double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
   if (!(length > 1e-12) || !std::isfinite(length)) return false;
@@ -52,7 +54,14 @@ bool viewMatrix(const tagVector3D& eye, const tagVector3D& direction, const tagV
 bool projectionMatrix(const tagCamera& c, float* out) {
   std::memset(out, 0, 16 * sizeof(float));
   double n = c.nearZ, f = c.farZ;
-  if (!std::isfinite(n) || !std::isfinite(f) || !(f > n)) return false;
+  if (!std::isfinite(n) || !std::isfinite(f)) return false;
+  if (!c.perspective && !(f > n)) {
+    // A parallel view left without a depth range (near and far both 0, as a
+    // new engine camera has) still shows what lies before and behind the eye.
+    n = -kOpenDepth;
+    f = kOpenDepth;
+  }
+  if (!(f > n)) return false;
   if (c.perspective) {
     double fov = c.fov, aspect = c.aspect;
     if (!(n > 0.0) || !(fov > 0.0 && fov < 0.5) || !(aspect > 0.0) || !std::isfinite(aspect)) return false;

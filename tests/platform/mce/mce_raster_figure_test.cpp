@@ -233,6 +233,23 @@ TEST_F(MceRasterFigure, APerspectiveCameraShrinksWithDistance) {
   checkFrame();
 }
 
+// A new engine camera is parallel with near and far both 0: figures still show.
+TEST_F(MceRasterFigure, AParallelViewWithoutADepthRangeStillDraws) {
+  makeFrame(8, 8, kBlack);
+  tagCamera* camera = own(mceCamera_create(nullptr));
+  mceCamera_setParallel(camera, 8, 8, 0.0f, 0.0f);
+  tagVector3D eye{0, 0, 10}, direction{0, 0, -1}, up{0, 1, 0};
+  mceGraphics3D_setCamera_at(context_, camera, &eye, &direction, &up);
+  McmModel m;
+  m.parts = {part(kRed), part(kGreen)};
+  addQuad(m, m.parts[0], -4, -4, 0, 0, 0, -1);
+  addQuad(m, m.parts[1], -2, -2, 2, 2, 20, -1);  // behind the eye, nearer to it
+  draw(model(m));
+  expect(0, 4, 4, 8, kRed);
+  expect(2, 2, 6, 6, kGreen);
+  checkFrame();
+}
+
 // Bones alone: a white line from each bone to its parent and a yellow mark on
 // every joint. On a 16 x 16 frame and view, (x, y) lands on (x + 8, 8 - y).
 TEST_F(MceRasterFigure, AModelWithoutAMeshShowsItsSkeleton) {

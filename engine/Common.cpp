@@ -8,8 +8,6 @@ IApplicationManager* Common::s_applicationManager = nullptr;
 
 void Common::init(IApplicationManager* manager) { s_applicationManager = manager; }
 
-IApplicationManager* Common::getApplicationManager() { return s_applicationManager; }
-
 float Common::atan2(float y, float x) {
   // The division is done in double precision and only then rounded to float.
   return static_cast<float>(static_cast<double>(atan2f(y, x)) / 6.2831853);

@@ -17,7 +17,6 @@ class Common {
   // Keeps the application manager that the display getters answer through;
   // called by it at start-up before anything else uses Common.
   static void init(IApplicationManager* manager);
-  static IApplicationManager* getApplicationManager();
 
   // atan2f(y, x) in turns, -0.5 to 0.5.
   static float atan2(float y, float x);

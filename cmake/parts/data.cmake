@@ -27,3 +27,23 @@ if(SK_BUILD_TESTS)
            WORKING_DIRECTORY ${SK_TEXTGEN_DIR})
   set_tests_properties(textgen_checker PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
 endif()
+
+if(SK_BUILD_TESTS)
+  # Saves written by one process and read by the next: the first run fills
+  # every saved value and stops, the second starts on the same save folder.
+  add_executable(test_data_processes ${CMAKE_SOURCE_DIR}/tests/data/process/SaveAcrossProcesses.cpp)
+  target_link_libraries(test_data_processes PRIVATE sk_test_support GTest::gtest_main)
+  set(SK_PROCESS_SAVE_DIR ${CMAKE_BINARY_DIR}/data-process-saves)
+  add_test(NAME data_processes_clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${SK_PROCESS_SAVE_DIR})
+  add_test(NAME data_processes_first_run
+           COMMAND test_data_processes --gtest_filter=SaveAcrossProcesses.FirstRunWrites)
+  add_test(NAME data_processes_second_run
+           COMMAND test_data_processes --gtest_filter=SaveAcrossProcesses.SecondRunReads)
+  set_tests_properties(data_processes_clean PROPERTIES FIXTURES_SETUP data_process_folder)
+  set_tests_properties(data_processes_first_run PROPERTIES
+                       FIXTURES_REQUIRED data_process_folder FIXTURES_SETUP data_process_saves
+                       ENVIRONMENT "SK_PROCESS_SAVE_DIR=${SK_PROCESS_SAVE_DIR}")
+  set_tests_properties(data_processes_second_run PROPERTIES
+                       FIXTURES_REQUIRED data_process_saves
+                       ENVIRONMENT "SK_PROCESS_SAVE_DIR=${SK_PROCESS_SAVE_DIR}")
+endif()

@@ -479,3 +479,92 @@ TEST(StringConversion, FormatString) {
   EXPECT_EQ(cut.length(), 2 + 150 - 1);
   EXPECT_EQ(textOf(cut), std::string(151, 'w'));
 }
+
+TEST(StringAssignment, NumbersAndCharacters) {
+  struct Case {
+    const char* name;
+    void (*assign)(String&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"int", [](String& s) { s = -2147483647 - 1; }, "-2147483648"},
+      {"unsigned int", [](String& s) { s = 3000000000u; }, "-1294967296"},  // 3e9 - 2^32
+      {"short", [](String& s) { s = static_cast<short>(-1); }, "-1"},
+      {"unsigned short", [](String& s) { s = static_cast<unsigned short>(65535); }, "65535"},
+      {"char", [](String& s) { s = 'q'; }, "q"},
+      {"C text", [](String& s) { s = "text"; }, "text"},
+      {"null C text", [](String& s) { s = static_cast<const char*>(nullptr); }, ""},
+  };
+  for (const Case& c : cases) {
+    String unshared("old");
+    c.assign(unshared);
+    EXPECT_EQ(textOf(unshared), c.expected) << c.name;
+
+    String original("old");
+    String shared(original);
+    c.assign(shared);
+    EXPECT_EQ(textOf(shared), c.expected) << c.name;
+    EXPECT_EQ(original, "old") << c.name;
+    EXPECT_EQ(original.referenceCount(), 1) << c.name;
+  }
+}
+
+TEST(StringSharing, SuffixLeftAloneWritesInPlaceAfterItsOffset) {
+  String whole("abcdef");
+  String tail = whole.substring(2);
+  whole.clear();
+  ASSERT_EQ(tail.referenceCount(), 1);
+  char* buffer = tail.toCharArray();  // buffer + 2
+
+  tail += 'x';
+  EXPECT_EQ(tail, "cdefx");
+  EXPECT_EQ(tail.toCharArray(), buffer);
+
+  // Room behind the offset: 301 - 2 - 1 = 298 bytes of text.
+  String fits = filled(298, 'm');
+  tail = fits.toCharArray();
+  EXPECT_EQ(tail.toCharArray(), buffer);
+  EXPECT_EQ(tail.length(), 298);
+
+  String tooLong = filled(299, 'n');
+  tail = tooLong.toCharArray();
+  EXPECT_NE(tail.toCharArray(), buffer);
+  EXPECT_EQ(tail.capacity(), 600);  // 2 * (299 + 1)
+  EXPECT_EQ(tail, tooLong);
+}
+
+TEST(StringSharing, BufferlessStringsStayBufferless) {
+  String none;
+  String copy(none);
+  String assigned("x");
+  assigned = none;
+  String tail = none.substring(0);
+  EXPECT_EQ(copy.capacity(), 0);
+  EXPECT_EQ(assigned.capacity(), 0);
+  EXPECT_EQ(tail.capacity(), 0);
+  EXPECT_EQ(tail.length(), 0);
+  EXPECT_EQ(none.referenceCount(), 0);
+}
+
+TEST(StringSharing, SubstringOfASuffix) {
+  String s("0123456789");
+  String tail = s.substring(4);          // 456789, shared
+  String inner = tail.substring(2);      // 6789, still shared
+  String bounded = tail.substring(1, 3); // 56, a new buffer
+  EXPECT_EQ(inner, "6789");
+  EXPECT_EQ(inner.toCharArray(), s.toCharArray() + 6);
+  EXPECT_EQ(s.referenceCount(), 3);
+  EXPECT_EQ(bounded, "56");
+  EXPECT_EQ(bounded.referenceCount(), 1);
+  EXPECT_EQ(tail.indexOf('8', 0), 4);
+  EXPECT_EQ(tail.lastIndexOf("567", 99), 1);
+}
+
+TEST(StringConversion, FormatStringWithALongFormat) {
+  // A format of 400 bytes gives a scratch buffer of 550.
+  std::string format(400, '.');
+  format += "%d";
+  String result = String::getFormatString(format.c_str(), 12345);
+  EXPECT_EQ(textOf(result), std::string(400, '.') + "12345");
+  EXPECT_EQ(result.capacity(), 2 * 405 + 1);  // assigned as a C text
+}

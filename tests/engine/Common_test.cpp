@@ -1,0 +1,74 @@
+#include "engine/Common.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(CommonAngles, Atan2InTurns) {
+  struct Case {
+    float y, x, turns;
+  };
+  // atan2f gives the float nearest to pi/2, pi, ... for these; divided by
+  // 6.2831853 and rounded to float they land exactly on the quarter turns.
+  const Case cases[] = {
+      {0.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.25f}, {0.0f, -1.0f, 0.5f}, {-1.0f, 0.0f, -0.25f}, {0.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Common::atan2(c.y, c.x), c.turns) << c.y << "," << c.x;
+}
+
+TEST(CommonAngles, PositionToAngleFromPlusY) {
+  struct Case {
+    float dx, dy, turns;
+  };
+  const Case exact[] = {
+      {0.0f, 1.0f, 0.0f},     // atan2 0.25 - 0.25
+      {-1.0f, 0.0f, 0.25f},   // 0.5 - 0.25
+      {0.0f, -1.0f, 0.5f},    // -0.25 - 0.25 = -0.5, + 1
+      {1.0f, 0.0f, 0.75f},    // 0 - 0.25 = -0.25, + 1
+      {0.0f, 0.0f, 0.0f},     // the zero vector
+      {0.0f, 250.0f, 0.0f},   // the length does not matter
+      {-3.5f, 0.0f, 0.25f},
+  };
+  for (const Case& c : exact) EXPECT_EQ(Common::positionToAngle(c.dx, c.dy), c.turns) << c.dx << "," << c.dy;
+
+  // The diagonals: one eighth of a turn apart, from +y towards -x.
+  const Case diagonal[] = {
+      {-1.0f, 1.0f, 0.125f},   // 0.375 - 0.25
+      {-1.0f, -1.0f, 0.375f},  // -0.375 - 0.25 = -0.625, + 1
+      {1.0f, -1.0f, 0.625f},   // -0.125 - 0.25 = -0.375, + 1
+      {1.0f, 1.0f, 0.875f},    // 0.125 - 0.25 = -0.125, + 1
+  };
+  for (const Case& c : diagonal) EXPECT_FLOAT_EQ(Common::positionToAngle(c.dx, c.dy), c.turns) << c.dx << "," << c.dy;
+}
+
+TEST(CommonAngles, PositionToAngleBetweenPoints) {
+  EXPECT_EQ(Common::positionToAngle(1.0f, 1.0f, 1.0f, 2.0f), 0.0f);
+  EXPECT_EQ(Common::positionToAngle(5.0f, 5.0f, 5.0f, 5.0f), 0.0f);
+  EXPECT_EQ(Common::positionToAngle(2.0f, 0.0f, 7.0f, 0.0f), 0.75f);
+  EXPECT_EQ(Common::positionToAngle(2.0f, 3.0f, 2.0f, -4.0f), 0.5f);
+}
+
+TEST(CommonAngles, PositionToAngleStaysInOneTurn) {
+  // Around the circle in small steps: always in [0, 1), and turning
+  // counter-clockwise from +y as the angle grows.
+  const double kTwoPi = 6.283185307179586;
+  for (int i = 0; i < 3600; ++i) {
+    double expected = i / 3600.0;
+    double radians = expected * kTwoPi;
+    float dx = static_cast<float>(-std::sin(radians));
+    float dy = static_cast<float>(std::cos(radians));
+    float turns = Common::positionToAngle(dx, dy);
+    ASSERT_GE(turns, 0.0f) << i;
+    ASSERT_LT(turns, 1.0f) << i;
+    double error = std::fabs(turns - expected);
+    if (error > 0.5) error = 1.0 - error;  // near 0 and 1 from either side
+    ASSERT_LT(error, 1e-6) << i;
+  }
+}
+
+TEST(CommonAngles, GetLevel) {
+  EXPECT_EQ(Common::getLevel(2.0f, 6.0f, 3.0f), 0.25f);
+  EXPECT_EQ(Common::getLevel(0.0f, 10.0f, 10.0f), 1.0f);
+  EXPECT_EQ(Common::getLevel(-1.0f, 1.0f, -1.0f), 0.0f);
+  EXPECT_EQ(Common::getLevel(0.0f, 4.0f, 6.0f), 1.5f);
+}

@@ -122,6 +122,9 @@ TEST_F(SaveAcrossProcesses, FirstRunWrites) {
   options->setLanguage(LANGUAGE_FR);
   options->setSoundVolume(0.375f);
   options->setDisplayRotate(IApplicationManager::eDisplayRotate_3);
+  options->setVibeEnable(false);
+  options->setPlayerName(String("狩人"));
+  options->setTwitterID(String("hunter_account"));
   options->save();
 
   datatest::writeFile(m_folder + "save/Replay.bbf", recording());
@@ -161,6 +164,9 @@ TEST_F(SaveAcrossProcesses, SecondRunReads) {
   EXPECT_EQ(SKIF::m_languageID, 3);
   EXPECT_EQ(options->getSoundVolume(), 0.375f);
   EXPECT_EQ(options->getDisplayRotate(), IApplicationManager::eDisplayRotate_3);
+  EXPECT_FALSE(options->isVibeEnable());
+  EXPECT_EQ(options->getPlayerName(), "狩人");
+  EXPECT_EQ(options->getTwitterID(), "hunter_account");
 
   Bytes slot;
   ASSERT_TRUE(datatest::readFile(m_folder + "save/Replay.bbf5", &slot));

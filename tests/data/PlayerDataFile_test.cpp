@@ -17,20 +17,22 @@ struct Stamp {
   int year, month, day, hour, minute, second;
 };
 
-Stamp localStamp(std::time_t t) {
+// The moment a stamp of local time names.
+std::time_t timeOf(const Stamp& stamp) {
   std::tm local{};
-  localtime_r(&t, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  local.tm_year = stamp.year - 1900;
+  local.tm_mon = stamp.month - 1;
+  local.tm_mday = stamp.day;
+  local.tm_hour = stamp.hour;
+  local.tm_min = stamp.minute;
+  local.tm_sec = stamp.second;
+  local.tm_isdst = -1;
+  return std::mktime(&local);
 }
 
 Stamp stampedFields() {
   return {PDM::m_iLastUpdataYear, PDM::m_iLastUpdataMonth, PDM::m_iLastUpdataDay,
           PDM::m_iLastUpdataHour, PDM::m_iLastUpdataMin,   PDM::m_iLastUpdataSec};
-}
-
-bool sameStamp(const Stamp& a, const Stamp& b) {
-  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
-         a.minute == b.minute && a.second == b.second;
 }
 
 // What a save made at `stamp` holds for the values of a new game as a first
@@ -119,7 +121,10 @@ TEST_F(PlayerDataFile, FirstStartWritesTheNewGameRecordStampedNow) {
   ASSERT_TRUE(saveExists("playerData.bbf"));
   EXPECT_FALSE(saveExists("DebugFlagData.bbf"));
   const Stamp stamp = stampedFields();
-  EXPECT_TRUE(sameStamp(stamp, localStamp(before)) || sameStamp(stamp, localStamp(after)));
+  EXPECT_GE(timeOf(stamp), before);
+  EXPECT_LE(timeOf(stamp), after);
+  EXPECT_GE(stamp.month, 1);
+  EXPECT_LE(stamp.month, 12);
   EXPECT_TRUE(sameBytes(readSave("playerData.bbf"), firstStartFile(2, stamp)));
 
   // The first bytes as they stand: 69 entries, then "PDM_VERSION" as number 2.

@@ -18,6 +18,15 @@ class Common {
   // called by it at start-up before anything else uses Common.
   static void init(IApplicationManager* manager);
 
+  // The application manager's answers; 0 (false) while there is none, before
+  // start-up and after the manager has gone.
+  static int getDisplayWidth();
+  static int getDisplayHeight();
+  static int getDisplayWidthMax();
+  static int getDisplayHeightMax();
+  static int getDeviceType();
+  static bool getUnsuport();
+
   // atan2f(y, x) in turns, -0.5 to 0.5.
   static float atan2(float y, float x);
   // The direction of (dx, dy) in turns, 0 (inclusive) to 1 (exclusive);

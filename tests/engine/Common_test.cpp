@@ -4,6 +4,66 @@
 
 #include <cmath>
 
+#include "engine/app/IApplicationManager.h"
+
+namespace {
+
+// A manager that reports fixed sizes, so that the getters show whose
+// answers they pass on.
+class FixedSizeManager : public IApplicationManager {
+ public:
+  bool getUnsuport() override { return true; }
+  Localize* getLocalize() override { return nullptr; }
+  int getDisplayWidth() override { return 960; }
+  int getDisplayHeight() override { return 640; }
+  int getDisplayWidthMax() override { return 1136; }
+  int getDisplayHeightMax() override { return 768; }
+  int getGLViewWidth() override { return 960; }
+  int getGLViewHeight() override { return 640; }
+  eDisplayRotate getDisplayRotate() override { return eDisplayRotate_0; }
+  void setDisplayRotate(eDisplayRotate) override {}
+  TouchManager* getTouchManager() override { return nullptr; }
+  int getDeviceType() override { return 7; }
+  String getVersionString() override { return String("1.0"); }
+  void addUI(ITextField*) override {}
+  void addUI(ITextView*) override {}
+  void addUI(IActivityIndicator*) override {}
+  void addUI(IAccele*) override {}
+  void removeUI(ITextField*) override {}
+  void removeUI(ITextView*) override {}
+  void removeUI(IActivityIndicator*) override {}
+  void removeUI(IAccele*) override {}
+  void addView(IView*) override {}
+  int64_t getTime(eTime) override { return 0; }
+  void startComic() override {}
+  void endComic() override {}
+  bool isCloseComic() override { return false; }
+  void checkTranceTimeStart() override {}
+  int64_t checkTranceTimeEnd() override { return 0; }
+};
+
+}  // namespace
+
+TEST(CommonDisplay, AnswersThroughTheManagerWhileThereIsOne) {
+  EXPECT_EQ(Common::getDisplayWidth(), 0);  // before start-up
+  FixedSizeManager manager;
+  Common::init(&manager);
+  EXPECT_EQ(Common::getDisplayWidth(), 960);
+  EXPECT_EQ(Common::getDisplayHeight(), 640);
+  EXPECT_EQ(Common::getDisplayWidthMax(), 1136);
+  EXPECT_EQ(Common::getDisplayHeightMax(), 768);
+  EXPECT_EQ(Common::getDeviceType(), 7);
+  EXPECT_TRUE(Common::getUnsuport());
+  // The manager withdraws itself when it goes: the getters answer 0.
+  Common::init(nullptr);
+  EXPECT_EQ(Common::getDisplayWidth(), 0);
+  EXPECT_EQ(Common::getDisplayHeight(), 0);
+  EXPECT_EQ(Common::getDisplayWidthMax(), 0);
+  EXPECT_EQ(Common::getDisplayHeightMax(), 0);
+  EXPECT_EQ(Common::getDeviceType(), 0);
+  EXPECT_FALSE(Common::getUnsuport());
+}
+
 TEST(CommonAngles, Atan2InTurns) {
   struct Case {
     float y, x, turns;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/app/IApplicationManager.h"
+#include "engine/graphics/Vector3D.h"
 
 IApplicationManager* Common::s_applicationManager = nullptr;
 
@@ -36,3 +37,15 @@ float Common::positionToAngle(float x1, float y1, float x2, float y2) {
 }
 
 float Common::getLevel(float low, float high, float value) { return (value - low) / (high - low); }
+
+Vector3D* Common::getPixelPosition(Vector3D* projected, Vector3D* out) {
+  float w = static_cast<float>(getDisplayWidth());
+  float h = static_cast<float>(getDisplayHeight());
+  float x = projected->x;
+  float y = projected->y;
+  float z = projected->z;
+  out->x = (w * x + w) * 0.5f;
+  out->y = h - (h * y + h) * 0.5f;
+  out->z = z;
+  return out;
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/app/IApplicationManager.h"
+#include "engine/graphics/Vector3D.h"
 
 namespace {
 
@@ -131,4 +132,33 @@ TEST(CommonAngles, GetLevel) {
   EXPECT_EQ(Common::getLevel(0.0f, 10.0f, 10.0f), 1.0f);
   EXPECT_EQ(Common::getLevel(-1.0f, 1.0f, -1.0f), 0.0f);
   EXPECT_EQ(Common::getLevel(0.0f, 4.0f, 6.0f), 1.5f);
+}
+
+TEST(CommonDisplay, PixelPositionSpansTheDisplay) {
+  FixedSizeManager manager;  // 960 x 640
+  Common::init(&manager);
+  struct Case {
+    float x, y, pixelX, pixelY;
+  };
+  const Case cases[] = {
+      {0.0f, 0.0f, 480.0f, 320.0f},   // (960*0 + 960)/2, 640 - (640*0 + 640)/2
+      {-1.0f, 1.0f, 0.0f, 0.0f},      // the top left corner
+      {1.0f, -1.0f, 960.0f, 640.0f},  // the bottom right corner
+      {0.5f, -0.5f, 720.0f, 480.0f},  // (480 + 960)/2, 640 - (-320 + 640)/2
+      {2.0f, 0.25f, 1440.0f, 240.0f}, // outside the view maps outside the display
+  };
+  for (const Case& c : cases) {
+    Vector3D projected = {c.x, c.y, 0.75f};
+    Vector3D out = {};
+    EXPECT_EQ(Common::getPixelPosition(&projected, &out), &out);
+    EXPECT_EQ(out.x, c.pixelX) << c.x << "," << c.y;
+    EXPECT_EQ(out.y, c.pixelY) << c.x << "," << c.y;
+    EXPECT_EQ(out.z, 0.75f);
+    // In place.
+    Common::getPixelPosition(&projected, &projected);
+    EXPECT_EQ(projected.x, c.pixelX);
+    EXPECT_EQ(projected.y, c.pixelY);
+    EXPECT_EQ(projected.z, 0.75f);
+  }
+  Common::init(nullptr);
 }

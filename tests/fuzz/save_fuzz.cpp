@@ -63,8 +63,9 @@ void useProgress() {
   // What the screens read first: names, equipment, a replay slot's record.
   (void)PlayerDataManager::m_sMyName.toCharArray();
   (void)DataBaseManager::getWeaponFileName(PlayerDataManager::m_iEquipWeapon, 15);
+  // A damaged file may hold any level: the getter must take it as it comes.
   (void)DataBaseManager::getArmorData(PlayerDataManager::m_iEquipArmor, 3,
-                                      PlayerDataManager::getHaveArmor(PlayerDataManager::m_iEquipArmor) - 1);
+                                      PlayerDataManager::getHaveArmor(PlayerDataManager::m_iEquipArmor));
   for (int slot = 0; slot < PlayerDataManager::kReplaySlotCount; ++slot) {
     (void)PlayerDataManager::getReplayWeponLV(slot);
   }

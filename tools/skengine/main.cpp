@@ -1,6 +1,51 @@
+// skengine: prints the game's files.
+//
+//   skengine FILE.bbf     every entry of a save file: key, type and value
+//   skengine FILE.dat     a table, unscrambled: its columns and rows
+//
+// Files are read from the path given, not through the engine's save and
+// resource folders. The kind follows the file name as in the engine: a name
+// holding ".bbf" after its first byte is a save file, any other a table.
+// --bbf or --dat forces the kind.
+#include "tools/skengine/SaveFilePrinter.h"
+#include "tools/skengine/TablePrinter.h"
+
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: skengine [--bbf | --dat] FILE\n");
+  return 2;
+}
+
+bool isSaveFileName(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  const char* name = slash != nullptr ? slash + 1 : path;
+  const char* at = std::strstr(name, ".bbf");
+  return at != nullptr && at > name;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  std::fprintf(stderr, "usage: skengine FILE.bbf | FILE.dat\n");
-  return argc > 1 ? 1 : 2;
+  int arg = 1;
+  int kind = 0;  // 0 by name, 1 save file, 2 table
+  if (arg < argc && std::strcmp(argv[arg], "--bbf") == 0) {
+    kind = 1;
+    ++arg;
+  } else if (arg < argc && std::strcmp(argv[arg], "--dat") == 0) {
+    kind = 2;
+    ++arg;
+  }
+  if (argc - arg != 1) return usage();
+  const char* path = argv[arg];
+  if (kind == 0) kind = isSaveFileName(path) ? 1 : 2;
+  const bool ok = kind == 1 ? printSaveFile(path, stdout) : printTable(path, stdout);
+  if (!ok) {
+    std::fprintf(stderr, "skengine: cannot read %s\n", path);
+    return 1;
+  }
+  return 0;
 }

@@ -1,0 +1,36 @@
+#include "engine/files/ByteBlock.h"
+
+#include "engine/Memory.h"
+
+#include <cstdlib>
+
+namespace ByteBlock {
+
+void take(int memoryType, void* block) {
+  if (block != nullptr && memoryType == 1) Memory::addref(block);
+}
+
+void giveBack(int memoryType, void* block) {
+  if (block == nullptr) return;
+  switch (memoryType) {
+    case 1:
+      if (Memory::release(block) <= 0) Memory::free(block);
+      break;
+    case 2:
+      std::free(block);
+      break;
+    case 3:
+      delete[] static_cast<unsigned char*>(block);
+      break;
+    default:
+      break;
+  }
+}
+
+int clampPosition(long long position, int total) {
+  if (position < 0) return 0;
+  if (position > total) return total;
+  return static_cast<int>(position);
+}
+
+}  // namespace ByteBlock

@@ -1,0 +1,15 @@
+#pragma once
+
+// What the byte-array reader and writer share about the block under them.
+// Their memory type numbers mean the same: 0 not owned, 1 a Memory block,
+// 2 freed with free(), 3 freed with delete[].
+namespace ByteBlock {
+
+// Called when a buffer takes a block; a Memory block gains a holder.
+void take(int memoryType, void* block);
+// Called when a buffer is destroyed; frees the block as its type says.
+void giveBack(int memoryType, void* block);
+// A position inside a block of `total` bytes, held to 0..total.
+int clampPosition(long long position, int total);
+
+}  // namespace ByteBlock

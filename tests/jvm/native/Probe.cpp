@@ -1,0 +1,35 @@
+#include "tests/jvm/native/Probe.h"
+
+#include <deque>
+#include <vector>
+
+namespace probe {
+
+namespace {
+std::vector<std::string> g_events;
+std::deque<std::string> g_actions;
+}  // namespace
+
+void event(const std::string& text) { g_events.push_back(text); }
+
+std::string takeEvents() {
+  std::string all;
+  for (const std::string& line : g_events) {
+    all += line;
+    all += '\n';
+  }
+  g_events.clear();
+  return all;
+}
+
+void queueAction(const std::string& action) { g_actions.push_back(action); }
+
+bool hasActions() { return !g_actions.empty(); }
+
+std::string nextAction() {
+  std::string action = g_actions.front();
+  g_actions.pop_front();
+  return action;
+}
+
+}  // namespace probe

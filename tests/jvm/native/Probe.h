@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// The test application's side of the JVM tests: what the application and its
+// states did (events that the Java side takes and asserts on), and the
+// actions that the Java side asks the next running state to take inside its
+// frame, as the game's own code would.
+namespace probe {
+
+void event(const std::string& text);
+// Every event since the last take, one a line.
+std::string takeEvents();
+
+void queueAction(const std::string& action);
+// The queued actions, oldest first; the queue is emptied.
+bool hasActions();
+std::string nextAction();
+
+// The SKIF exercises: each call of a group made with fixed arguments, every
+// result reported as an event. False for an unknown group.
+bool runSkifGroup(const std::string& group);
+
+// The sound exercises through the test application's sound manager.
+bool runSoundAction(const std::string& action);
+
+}  // namespace probe

@@ -1,5 +1,8 @@
 package org.skengine.test;
 
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.LinkedHashMap;
@@ -29,6 +32,7 @@ public final class JvmTests {
         GROUPS.put("switching", JvmTests::switching);
         GROUPS.put("touch", JvmTests::touch);
         GROUPS.put("pause-stop", JvmTests::pauseAndStop);
+        GROUPS.put("resources", JvmTests::resources);
         GROUPS.put("sound", JvmTests::sound);
         GROUPS.put("skif-sound", JvmTests::skifSound);
         GROUPS.put("skif-device", JvmTests::skifDevice);
@@ -288,6 +292,37 @@ public final class JvmTests {
         Check.equal(2, events().size(), "a second start builds a new application");
         Check.lines(list("A.run"), loop(host), "which runs");
         host.StopEngine();
+    }
+
+    // ---- The resource folder ----
+
+    /** Resource opens ask the host for the folder anew, and read through it unscrambled. */
+    static void resources() throws Exception {
+        Path folder = Files.createTempDirectory("skengine-resources");
+        try {
+            byte[] plain = "HELLO".getBytes(StandardCharsets.US_ASCII);
+            byte[] stored = new byte[plain.length];
+            for (int i = 0; i < plain.length; i++) stored[i] = (byte) (plain[i] ^ i);
+            Files.createDirectories(folder.resolve("skarnh"));
+            Files.write(folder.resolve("skarnh/test.dat"), stored);
+
+            SKEngineActivity host = started(480, 320, 480, 320);
+            host.resourcePath = folder + "/";
+            Check.lines(list("A.run", "file skarnh/test.dat read 5 \"HELLO\""),
+                    loop(host, "file:skarnh/test.dat"), "a resource under the host's folder");
+            Check.lines(list("GetResourcePath()"), calls(host), "the folder is asked at the open");
+            host.resourcePath = folder + "/skarnh/";
+            Check.lines(list("A.run", "file skarnh/test.dat missing"),
+                    loop(host, "file:skarnh/test.dat"), "the folder is asked anew at every open");
+            host.resourcePath = null;
+            Check.lines(list("A.run", "file skarnh/test.dat missing"),
+                    loop(host, "file:skarnh/test.dat"), "no folder: the name alone");
+            host.StopEngine();
+        } finally {
+            Files.deleteIfExists(folder.resolve("skarnh/test.dat"));
+            Files.deleteIfExists(folder.resolve("skarnh"));
+            Files.deleteIfExists(folder);
+        }
     }
 
     // ---- Sound ----

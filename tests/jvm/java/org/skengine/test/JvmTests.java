@@ -430,10 +430,11 @@ public final class JvmTests {
         Check.lines(list("resetString2DView()",
                         "setString2DView(\"狩りの時間\", 12, 10, 20, 255, 128, 0, 200, true, 1, 2)",
                         "setString2DView(\"plain\", 24, -5, 700, 0, 0, 0, 0, false, 0, 0)",
+                        "setString2DView(\"smile \uD83D\uDE00 \uFFFD!\", 8, 0, 0, 1, 2, 3, 4, true, 0, 0)",
                         "update2DView()", "getStingWidth(\"abc\", 10)", "getStingWidth(\"狩り\", 10)",
                         "getSubString(\"abcdef\", 1, 4)", "getSubString(\"狩りの時間\", 1, 3)"),
                 calls(host), "text calls");
-        Check.equal(2, host.shownTexts.size(), "the overlay shows the texts set since the reset");
+        Check.equal(3, host.shownTexts.size(), "the overlay shows the texts set since the reset");
         Check.equal("狩りの時間", host.shownTexts.get(0).text, "in UTF-8 both ways");
 
         host.visibleEditorResult = 1;

@@ -4,9 +4,19 @@
 
 #include <cmath>
 
+#include "engine/app/IApplicationManager.h"
+#include "engine/graphics/Vector3D.h"
+
 IApplicationManager* Common::s_applicationManager = nullptr;
 
 void Common::init(IApplicationManager* manager) { s_applicationManager = manager; }
+
+int Common::getDisplayWidth() { return s_applicationManager ? s_applicationManager->getDisplayWidth() : 0; }
+int Common::getDisplayHeight() { return s_applicationManager ? s_applicationManager->getDisplayHeight() : 0; }
+int Common::getDisplayWidthMax() { return s_applicationManager ? s_applicationManager->getDisplayWidthMax() : 0; }
+int Common::getDisplayHeightMax() { return s_applicationManager ? s_applicationManager->getDisplayHeightMax() : 0; }
+int Common::getDeviceType() { return s_applicationManager ? s_applicationManager->getDeviceType() : 0; }
+bool Common::getUnsuport() { return s_applicationManager ? s_applicationManager->getUnsuport() : false; }
 
 float Common::atan2(float y, float x) {
   // The division is done in double precision and only then rounded to float.
@@ -27,3 +37,15 @@ float Common::positionToAngle(float x1, float y1, float x2, float y2) {
 }
 
 float Common::getLevel(float low, float high, float value) { return (value - low) / (high - low); }
+
+Vector3D* Common::getPixelPosition(Vector3D* projected, Vector3D* out) {
+  float w = static_cast<float>(getDisplayWidth());
+  float h = static_cast<float>(getDisplayHeight());
+  float x = projected->x;
+  float y = projected->y;
+  float z = projected->z;
+  out->x = (w * x + w) * 0.5f;
+  out->y = h - (h * y + h) * 0.5f;
+  out->z = z;
+  return out;
+}

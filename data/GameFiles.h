@@ -1,0 +1,23 @@
+#pragma once
+
+class Bundle;
+class IFileSystem;
+
+// How the game data reach their files: through the application's file system
+// (the state manager's application manager, its localisation, its file
+// system), which keeps every ".bbf" name in the save folder.
+namespace GameFiles {
+
+// The application's file system, or none before the application has made its
+// state manager (and after it is gone).
+IFileSystem* getFileSystem();
+
+// Merges the save file `name` into the bundle. False, leaving the bundle as
+// it was, when there is no file system or no such file.
+bool loadBundle(Bundle* bundle, const char* name);
+
+// Writes the whole bundle over the save file `name`. False when there is no
+// file system or the file cannot be created; the previous file then stays.
+bool saveBundle(Bundle* bundle, const char* name);
+
+}  // namespace GameFiles

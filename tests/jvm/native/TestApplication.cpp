@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/Common.h"
 #include "engine/app/ApplicationHooks.h"
 #include "engine/app/ApplicationManager.h"
 #include "engine/app/ClassFactory.h"
@@ -48,7 +49,8 @@ TestApplication::~TestApplication() {
   // settings are already gone, and the getters must say so safely.
   ApplicationManager* manager = ApplicationManager::instance;
   probe::event("app.deleted " + (manager != nullptr ? sizes(manager) : std::string("no manager")) +
-               " touches=" +
+               " common=" + number(Common::getDisplayWidth()) + "x" +
+               number(Common::getDisplayHeight()) + " touches=" +
                (manager != nullptr && manager->getTouchManager() != nullptr ? "yes" : "none"));
   delete m_sound;
   m_sound = nullptr;
@@ -60,7 +62,9 @@ TestApplication::~TestApplication() {
 void TestApplication::onInitialize(IApplicationManager* manager) {
   m_sound = ClassFactory::createSoundManager();
   m_states = new GameStateManager(manager, m_sound, ClassFactory::createTwitterManager());
-  probe::event("app.onInitialize " + sizes(manager) + " rate=" +
+  probe::event("app.onInitialize " + sizes(manager) + " common=" +
+               number(Common::getDisplayWidthMax()) + "x" + number(Common::getDisplayHeightMax()) +
+               " rate=" +
                number(static_cast<ApplicationManager*>(manager)->getFrameRate()) +
                " language=" + number(SKIF::m_languageID) +
                " displayType=" + number(SKIF::displayType));

@@ -143,7 +143,8 @@ public final class JvmTests {
             String gl = type == 1 ? "960x640" : "480x320";
             Check.lines(list("getTerminalLanguage()"), host.record.lines(), label + ": host calls at start");
             Check.lines(list("app.onInitialize display=" + c[1] + "x" + c[2] + " max=" + c[3] + "x"
-                            + c[4] + " gl=" + gl + " rate=24 language=" + c[6] + " displayType=" + type,
+                            + c[4] + " gl=" + gl + " common=" + c[3] + "x" + c[4] + " rate=24 language="
+                            + c[6] + " displayType=" + type,
                             "A.made sound=yes"),
                     events(), label + ": start-up");
             Check.equal(c[6], host.GetLanguage(), label + ": language");
@@ -154,7 +155,7 @@ public final class JvmTests {
             // The application goes while its manager is torn down: the display
             // settings are gone by then, and asking for them is safe.
             Check.lines(list("app.onFinalize",
-                            "app.deleted display=0x0 max=0x0 gl=" + gl + " touches=none"),
+                            "app.deleted display=0x0 max=0x0 gl=" + gl + " common=0x0 touches=none"),
                     events(), label + ": stop");
             Check.lines(list(), host.record.lines(), label + ": host calls at stop");
             Check.equal(false, Probe.holdsHost(), label + ": host reference released");

@@ -33,6 +33,7 @@ public final class JvmTests {
         GROUPS.put("touch", JvmTests::touch);
         GROUPS.put("pause-stop", JvmTests::pauseAndStop);
         GROUPS.put("resources", JvmTests::resources);
+        GROUPS.put("stereo", JvmTests::stereo);
         GROUPS.put("sound", JvmTests::sound);
         GROUPS.put("skif-sound", JvmTests::skifSound);
         GROUPS.put("skif-device", JvmTests::skifDevice);
@@ -293,6 +294,27 @@ public final class JvmTests {
         Check.equal(2, events().size(), "a second start builds a new application");
         Check.lines(list("A.run"), loop(host), "which runs");
         host.StopEngine();
+    }
+
+    // ---- The stereo display ----
+
+    /** The stereo entries reach the 3D engine library, and switch only confirmed hardware. */
+    static void stereo() {
+        SKEngineActivity host = new SKEngineActivity();
+        host.SetStereoForHard(1);
+        Check.equal("enable=0/0 info=0/0/0 matched=0 view=0/0/0", Probe.stereoState(),
+                "no switch before the hardware was asked for");
+        Probe.setStereoAnswers(1, 33);
+        Check.equal(33, host.CheckStereoUseHandler(6), "the library's stereo information");
+        host.SetStereoForHard(2);
+        Check.equal("enable=1/6 info=1/6/0 matched=1 view=1/2/0", Probe.stereoState(),
+                "probe, information and switch");
+        Probe.setStereoAnswers(0, 0);
+        Check.equal(0, host.CheckStereoUseHandler(6), "no stereo hardware");
+        host.SetStereoForHard(3);
+        Check.equal("enable=2/6 info=2/6/0 matched=1 view=1/2/0", Probe.stereoState(),
+                "no switch without the hardware");
+        Check.lines(list(), host.record.lines(), "the stereo entries make no host call");
     }
 
     // ---- The resource folder ----

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Common.h"
 #include "engine/app/AndroidNative.h"
 #include "engine/app/ApplicationHooks.h"
 #include "engine/app/ApplicationInitializer.h"
@@ -116,6 +117,7 @@ TEST_F(ApplicationFrame, StartBuildsTheManagerThenTheGame) {
   ASSERT_NE(ApplicationManager::instance, nullptr);
   ApplicationManager* manager = ApplicationManager::instance;
   EXPECT_EQ(log(), (Lines{"app.made", "app.onInitialize 800x480 max 854x480 rate 24"}));
+  EXPECT_EQ(Common::getDisplayWidthMax(), 854) << "Common answers through the manager";
   EXPECT_EQ(manager->getApplication(), RecordingApplication::last);
   ASSERT_NE(manager->getTouchManager(), nullptr);
   EXPECT_NE(manager->getLocalize(), nullptr);
@@ -167,6 +169,7 @@ TEST_F(ApplicationFrame, StopTearsDownSafelyAndLeavesEveryEntryInert) {
   // getters answer none and 0 rather than reading freed objects.
   EXPECT_EQ(log(), (Lines{"app.onFinalize", "app.deleted 0x0 max 0x0 rate 0 touches none"}));
   EXPECT_EQ(ApplicationManager::instance, nullptr);
+  EXPECT_EQ(Common::getDisplayWidth(), 0) << "Common no longer answers through the manager";
   log().clear();
   AndroidNativeRunningLoop();
   AndroidNativeRunningDraw();

@@ -14,6 +14,7 @@
 #include "engine/host/SKIF.h"
 #include "engine/input/ITouchPoint.h"
 #include "engine/input/TouchManager.h"
+#include "engine/net/AdHocNetworkManager.h"
 #include "engine/sound/Sound.h"
 #include "tests/engine/app/FrameTestDoubles.h"
 
@@ -182,11 +183,15 @@ TEST_F(ApplicationFrame, StopTearsDownSafelyAndLeavesEveryEntryInert) {
   EXPECT_EQ(log(), (Lines{"app.made", "app.onInitialize 480x320 max 480x320 rate 24"}));
 }
 
-TEST(ClassFactory, MakesOnlyTheSoundManagerOnThisPlatform) {
+TEST(ClassFactory, MakesOnlyTheSoundManagerAndTheAdHocTransportOnThisPlatform) {
   ISoundManager* sound = ClassFactory::createSoundManager();
   EXPECT_NE(dynamic_cast<Sound*>(sound), nullptr);
   delete sound;
-  EXPECT_EQ(ClassFactory::createAdHocNetworkManager(), nullptr);
+  IAdHocNetworkManager* transport = ClassFactory::createAdHocNetworkManager();
+  ASSERT_NE(transport, nullptr);
+  EXPECT_EQ(transport, AdHocNetworkManager::current);
+  EXPECT_EQ(ClassFactory::createAdHocNetworkManager(), transport);
+  delete transport;
   EXPECT_EQ(ClassFactory::createVibeManager(), nullptr);
   EXPECT_EQ(ClassFactory::createGameCenterNetworkManager(), nullptr);
   EXPECT_EQ(ClassFactory::createNimbaraManager(), nullptr);

@@ -156,6 +156,8 @@ void ProbeState::act(const std::string& action) {
     if (!probe::runSkifGroup(argument)) probe::event("unknown skif group " + argument);
   } else if (verb == "sound") {
     if (!probe::runSoundAction(argument)) probe::event("unknown sound action " + argument);
+  } else if (verb == "net") {
+    if (!probe::runNetAction(argument)) probe::event("unknown net action " + argument);
   } else {
     probe::event("unknown action " + action);
   }

@@ -12,6 +12,7 @@
 #include "engine/app/ApplicationManager.h"
 #include "engine/app/ClassFactory.h"
 #include "engine/host/SKIF.h"
+#include "engine/net/AdHocNetworkManager.h"
 #include "engine/input/ITouchPoint.h"
 #include "engine/input/TouchManager.h"
 #include "engine/net/AdHocNetworkManager.h"

@@ -4,6 +4,7 @@
 
 #include "engine/app/ApplicationManager.h"
 #include "engine/app/IApplication.h"
+#include "engine/graphics/MCGraphics3D.h"
 #include "engine/input/TouchManager.h"
 
 namespace {
@@ -55,4 +56,7 @@ void AndroidNativeExit() {
     delete manager;
     ApplicationManager::instance = nullptr;
   }
+  // The 3D context goes last, after everything that draws through it.
+  delete MCGraphics3D::instance;
+  MCGraphics3D::instance = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "engine/app/GameStateManager.h"
 
 #include "engine/app/IGameState.h"
+#include "engine/graphics/MCGraphics3D.h"
 #include "engine/host/SKIF.h"
 
 GameStateManager* GameStateManager::instance = nullptr;
@@ -51,11 +52,11 @@ void GameStateManager::draw() {
 
 void GameStateManager::suspend() {
   if (IGameState* state = currentState()) state->suspend();
-  // The 3D context is released here once the drawing context exists.
+  if (MCGraphics3D* graphics = MCGraphics3D::getInstance()) graphics->suspend();
 }
 
 void GameStateManager::resume() {
-  // A new 3D context is made here first once the drawing context exists.
+  if (MCGraphics3D* graphics = MCGraphics3D::getInstance()) graphics->resume();
   if (IGameState* state = currentState()) state->resume();
 }
 

@@ -3,6 +3,9 @@
 #include "engine/app/ApplicationManager.h"
 #include "engine/app/GameStateManager.h"
 #include "engine/app/IApplication.h"
+#include "engine/graphics/GraphicsMC.h"
+
+#include <new>
 
 IStateBase::IStateBase() : m_nextState(this) {
   if (GameStateManager::instance != nullptr) {
@@ -18,11 +21,11 @@ IStateBase::IStateBase() : m_nextState(this) {
     m_gameCenterNetworkManager = application->getGameCenterNetworkManager();
     m_nimbaraManager = application->getNimbaraManager();
   }
-  // The state's own drawing context is made here once the drawing context
-  // exists; until then a state has none.
+  // The first state's drawing context makes the process's 3D context.
+  m_graphics = new (std::nothrow) GraphicsMC();
 }
 
-IStateBase::~IStateBase() {}
+IStateBase::~IStateBase() { delete m_graphics; }
 
 IGameState* IStateBase::getNextState() { return m_nextState; }
 

@@ -187,7 +187,8 @@ TEST(StateBase, AStateMadeWithoutAFrameHasNoManagers) {
   EXPECT_EQ(lonely.getAppManager(), nullptr);
   EXPECT_EQ(lonely.getSoundManager(), nullptr);
   EXPECT_EQ(lonely.getTouchManager(), nullptr);
-  EXPECT_EQ(lonely.getGraphicsMC(), nullptr);
+  // Its drawing context is its own, made with it whatever the frame.
+  EXPECT_NE(lonely.getGraphicsMC(), nullptr);
 }
 
 }  // namespace

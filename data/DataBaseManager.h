@@ -134,7 +134,7 @@ class DataBaseManager {
   };
 
   // Drinks follow the supply items in the item database.
-  static const int kDrinkFirstRow = 12;
+  static constexpr int kDrinkFirstRow = 12;
 
   // The one object: the application makes it at start-up and deletes it at
   // stop. The destructor closes every open table.

@@ -20,28 +20,30 @@ class DebugFlagManager;
 // getter answers 0, false or an empty text. No accessor saves.
 class PlayerDataManager {
  public:
-  // Sizes of the record's arrays.
-  static const int kWeaponCount = 163;
-  static const int kArmorCount = 27;
-  static const int kMaterialCount = 81;
-  static const int kItemCount = 12;
-  static const int kDrinkCount = 6;
-  static const int kSkillCount = 24;
-  static const int kOrderCount = 50;  // titles
-  static const int kStageCount = 26;  // quests, by monster number
-  static const int kLevelCount = 6;
-  static const int kWeaponClassCount = 8;
-  static const int kReplaySlotCount = 30;
-  static const int kBattlePlayerCount = 4;
-  static const int kMonsterPartCount = 8;
-  static const int kBattleGradeCount = 4;
-  static const int kRecordKeyCount = 69;
+  // Sizes of the record's arrays. The constants are constexpr (inline), so
+  // callers may pass them by reference, to std::min say, with no definition
+  // elsewhere.
+  static constexpr int kWeaponCount = 163;
+  static constexpr int kArmorCount = 27;
+  static constexpr int kMaterialCount = 81;
+  static constexpr int kItemCount = 12;
+  static constexpr int kDrinkCount = 6;
+  static constexpr int kSkillCount = 24;
+  static constexpr int kOrderCount = 50;  // titles
+  static constexpr int kStageCount = 26;  // quests, by monster number
+  static constexpr int kLevelCount = 6;
+  static constexpr int kWeaponClassCount = 8;
+  static constexpr int kReplaySlotCount = 30;
+  static constexpr int kBattlePlayerCount = 4;
+  static constexpr int kMonsterPartCount = 8;
+  static constexpr int kBattleGradeCount = 4;
+  static constexpr int kRecordKeyCount = 69;
 
   // Counter caps applied with remitCheck.
-  static const int kMoneyCap = 99999999;
-  static const int kMultiPlayCap = 99999999;
-  static const int kGuildPointCap = 9999;
-  static const int kPlayTimeCap = 35999999;  // 9,999 hours 59 minutes 59 seconds
+  static constexpr int kMoneyCap = 99999999;
+  static constexpr int kMultiPlayCap = 99999999;
+  static constexpr int kGuildPointCap = 9999;
+  static constexpr int kPlayTimeCap = 35999999;  // 9,999 hours 59 minutes 59 seconds
 
   // New-game values, then the file, then the edition from the host's version
   // name (saving when it changes), then the developer flags.

@@ -11,9 +11,9 @@ class Bundle;
 class ReplayPreserver {
  public:
   // Sizes of the recorded blocks: 9,300 frames of 4, 1 and 1 bytes.
-  static const int kRotateSize = 37200;
-  static const int kChangeActionDataSize = 9300;
-  static const int kParamSize = 9300;
+  static constexpr int kRotateSize = 37200;
+  static constexpr int kChangeActionDataSize = 9300;
+  static constexpr int kParamSize = 9300;
 
   ReplayPreserver();
   ~ReplayPreserver();

@@ -128,6 +128,7 @@ TEST_F(DataBase, ItemsDrinksSkillsMaterialsAndQuests) {
   openAll();
   EXPECT_EQ(DB::getItemData(3, DB::ITEM_NAME), 583);
   EXPECT_EQ(DB::getItemData(3, 4), 300);
+  EXPECT_EQ(DB::kDrinkFirstRow, 12);
   EXPECT_EQ(DB::getDrinkData(0, 4), 1200);  // row 12
   EXPECT_EQ(DB::getDrinkData(5, DB::ITEM_NAME), 597);
   EXPECT_EQ(DB::getDrinkData(6, 4), 0);     // row 18: beyond the table

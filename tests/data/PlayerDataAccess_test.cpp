@@ -5,6 +5,7 @@
 #include "tests/data/DataTestEnvironment.h"
 #include "tools/fixtures/DatTableFixture.h"
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 
@@ -74,6 +75,24 @@ TEST_F(PlayerDataAccess, TheQuotedCapCases) {
   EXPECT_EQ(PDM::remitCheck(5, 99), 5);
   EXPECT_EQ(PDM::remitCheck(120, 99), 99);
   EXPECT_EQ(PDM::remitCheck(-7, 99), -7);
+}
+
+// The caps the callers apply when they add to a counter. They are taken by
+// reference here (as EXPECT_EQ and std::min take them), which needs no
+// out-of-line definition of the constants.
+TEST_F(PlayerDataAccess, CountersCappedByTheirCallers) {
+  EXPECT_EQ(PDM::kMoneyCap, 99999999);
+  EXPECT_EQ(PDM::kMultiPlayCap, 99999999);
+  EXPECT_EQ(PDM::kGuildPointCap, 9999);
+  EXPECT_EQ(PDM::kPlayTimeCap, 35999999);  // 9,999 hours 59 minutes 59 seconds
+  EXPECT_EQ(PDM::kPlayTimeCap, 9999 * 3600 + 59 * 60 + 59);
+  PDM::m_iHaveMoney = 99999000;
+  PDM::m_iHaveMoney = PDM::remitCheck(PDM::m_iHaveMoney + 5000, PDM::kMoneyCap);
+  EXPECT_EQ(PDM::m_iHaveMoney, 99999999);
+  EXPECT_EQ(std::min(PDM::m_iHaveMoney + 1, PDM::kMoneyCap), 99999999);
+  EXPECT_EQ(std::min(10000, PDM::kGuildPointCap), 9999);
+  const int& slots = PDM::kReplaySlotCount;
+  EXPECT_EQ(slots, 30);
 }
 
 TEST_F(PlayerDataAccess, FlagsAndTheirRanges) {

@@ -23,6 +23,14 @@ Bytes recording(int seed) {
 
 class ReplaySlots : public DataTestEnvironment {};
 
+// The sizes of the three recorded blocks: 9,300 frames of 4, 1 and 1 bytes.
+TEST(ReplayBlockSizes, NineThousandThreeHundredFrames) {
+  EXPECT_EQ(ReplayPreserver::kRotateSize, 37200);
+  EXPECT_EQ(ReplayPreserver::kChangeActionDataSize, 9300);
+  EXPECT_EQ(ReplayPreserver::kParamSize, 9300);
+}
+
+
 TEST_F(ReplaySlots, ASlotIsAByteForByteCopyOfTheRecording) {
   const Bytes current = recording(0x1234567);
   writeSave("Replay.bbf", current);

@@ -5,6 +5,7 @@
 #include "engine/files/Bundle.h"
 #include "tests/data/DataTestEnvironment.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -308,6 +309,53 @@ TEST_F(PlayerDataFile, ShortLongAndOddBlocks) {
   const unsigned char* weapons = PDM::mPlayerDataBundle->getArray(String("PDM_HAVE_WEAPON"), &size);
   ASSERT_NE(weapons, nullptr);
   EXPECT_EQ(size, 652);
+}
+
+// Byte order inside the file: entry framing and numbers are big-endian, the
+// 32-bit elements of a block least significant byte first (high bits and
+// signs included), both when read and when written back.
+TEST_F(PlayerDataFile, NumbersBigEndianBlockElementsLittleEndian) {
+  const auto bytesOf = [](std::initializer_list<int> values) {
+    Bytes out;
+    for (int v : values) out.push_back(static_cast<uint8_t>(v));
+    return out;
+  };
+  const auto append = [](Bytes* to, const Bytes& more) { to->insert(to->end(), more.begin(), more.end()); };
+  const auto keyBytes = [](const std::string& key) {
+    Bytes out = {0x00, static_cast<uint8_t>(key.size())};
+    out.insert(out.end(), key.begin(), key.end());
+    return out;
+  };
+  Bytes file = bytesOf({0x00, 0x03});
+  append(&file, keyBytes("PDM_VERSION"));
+  append(&file, bytesOf({0, 0, 0, 0, 0x00, 0x00, 0x00, 0x01}));
+  append(&file, keyBytes("PDM_HAVE_MONEY"));
+  append(&file, bytesOf({0, 0, 0, 0, 0x05, 0xF5, 0xE0, 0xFF}));  // 99,999,999
+  append(&file, keyBytes("PDM_HAVE_MATERIAL"));
+  append(&file, bytesOf({0, 0, 0, 1, 0x00, 0x00, 0x00, 0x0C,  // a block of 12 bytes: 3 materials
+                         0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0x80, 0x00, 0x00, 0x80}));
+  writeSave("playerData.bbf", file);
+  setVersionName("1.01.00");
+  startProgress();
+  EXPECT_EQ(PDM::m_iHaveMoney, 99999999);
+  EXPECT_EQ(PDM::getHaveMaterial(0), 0x01020304);
+  EXPECT_EQ(PDM::getHaveMaterial(1), -2);
+  EXPECT_EQ(PDM::getHaveMaterial(2), static_cast<int>(0x80000080u));
+  for (int i = 3; i < PDM::kMaterialCount; ++i) EXPECT_EQ(PDM::getHaveMaterial(i), 0) << i;
+
+  PDM::m_iHaveMaterial[80] = 0x7F000001;
+  PDM::m_iHaveMoney = -2;
+  PDM::save();
+  const Bytes written = readSave("playerData.bbf");
+  Bytes money = keyBytes("PDM_HAVE_MONEY");
+  append(&money, bytesOf({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFE}));
+  EXPECT_NE(std::search(written.begin(), written.end(), money.begin(), money.end()), written.end());
+  Bytes materials = keyBytes("PDM_HAVE_MATERIAL");
+  append(&materials, bytesOf({0, 0, 0, 1, 0x00, 0x00, 0x01, 0x44,  // 324 bytes: 81 materials
+                              0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0x80, 0x00, 0x00, 0x80}));
+  materials.resize(materials.size() + 77 * 4, 0);
+  append(&materials, bytesOf({0x01, 0x00, 0x00, 0x7F}));
+  EXPECT_NE(std::search(written.begin(), written.end(), materials.begin(), materials.end()), written.end());
 }
 
 TEST_F(PlayerDataFile, ABlockOfAnotherTypeLeavesTheField) {

@@ -242,6 +242,21 @@ TEST_F(DataBase, MonsterStatusTables) {
   EXPECT_EQ(DB::getMonsterSTData(0, 0), 0);
 }
 
+// Each of the 26 quest monsters reads the status file of its own number.
+TEST_F(DataBase, EveryMonsterOpensItsOwnStatusFile) {
+  const char* const numbers[26] = {"035", "045", "050", "070", "080", "036", "051", "060", "037",
+                                   "071", "046", "075", "061", "092", "081", "065", "077", "066",
+                                   "085", "087", "082", "088", "090", "098", "062", "067"};
+  for (int id = 0; id < 26; ++id) writeStatusTable(numbers[id], 1000 + id);
+  m_database = new DB();
+  PlayerDataManager::m_bFinishFirstTutorial = true;
+  PlayerDataManager::m_bTutorialFlag = false;
+  for (int id = 0; id < 26; ++id) {
+    DB::openMonsterSTDB(id);
+    EXPECT_EQ(DB::getMonsterSTData(0, 0), 1000 + id) << "id " << id << " em_" << numbers[id];
+  }
+}
+
 TEST_F(DataBase, DeletingTheManagerClosesEveryTable) {
   writeAllTables();
   writeStatusTable("092", 33);

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -13,10 +14,26 @@ constexpr size_t kDataOffset =
     alignof(std::max_align_t);
 
 // Blocks are recognised by looking their data address up among the live
-// blocks, never by reading memory in front of an unknown pointer.
-std::unordered_set<uintptr_t>& liveBlocks() {
-  static std::unordered_set<uintptr_t> blocks;
+// blocks (kept sorted), never by reading memory in front of an unknown pointer.
+std::vector<uintptr_t>& liveBlocks() {
+  static std::vector<uintptr_t> blocks;
   return blocks;
+}
+
+bool isLive(uintptr_t data) {
+  const std::vector<uintptr_t>& blocks = liveBlocks();
+  return std::binary_search(blocks.begin(), blocks.end(), data);
+}
+
+void addLive(uintptr_t data) {
+  std::vector<uintptr_t>& blocks = liveBlocks();
+  blocks.insert(std::lower_bound(blocks.begin(), blocks.end(), data), data);
+}
+
+void removeLive(uintptr_t data) {
+  std::vector<uintptr_t>& blocks = liveBlocks();
+  std::vector<uintptr_t>::iterator it = std::lower_bound(blocks.begin(), blocks.end(), data);
+  if (it != blocks.end() && *it == data) blocks.erase(it);
 }
 
 Memory::Header* headerOf(uintptr_t data) { return reinterpret_cast<Memory::Header*>(data - kDataOffset); }
@@ -24,14 +41,13 @@ Memory::Header* headerOf(uintptr_t data) { return reinterpret_cast<Memory::Heade
 // The data address of the block p is the data pointer of, or 0.
 uintptr_t blockData(void* p, bool* advanced) {
   if (!p) return 0;
-  std::unordered_set<uintptr_t>& blocks = liveBlocks();
   uintptr_t address = reinterpret_cast<uintptr_t>(p);
-  if (blocks.count(address)) {
+  if (isLive(address)) {
     *advanced = false;
     return address;
   }
   uintptr_t back = address - sizeof(uint32_t);
-  if (address >= sizeof(uint32_t) && blocks.count(back)) {
+  if (address >= sizeof(uint32_t) && isLive(back)) {
     // Only a block with room for the skipped word has such a pointer.
     if (headerOf(back)->size >= sizeof(uint32_t) || (headerOf(back)->flags & Memory::kAdvancedFlag)) {
       *advanced = true;
@@ -52,7 +68,7 @@ void* Memory::alloc(unsigned int size) {
   header->refCount = 0;
   header->flags = 0;
   void* data = block + kDataOffset;
-  liveBlocks().insert(reinterpret_cast<uintptr_t>(data));
+  addLive(reinterpret_cast<uintptr_t>(data));
   return data;
 }
 
@@ -96,6 +112,6 @@ void Memory::free(void* p) {
     std::free(p);
     return;
   }
-  liveBlocks().erase(data);
+  removeLive(data);
   std::free(headerOf(data));
 }

@@ -1,0 +1,20 @@
+// Copies of what a draw used, for the record.
+#pragma once
+
+#include "platform/mce/mce_inspect.h"
+
+struct tagCamera;
+struct tagFigure;
+struct tagLight;
+
+namespace mce {
+
+struct RecordEntry;
+
+void snapshotCamera(const tagCamera* camera, const tagVector3D& eye, const tagVector3D& direction,
+                    const tagVector3D& up, mceTestCameraState* state);
+void snapshotLight(const tagLight* light, const tagTransform& transform, mceTestLightState* state);
+// The model with its binding set, parts and appearances as they are now.
+void snapshotFigure(const tagFigure& figure, RecordEntry& entry);
+
+}  // namespace mce

@@ -2,13 +2,16 @@
 
 #include <new>
 
+#include "engine/net/AdHocNetworkManager.h"
+#include "engine/net/AdHocNetworkManager.h"
 #include "engine/sound/Sound.h"
 
 ISoundManager* ClassFactory::createSoundManager() { return new (std::nothrow) Sound(); }
 
-// The ad-hoc transport's singleton is handed out here once the transport
-// exists; the application never asks for it.
-IAdHocNetworkManager* ClassFactory::createAdHocNetworkManager() { return nullptr; }
+// The ad-hoc transport's one instance; the application never asks for it.
+IAdHocNetworkManager* ClassFactory::createAdHocNetworkManager() {
+  return AdHocNetworkManager::getInstance();
+}
 
 IVibeManager* ClassFactory::createVibeManager() { return nullptr; }
 

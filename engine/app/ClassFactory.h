@@ -7,13 +7,16 @@ class ISoundManager;
 class IVibeManager;
 
 // Makes the platform's managers and UI services. On this platform only the
-// sound manager exists; every other factory yields none.
+// sound manager and the ad-hoc transport exist; every other factory yields
+// none.
 class ClassFactory {
  public:
   ClassFactory() = delete;
 
   // A new Sound; none when it cannot be allocated. The caller owns it.
   static ISoundManager* createSoundManager();
+  // The transport's one instance (not the caller's to delete while others
+  // may still use it); none when it cannot be allocated.
   static IAdHocNetworkManager* createAdHocNetworkManager();
   static IVibeManager* createVibeManager();
   static IGameCenterNetworkManager* createGameCenterNetworkManager();

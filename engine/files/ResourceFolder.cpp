@@ -1,5 +1,7 @@
 #include "engine/files/ResourceFolder.h"
 
+#include "engine/host/SKIF.h"
+
 namespace {
 ResourceFolderQuery g_query = nullptr;
 }
@@ -8,4 +10,6 @@ void setResourceFolderQuery(ResourceFolderQuery query) { g_query = query; }
 
 ResourceFolderQuery getResourceFolderQuery() { return g_query; }
 
-char* queryResourceFolder() { return g_query ? g_query() : nullptr; }
+// Without an installed hook (tests install their own) the folder is the one
+// the host reports now: a heap copy released with free(), or none.
+char* queryResourceFolder() { return g_query ? g_query() : SKIF::GetResourcePath(); }

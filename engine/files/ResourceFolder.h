@@ -9,5 +9,6 @@ using ResourceFolderQuery = char* (*)();
 void setResourceFolderQuery(ResourceFolderQuery query);
 ResourceFolderQuery getResourceFolderQuery();
 
-// The folder as the hook reports it now (null when there is no hook or no answer).
+// The folder as the hook reports it now; without a hook of its own the file
+// system asks the host (SKIF::GetResourcePath). Null when there is no answer.
 char* queryResourceFolder();

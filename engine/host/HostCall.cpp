@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/host/HostContext.h"
+#include "engine/host/ModifiedUtf8.h"
 
 HostCall::HostCall(const char* name, const char* signature) {
   if (mEnv == nullptr || mObj == nullptr) return;
@@ -26,7 +27,21 @@ HostCall::~HostCall() {
 
 jstring HostCall::text(const char* utf) {
   if (!isReady() || utf == nullptr) return nullptr;
-  jstring result = m_env->NewStringUTF(utf);
+  jstring result;
+  if (isModifiedUtf8(utf)) {
+    result = m_env->NewStringUTF(utf);
+  } else {
+    // Rare (a character above U+FFFF, or bytes from a damaged file): the
+    // text is rewritten into the form the JVM accepts.
+    char* converted = static_cast<char*>(std::malloc(modifiedUtf8Capacity(std::strlen(utf))));
+    if (converted == nullptr) {
+      fail();
+      return nullptr;
+    }
+    toModifiedUtf8(utf, converted);
+    result = m_env->NewStringUTF(converted);
+    std::free(converted);
+  }
   if (result == nullptr) {
     fail();
     return nullptr;

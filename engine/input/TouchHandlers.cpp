@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Common.h"
 #include "engine/app/ApplicationManager.h"
 #include "engine/input/TouchManager.h"
 
@@ -13,14 +14,12 @@ void passTouch(TouchEvent event, int x, int y, int id) {
   if (ApplicationManager::instance == nullptr) return;
   TouchManager* touches = ApplicationManager::instance->getTouchManager();
   if (touches == nullptr) return;
-  // The display sizes the host reported at start. Each half is an integer
-  // division truncated toward zero; in 64 bits, so that no host value can
-  // overflow on the way.
-  ApplicationManager* display = ApplicationManager::instance;
+  // Each half is an integer division truncated toward zero; in 64 bits, so
+  // that no host value can overflow on the way.
   const int64_t shiftX =
-      (int64_t{display->getDisplayWidthMax()} - display->getDisplayWidth()) / 2;
+      (int64_t{Common::getDisplayWidthMax()} - Common::getDisplayWidth()) / 2;
   const int64_t shiftY =
-      (int64_t{display->getDisplayHeightMax()} - display->getDisplayHeight()) / 2;
+      (int64_t{Common::getDisplayHeightMax()} - Common::getDisplayHeight()) / 2;
   const float px = static_cast<float>(int64_t{x} - shiftX);
   const float py = static_cast<float>(int64_t{y} - shiftY);
   switch (event) {

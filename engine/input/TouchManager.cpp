@@ -154,7 +154,9 @@ void TouchManager::gameStart(int mode) {
   if (mode == 0) {
     m_gameStartLock = false;
   } else if (mode == 1) {
-    for (int id = 0; id <= m_highestId; ++id) onMsgEnd(m_lastX, m_lastY, id);
+    // Counted in 64 bits: the host's ids are its own, and the highest may be
+    // the largest int.
+    for (int64_t id = 0; id <= m_highestId; ++id) onMsgEnd(m_lastX, m_lastY, static_cast<int>(id));
     m_gameStartLock = true;
   }
 }

@@ -16,6 +16,16 @@ Record& Record::instance() {
 }
 
 RecordEntry& Record::append(int32_t kind, const void* context, uint32_t contextSerial) {
+  if (limit_ == 0) {
+    // Recording is off: the entry is filled as usual and overwritten by the
+    // next one, keeping its arrays' memory.
+    discarded_.parts.clear();
+    discarded_.textures.clear();
+    discarded_.textureSerials.clear();
+    discarded_.pub = mceTestRecord{};
+    ++dropped_;
+    return discarded_;
+  }
   while (!entries_.empty() && entries_.size() >= limit_) {
     entries_.pop_front();
     ++dropped_;
@@ -46,7 +56,7 @@ void Record::reset() {
 }
 
 void Record::setLimit(int32_t entries) {
-  limit_ = entries < 1 ? 1 : static_cast<size_t>(entries);
+  limit_ = entries < 0 ? 0 : static_cast<size_t>(entries);
   while (entries_.size() > limit_) {
     entries_.pop_front();
     ++dropped_;

@@ -38,6 +38,7 @@ class Record {
 
  private:
   std::deque<RecordEntry> entries_;
+  RecordEntry discarded_;  // filled and forgotten while recording is off
   size_t limit_ = 16384;
   uint32_t dropped_ = 0;
   uint32_t sequence_ = 0;

@@ -20,7 +20,7 @@ using mce::RecordEntry;
 
 namespace {
 
-constexpr int32_t kMaxContextSide = 16384;
+constexpr int32_t kMaxContextSide = 8192;
 
 enum class Need { Live, Synced };
 

@@ -18,7 +18,8 @@ extern "C" {
 MCE_API void mceFrame_setRasterEnabled(int32_t on);
 MCE_API int32_t mceFrame_isRasterEnabled(void);
 
-/* The frame of a context (none: the most recently created live context):
+/* The frame of a context (none: the most recently created context, while it
+ * lives):
  * width x height pixels of bytes r, g, b, a, rows from the top, or none when
  * rasterising is off or the context has no size. */
 MCE_API const uint8_t* mceFrame_pixels(const tagGraphics3D* context, int32_t* width, int32_t* height);

@@ -146,7 +146,8 @@ typedef struct mceTestRecord {
 } mceTestRecord;
 
 /* The record. Entries stay valid until mceTest_resetRecord or until they are
- * dropped: past the limit (16384 by default) the oldest entries go. */
+ * dropped: past the limit (16384 by default) the oldest entries go. A limit of
+ * 0 turns recording off (for long runs that only want pictures). */
 MCE_API int32_t mceTest_recordCount(void);
 MCE_API const mceTestRecord* mceTest_record(int32_t index);
 MCE_API void mceTest_resetRecord(void);

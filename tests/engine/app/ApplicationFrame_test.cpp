@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/Common.h"
 #include "engine/app/AndroidNative.h"
 #include "engine/app/ApplicationHooks.h"
 #include "engine/app/ApplicationInitializer.h"
 #include "engine/app/ApplicationManager.h"
 #include "engine/app/ClassFactory.h"
 #include "engine/host/SKIF.h"
+#include "engine/net/AdHocNetworkManager.h"
 #include "engine/input/ITouchPoint.h"
 #include "engine/input/TouchManager.h"
+#include "engine/net/AdHocNetworkManager.h"
 #include "engine/sound/Sound.h"
 #include "tests/engine/app/FrameTestDoubles.h"
 
@@ -116,6 +119,7 @@ TEST_F(ApplicationFrame, StartBuildsTheManagerThenTheGame) {
   ASSERT_NE(ApplicationManager::instance, nullptr);
   ApplicationManager* manager = ApplicationManager::instance;
   EXPECT_EQ(log(), (Lines{"app.made", "app.onInitialize 800x480 max 854x480 rate 24"}));
+  EXPECT_EQ(Common::getDisplayWidthMax(), 854) << "Common answers through the manager";
   EXPECT_EQ(manager->getApplication(), RecordingApplication::last);
   ASSERT_NE(manager->getTouchManager(), nullptr);
   EXPECT_NE(manager->getLocalize(), nullptr);
@@ -167,6 +171,7 @@ TEST_F(ApplicationFrame, StopTearsDownSafelyAndLeavesEveryEntryInert) {
   // getters answer none and 0 rather than reading freed objects.
   EXPECT_EQ(log(), (Lines{"app.onFinalize", "app.deleted 0x0 max 0x0 rate 0 touches none"}));
   EXPECT_EQ(ApplicationManager::instance, nullptr);
+  EXPECT_EQ(Common::getDisplayWidth(), 0) << "Common no longer answers through the manager";
   log().clear();
   AndroidNativeRunningLoop();
   AndroidNativeRunningDraw();
@@ -179,11 +184,15 @@ TEST_F(ApplicationFrame, StopTearsDownSafelyAndLeavesEveryEntryInert) {
   EXPECT_EQ(log(), (Lines{"app.made", "app.onInitialize 480x320 max 480x320 rate 24"}));
 }
 
-TEST(ClassFactory, MakesOnlyTheSoundManagerOnThisPlatform) {
+TEST(ClassFactory, MakesOnlyTheSoundManagerAndTheAdHocTransportOnThisPlatform) {
   ISoundManager* sound = ClassFactory::createSoundManager();
   EXPECT_NE(dynamic_cast<Sound*>(sound), nullptr);
   delete sound;
-  EXPECT_EQ(ClassFactory::createAdHocNetworkManager(), nullptr);
+  IAdHocNetworkManager* transport = ClassFactory::createAdHocNetworkManager();
+  ASSERT_NE(transport, nullptr);
+  EXPECT_EQ(transport, AdHocNetworkManager::current);
+  EXPECT_EQ(ClassFactory::createAdHocNetworkManager(), transport);
+  delete transport;
   EXPECT_EQ(ClassFactory::createVibeManager(), nullptr);
   EXPECT_EQ(ClassFactory::createGameCenterNetworkManager(), nullptr);
   EXPECT_EQ(ClassFactory::createNimbaraManager(), nullptr);

@@ -217,3 +217,22 @@ TEST_F(Touches, FarOffCoordinatesNeitherWrapNorMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TouchPoint, PadRotateIsTheMoveDirectionInTurns) {
+  struct Case {
+    float dx, dy, turns;
+  };
+  // Screen y grows downward: a move up the screen points at 0.
+  const Case cases[] = {{0, -10, 0.0f}, {-10, 0, 0.25f}, {0, 10, 0.5f}, {10, 0, 0.75f},
+                        {0, 0, 0.0f}};
+  for (const Case& c : cases) {
+    TouchPoint point(0);
+    point.onMsgBegin(100, 100, 0);
+    point.onMsgMove(100 + c.dx, 100 + c.dy);
+    EXPECT_NEAR(point.getPadRotate(), c.turns, 1e-6) << c.dx << "," << c.dy;
+  }
+}
+
+}  // namespace

@@ -24,4 +24,7 @@ bool runSkifGroup(const std::string& group);
 // The sound exercises through the test application's sound manager.
 bool runSoundAction(const std::string& action);
 
+// The ad-hoc transport exercises (tests/jvm/net). False for an unknown action.
+bool runNetAction(const std::string& action);
+
 }  // namespace probe

@@ -7,6 +7,7 @@
 #include "engine/host/HostClassNames.h"
 #include "engine/host/HostContext.h"
 #include "engine/host/SKIF.h"
+#include "platform/mce/mce_inspect.h"
 #include "tests/jvm/native/Probe.h"
 
 extern "C" {
@@ -47,6 +48,26 @@ JNIEXPORT jint JNICALL Java_org_skengine_test_Probe_startEngineWith(JNIEnv* env,
                                                                     jint maxWidth,
                                                                     jint maxHeight) {
   return SK_HOST_ENTRY(StartEngine)(env, host, width, height, flag, maxWidth, maxHeight);
+}
+
+JNIEXPORT void JNICALL Java_org_skengine_test_Probe_setStereoAnswers(JNIEnv*, jclass,
+                                                                      jint hardEnable, jint info) {
+  mceTest_setStereoAnswers(static_cast<uint8_t>(hardEnable), info);
+}
+
+// What the 3D engine stand-in was asked: enable calls/value, info
+// calls/value/option, whether the info query got the probe's work area, and
+// view calls/mode/option.
+JNIEXPORT jstring JNICALL Java_org_skengine_test_Probe_stereoState(JNIEnv* env, jclass) {
+  mceTestStereoState state{};
+  mceTest_stereoState(&state);
+  const std::string text =
+      "enable=" + std::to_string(state.enableCalls) + "/" + std::to_string(state.lastEnableValue) +
+      " info=" + std::to_string(state.infoCalls) + "/" + std::to_string(state.lastInfoValue) + "/" +
+      std::to_string(state.lastInfoOption) + " matched=" + std::to_string(state.infoScratchMatched) +
+      " view=" + std::to_string(state.viewCalls) + "/" + std::to_string(state.lastViewMode) + "/" +
+      std::to_string(state.lastViewOption);
+  return env->NewStringUTF(text.c_str());
 }
 
 }  // extern "C"

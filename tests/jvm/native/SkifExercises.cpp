@@ -66,6 +66,8 @@ void text() {
   SKIF::resetString2DView();
   SKIF::setString2DView("狩りの時間", 12, 10, 20, 255, 128, 0, 200, true, 1, 2);
   SKIF::setString2DView("plain", 24, -5, 700, 0, 0, 0, 0, false, 0, 0);
+  // A character above U+FFFF and a stray byte, as a damaged save could hold.
+  SKIF::setString2DView("smile \xF0\x9F\x98\x80 \xFF!", 8, 0, 0, 1, 2, 3, 4, true, 0, 0);
   SKIF::update2DView();
   event("getStingWidth(abc)=" + number(SKIF::getStingWidth("abc", 10)));
   event("getStingWidth(wide)=" + number(SKIF::getStingWidth("狩り", 10)));

@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/Common.h"
 #include "engine/app/ApplicationHooks.h"
 #include "engine/app/ApplicationManager.h"
 #include "engine/app/ClassFactory.h"
 #include "engine/app/GameStateManager.h"
+#include "engine/files/IBufferReader.h"
+#include "engine/files/IFileSystem.h"
+#include "engine/files/Localize.h"
 #include "engine/host/SKIF.h"
 #include "engine/input/ITouchPoint.h"
 #include "engine/input/TouchLogger.h"
@@ -45,7 +49,8 @@ TestApplication::~TestApplication() {
   // settings are already gone, and the getters must say so safely.
   ApplicationManager* manager = ApplicationManager::instance;
   probe::event("app.deleted " + (manager != nullptr ? sizes(manager) : std::string("no manager")) +
-               " touches=" +
+               " common=" + number(Common::getDisplayWidth()) + "x" +
+               number(Common::getDisplayHeight()) + " touches=" +
                (manager != nullptr && manager->getTouchManager() != nullptr ? "yes" : "none"));
   delete m_sound;
   m_sound = nullptr;
@@ -57,7 +62,9 @@ TestApplication::~TestApplication() {
 void TestApplication::onInitialize(IApplicationManager* manager) {
   m_sound = ClassFactory::createSoundManager();
   m_states = new GameStateManager(manager, m_sound, ClassFactory::createTwitterManager());
-  probe::event("app.onInitialize " + sizes(manager) + " rate=" +
+  probe::event("app.onInitialize " + sizes(manager) + " common=" +
+               number(Common::getDisplayWidthMax()) + "x" + number(Common::getDisplayHeightMax()) +
+               " rate=" +
                number(static_cast<ApplicationManager*>(manager)->getFrameRate()) +
                " language=" + number(SKIF::m_languageID) +
                " displayType=" + number(SKIF::displayType));
@@ -143,13 +150,32 @@ void ProbeState::act(const std::string& action) {
   } else if (verb == "app" && argument == "time") {
     probe::event("getTime(3)=" + std::to_string(getAppManager()->getTime(IApplicationManager::eTime_3)) +
                  " getTime(0)=" + std::to_string(getAppManager()->getTime(IApplicationManager::eTime_0)));
+  } else if (verb == "file") {
+    readResource(argument);
   } else if (verb == "skif") {
     if (!probe::runSkifGroup(argument)) probe::event("unknown skif group " + argument);
   } else if (verb == "sound") {
     if (!probe::runSoundAction(argument)) probe::event("unknown sound action " + argument);
+  } else if (verb == "net") {
+    if (!probe::runNetAction(argument)) probe::event("unknown net action " + argument);
   } else {
     probe::event("unknown action " + action);
   }
+}
+
+// Reads a resource whole through the application's file system, which asks
+// the host for the resource folder.
+void ProbeState::readResource(const std::string& name) {
+  IFileSystem* files = getAppManager()->getLocalize()->getFileSystem();
+  IBufferReader* reader = files->createBufferReader(String(name.c_str()), true);
+  if (reader == nullptr) {
+    probe::event("file " + name + " missing");
+    return;
+  }
+  char bytes[256] = {};
+  const int count = reader->readBuffer(bytes, sizeof bytes - 1);
+  delete reader;
+  probe::event("file " + name + " read " + number(count) + " \"" + std::string(bytes) + "\"");
 }
 
 void ProbeState::reportTouches() {

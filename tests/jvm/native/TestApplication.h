@@ -53,6 +53,7 @@ class ProbeState : public IStateBase {
  private:
   void act(const std::string& action);
   void reportTouches();
+  void readResource(const std::string& name);
 
   std::string m_name;
   ProbeState* m_parent;

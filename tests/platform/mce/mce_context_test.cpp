@@ -303,6 +303,10 @@ TEST_F(MceContext, TheRecordDropsItsOldestEntriesPastItsLimit) {
   ASSERT_EQ(mceTest_recordCount(), 3);
   EXPECT_EQ(mceTest_record(0)->args[0], 2);
   EXPECT_EQ(mceTest_recordDropped(), 2u);
+  mceTest_setRecordLimit(0);  // off
+  mceGraphics3D_flush(context_);
+  EXPECT_EQ(mceTest_recordCount(), 0);
+  EXPECT_EQ(mceTest_recordDropped(), 6u);  // 2 before, the 3 kept, the flush
   mceTest_setRecordLimit(16384);
   mceTest_resetRecord();
   EXPECT_EQ(mceTest_recordCount(), 0);

@@ -7,6 +7,9 @@
 
 #include "tests/platform/mce/SampleContent.h"
 #include "tools/fixtures/MceByteWriter.h"
+#include "tools/fixtures/ResourceScramble.h"
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -371,6 +374,22 @@ TEST_F(MceLoader, LimitsAndFormatsFollowTheParameters) {
     EXPECT_EQ(r.error, c.error);
     if (r.object != nullptr) mceObject3D_unref(r.object);
   }
+}
+
+// Resource files are stored scrambled and reach the loader unscrambled.
+TEST_F(MceLoader, AResourceFileLoadsOnceUnscrambled) {
+  const std::string path = testing::TempDir() + "mce_loader_test.mca";
+  ASSERT_TRUE(writeResourceFile(path, sampleActionBytes()));
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  ASSERT_EQ(stored.size(), sampleActionBytes().size());
+  EXPECT_EQ(stored[1], 'C' ^ 1);
+  EXPECT_EQ(load(stored).error, MCE_ERR_FORMAT);
+  scrambleResource(stored);
+  LoadResult r = load(stored);
+  EXPECT_EQ(r.error, MCE_OK);
+  mceObject3D_unref(r.object);
 }
 
 TEST_F(MceLoader, BadStreamsAndTrailingBytes) {

@@ -23,9 +23,9 @@ public final class DesktopHost {
         final int frame, x, y, id;
         final String kind;
 
-        Touch(String spec) {
-            String[] parts = spec.split(":");
-            if (parts.length != 5) throw new IllegalArgumentException("bad --touch " + spec);
+        Touch(String option) {
+            String[] parts = option.split(":");
+            if (parts.length != 5) throw new IllegalArgumentException("bad --touch " + option);
             frame = Integer.parseInt(parts[0]);
             kind = parts[1];
             x = Integer.parseInt(parts[2]);
@@ -121,8 +121,8 @@ public final class DesktopHost {
         }
     }
 
-    private static int[] size(String spec) {
-        String[] parts = spec.split("x");
+    private static int[] size(String option) {
+        String[] parts = option.split("x");
         return new int[] {Integer.parseInt(parts[0]), Integer.parseInt(parts[1])};
     }
 }

@@ -18,7 +18,7 @@ import java.util.List;
 public class SKEngineActivity {
     /** Loads the engine library from a path (the desktop has no APK to find it in). */
     public static void loadEngine(String libraryPath) {
-        System.load(libraryPath);
+        System.load(new java.io.File(libraryPath).getAbsolutePath());
     }
 
     // ---- The engine's entry points ----

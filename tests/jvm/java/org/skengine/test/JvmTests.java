@@ -1,5 +1,8 @@
 package org.skengine.test;
 
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.LinkedHashMap;
@@ -29,6 +32,8 @@ public final class JvmTests {
         GROUPS.put("switching", JvmTests::switching);
         GROUPS.put("touch", JvmTests::touch);
         GROUPS.put("pause-stop", JvmTests::pauseAndStop);
+        GROUPS.put("resources", JvmTests::resources);
+        GROUPS.put("stereo", JvmTests::stereo);
         GROUPS.put("sound", JvmTests::sound);
         GROUPS.put("skif-sound", JvmTests::skifSound);
         GROUPS.put("skif-device", JvmTests::skifDevice);
@@ -139,7 +144,8 @@ public final class JvmTests {
             String gl = type == 1 ? "960x640" : "480x320";
             Check.lines(list("getTerminalLanguage()"), host.record.lines(), label + ": host calls at start");
             Check.lines(list("app.onInitialize display=" + c[1] + "x" + c[2] + " max=" + c[3] + "x"
-                            + c[4] + " gl=" + gl + " rate=24 language=" + c[6] + " displayType=" + type,
+                            + c[4] + " gl=" + gl + " common=" + c[3] + "x" + c[4] + " rate=24 language="
+                            + c[6] + " displayType=" + type,
                             "A.made sound=yes"),
                     events(), label + ": start-up");
             Check.equal(c[6], host.GetLanguage(), label + ": language");
@@ -150,7 +156,7 @@ public final class JvmTests {
             // The application goes while its manager is torn down: the display
             // settings are gone by then, and asking for them is safe.
             Check.lines(list("app.onFinalize",
-                            "app.deleted display=0x0 max=0x0 gl=" + gl + " touches=none"),
+                            "app.deleted display=0x0 max=0x0 gl=" + gl + " common=0x0 touches=none"),
                     events(), label + ": stop");
             Check.lines(list(), host.record.lines(), label + ": host calls at stop");
             Check.equal(false, Probe.holdsHost(), label + ": host reference released");
@@ -290,6 +296,58 @@ public final class JvmTests {
         host.StopEngine();
     }
 
+    // ---- The stereo display ----
+
+    /** The stereo entries reach the 3D engine library, and switch only confirmed hardware. */
+    static void stereo() {
+        SKEngineActivity host = new SKEngineActivity();
+        host.SetStereoForHard(1);
+        Check.equal("enable=0/0 info=0/0/0 matched=0 view=0/0/0", Probe.stereoState(),
+                "no switch before the hardware was asked for");
+        Probe.setStereoAnswers(1, 33);
+        Check.equal(33, host.CheckStereoUseHandler(6), "the library's stereo information");
+        host.SetStereoForHard(2);
+        Check.equal("enable=1/6 info=1/6/0 matched=1 view=1/2/0", Probe.stereoState(),
+                "probe, information and switch");
+        Probe.setStereoAnswers(0, 0);
+        Check.equal(0, host.CheckStereoUseHandler(6), "no stereo hardware");
+        host.SetStereoForHard(3);
+        Check.equal("enable=2/6 info=2/6/0 matched=1 view=1/2/0", Probe.stereoState(),
+                "no switch without the hardware");
+        Check.lines(list(), host.record.lines(), "the stereo entries make no host call");
+    }
+
+    // ---- The resource folder ----
+
+    /** Resource opens ask the host for the folder anew, and read through it unscrambled. */
+    static void resources() throws Exception {
+        Path folder = Files.createTempDirectory("skengine-resources");
+        try {
+            byte[] plain = "HELLO".getBytes(StandardCharsets.US_ASCII);
+            byte[] stored = new byte[plain.length];
+            for (int i = 0; i < plain.length; i++) stored[i] = (byte) (plain[i] ^ i);
+            Files.createDirectories(folder.resolve("skarnh"));
+            Files.write(folder.resolve("skarnh/test.dat"), stored);
+
+            SKEngineActivity host = started(480, 320, 480, 320);
+            host.resourcePath = folder + "/";
+            Check.lines(list("A.run", "file skarnh/test.dat read 5 \"HELLO\""),
+                    loop(host, "file:skarnh/test.dat"), "a resource under the host's folder");
+            Check.lines(list("GetResourcePath()"), calls(host), "the folder is asked at the open");
+            host.resourcePath = folder + "/skarnh/";
+            Check.lines(list("A.run", "file skarnh/test.dat missing"),
+                    loop(host, "file:skarnh/test.dat"), "the folder is asked anew at every open");
+            host.resourcePath = null;
+            Check.lines(list("A.run", "file skarnh/test.dat missing"),
+                    loop(host, "file:skarnh/test.dat"), "no folder: the name alone");
+            host.StopEngine();
+        } finally {
+            Files.deleteIfExists(folder.resolve("skarnh/test.dat"));
+            Files.deleteIfExists(folder.resolve("skarnh"));
+            Files.deleteIfExists(folder);
+        }
+    }
+
     // ---- Sound ----
 
     static float volumeOf(HostRecord.Call call) {
@@ -395,10 +453,11 @@ public final class JvmTests {
         Check.lines(list("resetString2DView()",
                         "setString2DView(\"狩りの時間\", 12, 10, 20, 255, 128, 0, 200, true, 1, 2)",
                         "setString2DView(\"plain\", 24, -5, 700, 0, 0, 0, 0, false, 0, 0)",
+                        "setString2DView(\"smile \uD83D\uDE00 \uFFFD!\", 8, 0, 0, 1, 2, 3, 4, true, 0, 0)",
                         "update2DView()", "getStingWidth(\"abc\", 10)", "getStingWidth(\"狩り\", 10)",
                         "getSubString(\"abcdef\", 1, 4)", "getSubString(\"狩りの時間\", 1, 3)"),
                 calls(host), "text calls");
-        Check.equal(2, host.shownTexts.size(), "the overlay shows the texts set since the reset");
+        Check.equal(3, host.shownTexts.size(), "the overlay shows the texts set since the reset");
         Check.equal("狩りの時間", host.shownTexts.get(0).text, "in UTF-8 both ways");
 
         host.visibleEditorResult = 1;

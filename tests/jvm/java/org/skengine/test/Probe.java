@@ -17,6 +17,12 @@ final class Probe {
     /** Whether the engine holds a reference to a host object. */
     static native boolean holdsHost();
 
+    /** The stereo hardware's answers in the 3D engine stand-in. */
+    static native void setStereoAnswers(int hardEnable, int info);
+
+    /** What the stand-in's stereo calls were asked, as one line. */
+    static native String stereoState();
+
     /** The engine's StartEngine, with any object as the host. */
     static native int startEngineWith(Object host, int width, int height, boolean flag,
             int maxWidth, int maxHeight);

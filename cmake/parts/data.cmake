@@ -1,7 +1,8 @@
 # Game data: the text table is generated from the text sources in data/text/.
 # The generator checks the sources first and fails this step on any problem
 # (a missing or repeated id, a malformed line, a fixed row changed, a banned
-# list of the wrong size...), so a broken text never reaches the library.
+# list of the wrong size, a text left in English, a line too wide for its
+# screen...), so a broken text never reaches the library.
 find_program(SK_PYTHON3 python3 REQUIRED)
 
 set(SK_TEXT_SOURCE_DIR ${CMAKE_SOURCE_DIR}/data/text)
@@ -16,6 +17,7 @@ add_custom_command(
           ${SK_TEXTGEN_DIR}/textgen.py
           ${SK_TEXTGEN_DIR}/textcheck.py
           ${SK_TEXTGEN_DIR}/fixed_rows.tsv
+          ${SK_TEXTGEN_DIR}/line_widths.tsv
   COMMENT "Checking the text sources and generating the text table"
   VERBATIM)
 target_sources(skengine_core PRIVATE ${SK_TEXT_TABLE_CPP})

@@ -32,4 +32,7 @@ if(SK_BUILD_TESTS)
                      "-DEMULATOR=${SK_TOOL_EMULATOR}" -DNAME=${sample} -DSOURCE=${SK_TOOL_TEST_DIR}
                      -DWORK=${CMAKE_BINARY_DIR}/tool-tests -P ${SK_TOOL_TEST_DIR}/RunPrintTest.cmake)
   endforeach()
+  # A folder is no file: the tool refuses it rather than reading without end.
+  add_test(NAME tools.skengine.folder COMMAND skengine --dat ${SK_TOOL_TEST_DIR})
+  set_tests_properties(tools.skengine.folder PROPERTIES WILL_FAIL TRUE)
 endif()

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 int usage() {
@@ -25,6 +27,13 @@ bool isSaveFileName(const char* path) {
   const char* name = slash != nullptr ? slash + 1 : path;
   const char* at = std::strstr(name, ".bbf");
   return at != nullptr && at > name;
+}
+
+// A folder opens like a file but reports an endless size; only plain files
+// are read.
+bool isPlainFile(const char* path) {
+  struct stat info;
+  return stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -42,7 +51,7 @@ int main(int argc, char** argv) {
   if (argc - arg != 1) return usage();
   const char* path = argv[arg];
   if (kind == 0) kind = isSaveFileName(path) ? 1 : 2;
-  const bool ok = kind == 1 ? printSaveFile(path, stdout) : printTable(path, stdout);
+  const bool ok = isPlainFile(path) && (kind == 1 ? printSaveFile(path, stdout) : printTable(path, stdout));
   if (!ok) {
     std::fprintf(stderr, "skengine: cannot read %s\n", path);
     return 1;

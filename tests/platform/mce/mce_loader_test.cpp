@@ -1,5 +1,5 @@
-// The loader of the 3D engine stand-in: each format through a real in-memory
-// stream, every failure path, the limits and the test knobs.
+// The loader of the 3D engine stand-in: each format through the engine's own
+// in-memory stream, every failure path, the limits and the test knobs.
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -497,7 +497,7 @@ TEST_F(MceLoader, KnobsPlayAFailureForAGivenNumberOfLoads) {
 
   mceTest_setLoaderFailure(MCE_TEST_LOAD_ERROR_WITH_ARRAY, 1);
   mceIstream stream;
-  initIstream(&stream, bytes.data(), bytes.size());
+  openStream(&stream, bytes);
   int32_t count = 0, error = 0;
   void** objects = mceLoader_load_p(&stream, &count, nullptr, &error);
   ASSERT_NE(objects, nullptr);
@@ -507,7 +507,7 @@ TEST_F(MceLoader, KnobsPlayAFailureForAGivenNumberOfLoads) {
   hiFree(objects);
 
   mceTest_setLoaderFailure(MCE_TEST_LOAD_FIRST_NONE, 1);
-  initIstream(&stream, bytes.data(), bytes.size());
+  openStream(&stream, bytes);
   objects = mceLoader_load_p(&stream, &count, nullptr, &error);
   ASSERT_NE(objects, nullptr);
   ASSERT_EQ(count, 2);

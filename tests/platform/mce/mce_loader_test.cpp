@@ -198,6 +198,14 @@ TEST_F(MceLoader, BitmapsOfEveryUncompressedLayoutLoad) {
                      {rgba(255, 0, 0, 128), rgba(0, 255, 0, 0)}});
   }
   {
+    // Without bit fields the masks of a later header are not the layout: the
+    // reserved byte, 0 here, is no alpha.
+    BmpImage b = image(2, 1, 32, {red, green});
+    b.headerSize = 108;
+    b.masks[0] = 0x000000FF, b.masks[1] = 0x0000FF00, b.masks[2] = 0x00FF0000, b.masks[3] = 0xFF000000;
+    cases.push_back({"32 bits, version 4 header with masks but no bit fields", b, MCE_PIXEL_RGBA8888, {red, green}});
+  }
+  {
     BmpImage b = image(1, 1, 24, {blue});
     b.headerSize = 124;
     b.extraGap = 7;

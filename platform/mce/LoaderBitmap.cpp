@@ -125,7 +125,9 @@ Object* loadBitmap(StreamReader& in, const tagLoaderParam& param, int32_t* error
   if (gap > 0x7FFFFFFF || !in.skip(static_cast<int32_t>(gap))) return fail(MCE_ERR_TRUNCATED);
 
   if (!hasMasks) {
-    // The plain layouts: 5-5-5 for 16 bits; 32 bits carry no alpha.
+    // The plain layouts: 5-5-5 for 16 bits; 32 bits carry no alpha. Masks a
+    // later header holds anyway describe nothing here.
+    masks[3] = 0;
     if (bpp == 16) masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
     if (bpp == 32) masks[0] = 0x00FF0000, masks[1] = 0x0000FF00, masks[2] = 0x000000FF;
   }

@@ -1,18 +1,19 @@
 #pragma once
 
-// Shared helpers of the 3D engine stand-in's tests: loading bytes through a
-// real in-memory stream, and small builders of models, actions and textures.
+// Shared helpers of the 3D engine stand-in's tests: loading bytes through the
+// engine's own in-memory stream (the one its resource loader hands every file
+// over in), and small builders of models, actions and textures.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/files/MemIstream.h"
 #include "platform/mce/mce.h"
 #include "platform/mce/mce_frame.h"
 #include "platform/mce/mce_inspect.h"
 #include "tools/fixtures/McaWriter.h"
-#include "tools/fixtures/MceMemoryStream.h"
 #include "tools/fixtures/McmWriter.h"
 #include "tools/fixtures/MctWriter.h"
 
@@ -25,10 +26,15 @@ struct LoadResult {
   bool streamError = false;
 };
 
+// A stream over the bytes, set up as the engine sets one up for the loader.
+inline void openStream(mceIstream* stream, const std::vector<uint8_t>& bytes) {
+  MemIstream_initialize(stream, bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
 // Loads the bytes; every object but the first is released, the array freed.
 inline LoadResult load(const std::vector<uint8_t>& bytes, const tagLoaderParam* param = nullptr) {
   mceIstream stream;
-  initIstream(&stream, bytes.data(), bytes.size());
+  openStream(&stream, bytes);
   LoadResult r;
   void** objects = mceLoader_load_p(&stream, &r.count, param, &r.error);
   r.streamError = stream.error != 0;

@@ -1,5 +1,5 @@
-// The loader of the 3D engine stand-in: each format through a real in-memory
-// stream, every failure path, the limits and the test knobs.
+// The loader of the 3D engine stand-in: each format through the engine's own
+// in-memory stream, every failure path, the limits and the test knobs.
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -196,6 +196,14 @@ TEST_F(MceLoader, BitmapsOfEveryUncompressedLayoutLoad) {
     b.masks[0] = 0x00FF0000, b.masks[1] = 0x0000FF00, b.masks[2] = 0x000000FF, b.masks[3] = 0xFF000000;
     cases.push_back({"32 bits with alpha, version 4 header", b, MCE_PIXEL_RGBA8888,
                      {rgba(255, 0, 0, 128), rgba(0, 255, 0, 0)}});
+  }
+  {
+    // Without bit fields the masks of a later header are not the layout: the
+    // reserved byte, 0 here, is no alpha.
+    BmpImage b = image(2, 1, 32, {red, green});
+    b.headerSize = 108;
+    b.masks[0] = 0x000000FF, b.masks[1] = 0x0000FF00, b.masks[2] = 0x00FF0000, b.masks[3] = 0xFF000000;
+    cases.push_back({"32 bits, version 4 header with masks but no bit fields", b, MCE_PIXEL_RGBA8888, {red, green}});
   }
   {
     BmpImage b = image(1, 1, 24, {blue});
@@ -497,7 +505,7 @@ TEST_F(MceLoader, KnobsPlayAFailureForAGivenNumberOfLoads) {
 
   mceTest_setLoaderFailure(MCE_TEST_LOAD_ERROR_WITH_ARRAY, 1);
   mceIstream stream;
-  initIstream(&stream, bytes.data(), bytes.size());
+  openStream(&stream, bytes);
   int32_t count = 0, error = 0;
   void** objects = mceLoader_load_p(&stream, &count, nullptr, &error);
   ASSERT_NE(objects, nullptr);
@@ -507,7 +515,7 @@ TEST_F(MceLoader, KnobsPlayAFailureForAGivenNumberOfLoads) {
   hiFree(objects);
 
   mceTest_setLoaderFailure(MCE_TEST_LOAD_FIRST_NONE, 1);
-  initIstream(&stream, bytes.data(), bytes.size());
+  openStream(&stream, bytes);
   objects = mceLoader_load_p(&stream, &count, nullptr, &error);
   ASSERT_NE(objects, nullptr);
   ASSERT_EQ(count, 2);

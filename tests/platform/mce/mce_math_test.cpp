@@ -1,6 +1,7 @@
 // Transform and vector arithmetic of the 3D engine stand-in, against matrices
 // worked out by hand (column by column: element 4c + r is row r, column c).
 #include <cmath>
+#include <cstring>
 
 #include "tests/platform/mce/MceTestSupport.h"
 

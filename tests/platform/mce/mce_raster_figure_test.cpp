@@ -180,6 +180,63 @@ TEST_F(MceRasterFigure, DepthDecidesWhatIsInFront) {
   checkFrame();
 }
 
+// The top-left rule, by hand: a square from (0.5, 0.5) to (6.5, 6.5) on the
+// frame, cut along its diagonal into a red and a green half, both at half
+// alpha and not depth tested, so a pixel drawn twice would show. Edges through
+// pixel centres: top and left ones are in, right and bottom ones out, and the
+// diagonal goes to the half it is the left edge of (the green one). Every
+// pixel of columns and rows 0 to 5 is blended once: (255 x 128 + 127) / 255 = 128.
+TEST_F(MceRasterFigure, EdgesThroughPixelCentresGoToExactlyOneTriangle) {
+  makeFrame(8, 8, kBlack);
+  parallelCamera(8);
+  const uint32_t untested = MCE_PROP_VISIBLE | MCE_PROP_UNLIT;
+  McmModel m;
+  m.parts = {part(rgba(255, 0, 0, 128), untested), part(rgba(0, 255, 0, 128), untested)};
+  // Frame position (sx, sy) is world (sx - 4, 4 - sy).
+  m.vertices = {McmVertex{McmVec3{-3.5f, 3.5f, 0.0f}, 0.0f, 0.0f, -1},
+                McmVertex{McmVec3{2.5f, 3.5f, 0.0f}, 0.0f, 0.0f, -1},
+                McmVertex{McmVec3{-3.5f, -2.5f, 0.0f}, 0.0f, 0.0f, -1},
+                McmVertex{McmVec3{2.5f, -2.5f, 0.0f}, 0.0f, 0.0f, -1}};
+  m.parts[0].indices = {0, 2, 1};  // the top-left half, counter-clockwise
+  m.parts[1].indices = {2, 3, 1};  // the bottom-right half
+  draw(model(m));
+  for (int32_t py = 0; py < 6; ++py) {
+    for (int32_t px = 0; px < 6; ++px) {
+      expectPixel(px, py, px + py <= 5 ? rgba(128, 0, 0, 255) : rgba(0, 128, 0, 255));
+    }
+  }
+  checkFrame();
+}
+
+// Only a nearer fragment passes the depth test. A blue part at half alpha, at
+// view distance 10 (depth 9 / 99), drawn twice is blended once:
+// (255 x 128 + 127) / 255 = 128. Then a red part at half alpha, nearer (8 / 99),
+// blends over it: red 128, blue (128 x 127 + 127) / 255 = 64; and an opaque
+// green part farther away (10 / 99) shows only where nothing nearer was drawn.
+TEST_F(MceRasterFigure, OnlyNearerFragmentsPassTheDepthTest) {
+  makeFrame(8, 8, kBlack);
+  parallelCamera(8);
+  McmModel first;
+  first.parts = {part(rgba(0, 0, 255, 128))};
+  addQuad(first, first.parts[0], -4, -4, 0, 0, 0, -1);  // columns 0 to 3, rows 4 to 7
+  tagFigure* blue = model(first);
+  draw(blue);
+  draw(blue);
+  McmModel second;
+  second.parts = {part(rgba(255, 0, 0, 128)), part(kGreen)};
+  addQuad(second, second.parts[0], -2, -2, 2, 2, 1, -1);   // columns and rows 2 to 5
+  addQuad(second, second.parts[1], -4, -4, 4, 4, -1, -1);  // the whole frame
+  draw(model(second));
+  expect(0, 0, 8, 8, kGreen);
+  expect(0, 4, 4, 8, rgba(0, 0, 128, 255));
+  expect(2, 2, 6, 6, rgba(128, 0, 0, 255));
+  expect(2, 4, 4, 6, rgba(128, 0, 64, 255));
+  checkFrame();
+  EXPECT_NEAR(mceFrame_depth(context_, 0, 7), 9.0f / 99.0f, 1e-6f);
+  EXPECT_NEAR(mceFrame_depth(context_, 2, 2), 8.0f / 99.0f, 1e-6f);
+  EXPECT_NEAR(mceFrame_depth(context_, 7, 0), 10.0f / 99.0f, 1e-6f);
+}
+
 TEST_F(MceRasterFigure, APartThatWritesNoDepthIsOverdrawn) {
   makeFrame(8, 8, kBlack);
   parallelCamera(8);

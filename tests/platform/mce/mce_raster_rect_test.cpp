@@ -124,6 +124,58 @@ TEST_F(MceRasterRect, TheAlphaThresholdDropsClearTexels) {
   checkFrame();
 }
 
+// An image as the engine draws one in its default mode: unit 0 modulated by
+// the colour, alpha blended, alpha threshold 5, from a paletted sheet whose
+// green entry was cleared as the transparent colour. The sheet states 8 x 2
+// and stores 4 x 1; colour c = (255, 128, 0, 200) over d = (100, 200, 40, 255).
+TEST_F(MceRasterRect, AnImageInTheDefaultModeIsTintedBlendedAndCutOut) {
+  const uint32_t background = rgba(100, 200, 40, 255);
+  makeFrame(7, 1, background);
+  MctTexture sheet;
+  sheet.pixelFormat = MCE_PIXEL_PALETTE8;
+  sheet.width = 8;
+  sheet.height = 2;
+  sheet.storedWidth = 4;
+  sheet.storedHeight = 1;
+  sheet.palette = {rgba(200, 100, 50, 255), rgba(255, 255, 255, 128), rgba(10, 10, 10, 6), kGreen};
+  sheet.pixels = {0, 1, 2, 3};
+  tagTexture* t = texture(sheet);
+  uint8_t palette[MCE_PALETTE_BYTES];
+  ASSERT_EQ(mceTexture_getPalette(t, MCE_PIXEL_PALETTE8, palette), MCE_OK);
+  for (int entry = 0; entry < MCE_PALETTE_BYTES; entry += 4) {
+    if (palette[entry] == 0 && palette[entry + 1] == 255 && palette[entry + 2] == 0) {
+      std::fill(palette + entry, palette + entry + 4, 0);
+    }
+  }
+  ASSERT_EQ(mceTexture_setPalette(t, MCE_PIXEL_PALETTE8, palette), MCE_OK);
+  tagAppearance* a = own(mceAppearance_create(nullptr));
+  mceAppearance_setAlphaThreshold(a, 5);
+  mceAppearance_setBlendMode(a, MCE_BLEND_ALPHA);
+  mceAppearance_setTextureBlendMode(a, 0, MCE_TEXBLEND_MODULATE);
+  mceAppearance_setTexture(a, 0, t);
+  const uint32_t tint = rgba(255, 128, 0, 200);
+
+  tagRegionF whole{0.0f, 0.0f, 1.0f, 1.0f};
+  mceGraphics3D_drawRect(context_, 0, 0, 4, 1, 0, tint, a, &whole, MCE_RECT_TEXTURED);
+  // Texel 0 modulated: (200, (100 x 128 + 127) / 255 = 50, 0, 200); blended at
+  // 200: (200 x 200 + 100 x 55 + 127) / 255 = 178, (50 x 200 + 200 x 55 + 127) / 255 = 82,
+  // (40 x 55 + 127) / 255 = 9, alpha 200 + (255 x 55 + 127) / 255 = 255.
+  expectPixel(0, 0, rgba(178, 82, 9, 255));
+  // Texel 1 modulated: (255, 128, 0, (128 x 200 + 127) / 255 = 100); blended at
+  // 100: (255 x 100 + 100 x 155 + 127) / 255 = 161, (128 x 100 + 200 x 155 + 127) / 255 = 172,
+  // (40 x 155 + 127) / 255 = 24, alpha 100 + 155.
+  expectPixel(1, 0, rgba(161, 172, 24, 255));
+  // Texel 2 keeps alpha (6 x 200 + 127) / 255 = 5, not above the threshold, and
+  // texel 3 is the cleared green: both leave the frame as it was.
+
+  // The source rectangle (2, 0, 6, 2) of the stated 8 x 2 is the region 0.25
+  // to 1 across: stored texels 1, 2 and 3 onto three pixels.
+  tagRegionF right{2.0f / 8, 0.0f / 2, 8.0f / 8, 2.0f / 2};
+  mceGraphics3D_drawRect(context_, 4, 0, 3, 1, 0, tint, a, &right, MCE_RECT_TEXTURED);
+  expectPixel(4, 0, rgba(161, 172, 24, 255));
+  checkFrame();
+}
+
 // A quarter turn about the centre (4, 4) stands a 4 x 2 strip upright; its
 // left end, red, goes to the top.
 TEST_F(MceRasterRect, ATurnedRectangleTurnsClockwiseAboutItsCentre) {

@@ -168,37 +168,39 @@ void sceneWidgets() {
   label->setString("Left label  <#R>red<#W> and white");
   label->setGraphics(g_screen);
   label->setClipRect(0, 0, 0, 0);
+  // A ticker on a row of its own: its text is wider than the screen.
   ImageString* ticker = add(new ImageString());
-  ticker->setGraphics(g_screen);
-  ticker->setClipRect(0, 216, 152, 48);
-  ticker->setDrawRect(8, 84, 152, 48);
+  ticker->setDrawRect(8, 82, 464, 24);
   ticker->setStringPosW(ImageString::STRING_POS_W_TICKER);
-  ticker->setString("A ticker that does not fit");
+  ticker->setString("A ticker rests, then scrolls a text too wide for its box and comes back in");
+  ticker->setGraphics(g_screen);
+  ticker->setClipRect(0, 0, 0, 0);
 
-  NormalButton* normal = add(sheetButton(new NormalButton(), 164, 84));
+  NormalButton* normal = add(sheetButton(new NormalButton(), 8, 108));
   normal->setString("Normal");
-  NormalButton* selected = add(sheetButton(new NormalButton(), 320, 84));
+  NormalButton* selected = add(sheetButton(new NormalButton(), 164, 108));
   selected->setString("Selected");
   selected->setSelectState();
-
-  MenuButton* glow = add(sheetButton(new MenuButton(MenuButton::ITEM_TYPE_PLAIN), 8, 140));
-  glow->setString("Glowing", 1024);
+  MenuButton* glow = add(sheetButton(new MenuButton(MenuButton::ITEM_TYPE_PLAIN), 320, 108));
+  glow->setString("Glow", 1024);
   glow->setSelectState();
   glow->m_iNumber = 42;
   glow->setIcon(1, MenuButton::ICON_NONE);
-  MenuButton* row = add(sheetButton(new MenuButton(MenuButton::ITEM_TYPE_ITEM), 164, 140, 308, 48));
+
+  MenuButton* row = add(sheetButton(new MenuButton(MenuButton::ITEM_TYPE_ITEM), 8, 160, 464, 40));
   row->setFontSize(14);
   row->setString("Iron Sword", 1024);
   row->setStringSub("+2");
   row->setStringPower("120", 0);
+  row->setStringPlayerName("");
   row->setIcon(1, MenuButton::eIconID(3));
   row->m_iNumber = 7;
 
-  StageSelectButton* stage = add(sheetButton(new StageSelectButton(), 40, 220));
+  StageSelectButton* stage = add(sheetButton(new StageSelectButton(), 32, 224));
   stage->setClipRect2(0, 264, 152, 48);
   stage->m_iIndicator = 2;
   stage->setSelectState();
-  LevelSelectButton* level = add(sheetButton(new LevelSelectButton(), 288, 220));
+  LevelSelectButton* level = add(sheetButton(new LevelSelectButton(), 300, 232));
   level->setEffectTextureNum(0);
   level->setDecideState();
 
@@ -206,7 +208,7 @@ void sceneWidgets() {
   for (int i = 1; i <= 12; ++i) {
     MenuButton* icon = add(new MenuButton(MenuButton::ITEM_TYPE_ITEM));
     icon->setGraphics(g_screen);
-    icon->setDrawRect(4 + 36 * (i - 1) - 4, 288 - 8, 24, 24);
+    icon->setDrawRect(4 + 36 * (i - 1) - 4, 296 - 8, 24, 24);
     icon->setIcon(1, MenuButton::eIconID(i * 3));
   }
 }

@@ -165,7 +165,7 @@ endif()
 
 get_target_property(sk_host_jar SKDesktopHost JAR_FILE)
 get_target_property(sk_tests_jar SKJvmTests JAR_FILE)
-set(SK_JVM_TEST_GROUPS before-start startup frames switching touch pause-stop resources stereo sound
+set(SK_JVM_TEST_GROUPS before-start startup frames switching touch touch-trails pause-stop resources stereo sound
     skif-sound skif-device skif-text skif-social skif-bluetooth skif-unused
     missing-methods throwing-host)
 foreach(group IN LISTS SK_JVM_TEST_GROUPS)

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <new>
 
+#include <sys/stat.h>
+
 #ifndef SK_SAVE_FOLDER
 #define SK_SAVE_FOLDER ""
 #endif
@@ -20,6 +22,14 @@ char g_saveFolder[ResourceFileSystem::kMaxPathLength + 1] = SK_SAVE_FOLDER;
 // Appended to a save's full path while the new file is being written; the
 // name keeps ".bbf", so the file stays among the saves.
 const char kTemporarySuffix[] = ".tmp";
+
+// Only a plain file has bytes to read: a folder opens like one on this
+// system but reports an endless size, so a name that leads to a folder (the
+// empty name, or "skarnh/") is no file at all.
+bool isPlainFile(FILE* file) {
+  struct stat info;
+  return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 bool join(char* path, const char* folder, const char* name, std::size_t nameLength) {
   const std::size_t folderLength = folder != nullptr ? std::strlen(folder) : 0;
@@ -70,6 +80,10 @@ IBufferReader* ResourceFileSystem::createBufferReader(const String& name, bool) 
   if (!resolve(name, path)) return nullptr;
   FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return nullptr;
+  if (!isPlainFile(file)) {
+    std::fclose(file);
+    return nullptr;
+  }
   IBufferReader* reader = new (std::nothrow) FileBufferReader(file, !isSaveFileName(name));
   if (reader == nullptr) std::fclose(file);
   return reader;

@@ -3,7 +3,7 @@
 #include "engine/Common.h"
 #include "engine/graphics/GraphicsMC.h"
 
-int Fade::exe() {
+Fade::eMode Fade::exe() {
   if (m_eMode == eModeIdle || m_bPause) return m_eMode;
   if (m_eMode != eModeFalling && m_eMode != eModeRising) return m_eMode;
 

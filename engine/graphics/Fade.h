@@ -23,7 +23,7 @@ class Fade {
   // One frame: the alpha moves by the step and is held at its end value; the
   // mode turns idle one step after the end value was reached. Red, green and
   // blue never change. Returns the mode after the step.
-  int exe();
+  eMode exe();
   // The colour over the whole display, in the context's current primitive
   // blend mode.
   void draw(GraphicsMC* graphics);

@@ -26,10 +26,10 @@ class Figure : public Object3D {
   };
   // Bits of the figure flags that the figure acts on; the other bits belong
   // to its owners.
-  static const int kFlagLoop = 1;   // frames wrap around the last frame
-  static const int kFlagUnlit = 2;  // the model's appearances draw unlit
+  static constexpr int kFlagLoop = 1;   // frames wrap around the last frame
+  static constexpr int kFlagUnlit = 2;  // the model's appearances draw unlit
   // Bit of an index buffer's draw flags: the part is hidden.
-  static const int kDrawFlagHide = 1;
+  static constexpr int kDrawFlagHide = 1;
 
   Figure();
   // Frees the draw flags and the texture list (not the textures).

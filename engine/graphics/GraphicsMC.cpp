@@ -44,7 +44,8 @@ const char* const kLanguageSuffixes[] = {"_JP", "", "_SP", "_FR", "_KN", "_HN"};
 
 bool isDoubled() { return SKIF::displayType == 1; }
 
-// Doubling wraps like the 16-bit values the library gets, never overflows.
+// Doubled in unsigned arithmetic: a value past the int range wraps (the
+// library keeps only 16 bits of it anyway) instead of overflowing.
 int twice(int v) { return static_cast<int>(static_cast<unsigned int>(v) * 2u); }
 
 // An angle in turns brought into [0, 1).

@@ -34,9 +34,9 @@ class GraphicsMC : public IGraphics {
     ePrimitiveBlendMultiply = 3,
   };
   // Results of the loaders.
-  static const int kLoadOk = 0;
-  static const int kLoadAlreadyHeld = 2;  // readAction only: the slot holds a table
-  static const int kLoadFailed = 3;       // the slot is empty
+  static constexpr int kLoadOk = 0;
+  static constexpr int kLoadAlreadyHeld = 2;  // readAction only: the slot holds a table
+  static constexpr int kLoadFailed = 3;       // the slot is empty
 
   // No slot tables yet; the 3D context of the process (made by the first
   // context), a library camera and a primitive appearance of its own; blend

@@ -8,10 +8,10 @@ class MCTextureTable;
 // horizontal centre or the right edge, the vertical centre or the bottom.
 class ImageInfo {
  public:
-  static const int kAnchorCentreX = 1;
-  static const int kAnchorRight = 2;   // only without kAnchorCentreX
-  static const int kAnchorCentreY = 4;
-  static const int kAnchorBottom = 8;  // only without kAnchorCentreY
+  static constexpr int kAnchorCentreX = 1;
+  static constexpr int kAnchorRight = 2;   // only without kAnchorCentreX
+  static constexpr int kAnchorCentreY = 4;
+  static constexpr int kAnchorBottom = 8;  // only without kAnchorCentreY
 
   // The destination of the image drawn at a point.
   struct Rect {

@@ -16,7 +16,7 @@ class MCAppearance {
     eTextureFilterLinear = 1,
   };
   // Property bits the game switches.
-  static const uint32_t kPropertyVisible = 0x400;
+  static constexpr uint32_t kPropertyVisible = 0x400;
 
   // A new library appearance of its own (owned); alpha threshold 5.
   MCAppearance();

@@ -34,7 +34,7 @@ class MCFigure : public MCResource {
   };
 
   // Models see at most this many bones and index buffers.
-  static const int kMaxSeen = 128;
+  static constexpr int kMaxSeen = 128;
 
   // A new model from the file (the name includes ".mcm"), or none.
   static MCFigure* createInstance(String name, IFileSystem* fileSystem);

@@ -14,10 +14,10 @@ class Transform;
 class PointSprites {
  public:
   // Bits of the regist flags.
-  static const int kRegistPositions = 1;
-  static const int kRegistElements = 2;
+  static constexpr int kRegistPositions = 1;
+  static constexpr int kRegistElements = 2;
   // Sprites are numbered by 16-bit indices.
-  static const int kMaxSprites = 65536;
+  static constexpr int kMaxSprites = 65536;
 
   // n sprites (held to 0..kMaxSprites).
   explicit PointSprites(int n);

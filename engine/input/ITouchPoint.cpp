@@ -1,7 +1,5 @@
 #include "engine/input/ITouchPoint.h"
 
-#include <cmath>
-
 #include "engine/Common.h"
 
 ITouchPoint::ITouchPoint() : m_beginPoint(), m_currentPoint() {}
@@ -29,12 +27,10 @@ bool ITouchPoint::isReleaseOnce() {
 
 int ITouchPoint::getID() const { return m_id; }
 
-float ITouchPoint::getMoveLength() {
-  const float dx = m_currentPoint.x - m_beginPoint.x;
-  const float dy = m_currentPoint.y - m_beginPoint.y;
-  const float dz = m_currentPoint.z - m_beginPoint.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
+// The 3D engine library's distance, as every other distance in the game:
+// gestures recognised from it must come out the same wherever a hunt or its
+// replay runs.
+float ITouchPoint::getMoveLength() { return m_beginPoint.getLength(&m_currentPoint); }
 
 float ITouchPoint::getPadRotate() {
   Vector3D move;

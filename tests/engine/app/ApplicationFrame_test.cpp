@@ -11,6 +11,7 @@
 #include "engine/app/ApplicationInitializer.h"
 #include "engine/app/ApplicationManager.h"
 #include "engine/app/ClassFactory.h"
+#include "engine/graphics/MCGraphics3D.h"
 #include "engine/host/SKIF.h"
 #include "engine/net/AdHocNetworkManager.h"
 #include "engine/input/ITouchPoint.h"
@@ -182,6 +183,17 @@ TEST_F(ApplicationFrame, StopTearsDownSafelyAndLeavesEveryEntryInert) {
   // And a new start builds everything afresh.
   AndroidNativeMain(480, 320, false, 480, 320);
   EXPECT_EQ(log(), (Lines{"app.made", "app.onInitialize 480x320 max 480x320 rate 24"}));
+}
+
+TEST_F(ApplicationFrame, StopDeletesThe3DContextWhetherOrNotTheApplicationExists) {
+  AndroidNativeMain(480, 320, false, 480, 320);
+  ASSERT_NE(MCGraphics3D::getInstance(), nullptr);
+  AndroidNativeExit();
+  EXPECT_EQ(MCGraphics3D::instance, nullptr);
+  // A context left without an application goes at the next stop all the same.
+  ASSERT_NE(MCGraphics3D::getInstance(), nullptr);
+  AndroidNativeExit();
+  EXPECT_EQ(MCGraphics3D::instance, nullptr);
 }
 
 TEST(ClassFactory, MakesOnlyTheSoundManagerAndTheAdHocTransportOnThisPlatform) {

@@ -8,6 +8,7 @@
 #include "engine/app/AndroidNative.h"
 #include "engine/app/ApplicationManager.h"
 #include "engine/app/GameStateManager.h"
+#include "engine/graphics/MCGraphics3D.h"
 #include "engine/sound/Sound.h"
 #include "tests/engine/app/FrameTestDoubles.h"
 
@@ -138,6 +139,39 @@ TEST_F(StateSwitching, SuspendAndResumeReachTheCurrentState) {
   manager->suspend();
   manager->resume();
   EXPECT_EQ(log(), (Lines{"A.suspend", "A.resume"}));
+}
+
+// A state that notes whether the 3D context is there when it is paused and
+// resumed: it may still draw or save what it shows in its suspend, and may
+// draw again from its resume.
+class ContextWatchingState : public RecordingState {
+ public:
+  using RecordingState::RecordingState;
+  void suspend() override { log().push_back(std::string("suspend, context ") + context()); }
+  void resume() override { log().push_back(std::string("resume, context ") + context()); }
+
+ private:
+  static const char* context() {
+    return MCGraphics3D::instance != nullptr && MCGraphics3D::instance->getContext() != nullptr
+               ? "live"
+               : "released";
+  }
+};
+
+TEST_F(StateSwitching, PauseReleasesThe3DContextAfterTheStateAndResumeMakesItFirst) {
+  manager->pushState(new ContextWatchingState("A"));
+  frame();
+  MCGraphics3D* graphics = MCGraphics3D::getInstance();
+  ASSERT_NE(graphics, nullptr);
+  ASSERT_NE(graphics->getContext(), nullptr);
+  log().clear();
+  manager->suspend();
+  EXPECT_EQ(graphics->getContext(), nullptr) << "released while the host is paused";
+  manager->resume();
+  EXPECT_NE(graphics->getContext(), nullptr);
+  EXPECT_EQ(MCGraphics3D::instance, graphics) << "the same context object, made anew";
+  EXPECT_EQ(log(), (Lines{"suspend, context live", "resume, context live"}));
+  delete graphics;
 }
 
 TEST_F(StateSwitching, TheManagerDeletesNoStateWhenItGoes) {

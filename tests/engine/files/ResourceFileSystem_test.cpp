@@ -145,6 +145,20 @@ TEST(ResourceFileSystem, AMissingFileGivesNoReader) {
   EXPECT_EQ(files.createBufferReader("elsewhere.bbf", false), nullptr);
 }
 
+TEST(ResourceFileSystem, ANameThatLeadsToAFolderGivesNoReader) {
+  FileTestFolders folders;
+  std::filesystem::create_directories(folders.resourceFolder() + "skarnh/script");
+  std::filesystem::create_directories(folders.saveFolder() + "old.bbf");
+  ResourceFileSystem files;
+  // The empty name is the resource folder itself.
+  for (const char* name : {"", "skarnh", "skarnh/script/", "old.bbf"}) {
+    EXPECT_EQ(files.createBufferReader(name, true), nullptr) << '"' << name << '"';
+    int size = -1;
+    EXPECT_EQ(readWholeFile(&files, name, &size), nullptr) << '"' << name << '"';
+    EXPECT_EQ(size, 0) << '"' << name << '"';
+  }
+}
+
 TEST(ResourceFileSystem, OnlyResourceOpensAskTheHostForTheResourceFolder) {
   FileTestFolders folders;
   ResourceFileSystem files;

@@ -2,6 +2,7 @@
 // application's loop advances them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/host/SKIF.h"
@@ -87,6 +88,21 @@ TEST(TouchPoint, MoveVectorAndLength) {
   EXPECT_FLOAT_EQ(move.y, -4);
   EXPECT_FLOAT_EQ(move.z, 0);
   EXPECT_FLOAT_EQ(point.getMoveLength(), 5);
+}
+
+// The move length is the 3D engine library's distance between the two points,
+// the same that spheres and cameras measure with, to the last bit. These
+// coordinates round differently in single-precision arithmetic done here.
+TEST(TouchPoint, MoveLengthIsTheLibrarysDistance) {
+  const Vector3D begin = {0.5f, 2.20000005f, 0.0f};
+  const Vector3D current = {7.3499999f, -8.34999943f, 0.0f};
+  TouchPoint point(0);
+  point.onMsgBegin(begin.x, begin.y, 0);
+  point.onMsgMove(current.x, current.y);
+  const float dx = current.x - begin.x;
+  const float dy = current.y - begin.y;
+  ASSERT_NE(std::sqrt(dx * dx + dy * dy), begin.getLength(&current)) << "not a telling case";
+  EXPECT_EQ(point.getMoveLength(), begin.getLength(&current));
 }
 
 TEST_F(Touches, LookupsFindPointsByIdAndInUse) {

@@ -31,6 +31,7 @@ public final class JvmTests {
         GROUPS.put("frames", JvmTests::frames);
         GROUPS.put("switching", JvmTests::switching);
         GROUPS.put("touch", JvmTests::touch);
+        GROUPS.put("touch-trails", JvmTests::touchTrails);
         GROUPS.put("pause-stop", JvmTests::pauseAndStop);
         GROUPS.put("resources", JvmTests::resources);
         GROUPS.put("stereo", JvmTests::stereo);
@@ -253,6 +254,50 @@ public final class JvmTests {
         host.AndroidTouchesBegan(189 + 20, 44 + 30, 3);
         Check.lines(list("A.run", "rect(0,0,94,22) touch=0 once=0 releaseOnce=0"),
                 loop(host, "rect:0,0,94,22"), "one pixel past the doubled edge");
+        host.StopEngine();
+    }
+
+    /**
+     * Touch trails, once the game turns them on: a trail starts on the loop after
+     * the touch's first frame, sees the release a loop after the point does, and
+     * stays listed for 21 loops after that (release frames 0 to 20).
+     */
+    static void touchTrails() {
+        SKEngineActivity host = started(480, 320, 541, 361);  // shift (30, 20)
+        host.AndroidTouchesBegan(130, 120, 4);
+        Check.lines(list("A.run", "touches 1",
+                        "touch id=4 at=(100,100) begin=(100,100) touch=1 once=1 releaseOnce=0"),
+                loop(host, "touches"), "no trails while they are off");
+        host.AndroidTouchesEnded(130, 120, 4);
+        loop(host);
+        loop(host);
+
+        loop(host, "loggers");
+        host.AndroidTouchesBegan(130, 120, 4);
+        Check.lines(list("A.run", "touches 1",
+                        "touch id=4 at=(100,100) begin=(100,100) touch=1 once=1 releaseOnce=0"),
+                loop(host, "touches"), "the touch's first frame: no trail yet");
+        host.AndroidTouchesMoved(140, 125, 4);
+        Check.lines(list("A.run", "touches 1",
+                        "touch id=4 at=(110,105) begin=(100,100) touch=1 once=0 releaseOnce=0",
+                        "live trail frames=1 points=1 end=(110,105)"),
+                loop(host, "touches"), "the trail starts on the second frame");
+        host.AndroidTouchesMoved(150, 130, 4);
+        Check.lines(list("A.run", "touches 1",
+                        "touch id=4 at=(120,110) begin=(100,100) touch=1 once=0 releaseOnce=0",
+                        "live trail frames=2 points=2 end=(120,110)"),
+                loop(host, "touches"), "and logs a point each frame");
+        host.AndroidTouchesEnded(160, 140, 4);
+        Check.lines(list("A.run", "touches 1",
+                        "touch id=-1 at=(130,120) begin=(100,100) touch=0 once=0 releaseOnce=1",
+                        "live trail frames=3 points=3 end=(130,120)"),
+                loop(host, "touches"), "the point's release frame: the trail still follows it");
+        for (int release = 0; release <= 20; release++) {
+            Check.lines(list("A.run", "touches 0", "released trail frames=4 release=" + release),
+                    loop(host, "touches"), "released, frame " + release);
+        }
+        Check.lines(list("A.run", "touches 0"), loop(host, "touches"), "then gone");
+        Check.lines(list(), calls(host), "trails reach no host method");
         host.StopEngine();
     }
 

@@ -37,6 +37,7 @@
 #include "engine/host/HostEntry.h"
 #include "engine/host/SKIF.h"
 #include "engine/input/TouchHandlers.h"
+#include "engine/input/TouchManager.h"
 #include "platform/mce/mce_inspect.h"
 #include "tests/ui/FakeTextHost.h"
 #include "tests/ui/UiSheets.h"

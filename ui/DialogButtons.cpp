@@ -30,4 +30,15 @@ void startAnswerButtonEntrance(MenuButton* button) {
   button->startAnimation(5);
 }
 
+void advanceAnswerButton(MenuButton* const* buttons, int count, int chosen) {
+  for (int b = 0; b < count; ++b) {
+    if (buttons[b] == nullptr) continue;
+    if (b == chosen) {
+      buttons[b]->setNextState();
+    } else {
+      buttons[b]->setNormalState();
+    }
+  }
+}
+
 }  // namespace dialog

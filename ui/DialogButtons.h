@@ -22,4 +22,8 @@ void setUpAnswerButton(MenuButton* button, GraphicsMC* windowGraphics, int x, in
 // The button grows from nothing and fades in, glow and all, over 5 steps.
 void startAnswerButtonEntrance(MenuButton* button);
 
+// Of count buttons (absent ones skipped), button chosen advances (normal to
+// select, select to decide) and every other goes back to normal.
+void advanceAnswerButton(MenuButton* const* buttons, int count, int chosen);
+
 }  // namespace dialog

@@ -78,14 +78,7 @@ void SelectLanguageDialog::setButtonSelectState(int) {
 }
 
 void SelectLanguageDialog::setButtonNextState(int i) {
-  for (int b = 0; b < LANGUAGE_BUTTON_COUNT; ++b) {
-    if (m_buttons[b] == nullptr) continue;
-    if (b == i) {
-      m_buttons[b]->setNextState();
-    } else {
-      m_buttons[b]->setNormalState();
-    }
-  }
+  dialog::advanceAnswerButton(m_buttons, LANGUAGE_BUTTON_COUNT, i);
 }
 
 void SelectLanguageDialog::setButtonStartAnimation(int) {

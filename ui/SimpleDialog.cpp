@@ -107,14 +107,7 @@ void SimpleDialog::setButtonSelectState(int i) {
 }
 
 void SimpleDialog::setButtonNextState(int i) {
-  for (int b = 0; b < 2; ++b) {
-    if (m_buttons[b] == nullptr) continue;
-    if (b == i) {
-      m_buttons[b]->setNextState();
-    } else {
-      m_buttons[b]->setNormalState();
-    }
-  }
+  dialog::advanceAnswerButton(m_buttons, 2, i);
 }
 
 void SimpleDialog::setButtonStartAnimation(int) {

@@ -15,6 +15,7 @@
 #include "engine/files/ResourceFolder.h"
 #include "engine/host/SKIF.h"
 #include "tests/data/BbfBytes.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <ftw.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 // The application manager of the start-up, with the host's version name
@@ -46,16 +45,8 @@ inline std::string& resourceFolder() {
 
 inline char* answerResourceFolder() { return strdup(resourceFolder().c_str()); }
 
-inline int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
-
-inline void removeTree(const std::string& path) { nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
-
-inline void makeFolders(const std::string& path) {
-  for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
-    mkdir(path.substr(0, at).c_str(), 0755);
-  }
-  mkdir(path.c_str(), 0755);
-}
+using testsupport::makeFolders;
+using testsupport::removeTree;
 
 inline void writeFile(const std::string& path, const Bytes& bytes) {
   const size_t slash = path.rfind('/');

@@ -20,8 +20,6 @@
 #include <string>
 #include <vector>
 
-#include <ftw.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "data/DataBaseManager.h"
@@ -40,6 +38,7 @@
 #include "engine/input/TouchManager.h"
 #include "platform/mce/mce_inspect.h"
 #include "tests/ui/FakeTextHost.h"
+#include "tests/support/TestFolders.h"
 #include "tests/ui/UiSheets.h"
 
 namespace uitest {
@@ -60,15 +59,8 @@ struct Drawn {
   int red() const { return static_cast<int>(color & 255u); }
 };
 
-inline int removeEntry(const char* path, const struct stat*, int, struct FTW*) {
-  return std::remove(path);
-}
-
-inline void makeFolders(const std::string& path) {
-  for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
-    mkdir(path.substr(0, at).c_str(), 0755);
-  }
-}
+using testsupport::makeFolders;
+using testsupport::removeTree;
 
 // The textures are painted once per program, into a resource folder that
 // every test reads and none writes; it goes when the program ends.
@@ -81,7 +73,7 @@ inline const std::string& sharedResourceFolder() {
     const std::string path = root + "/";
     makeFolders(path + "skarnh/Texture/");
     if (!uisheet::writeSheets(path, 0.5f)) return std::string();
-    std::atexit([] { nftw(root.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); });
+    std::atexit([] { removeTree(root); });
     return path;
   }();
   return folder;
@@ -106,7 +98,7 @@ class UiTest : public ::testing::Test {
 
   void TearDown() override {
     stop();
-    nftw(root_.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    removeTree(root_);
   }
 
   // The engine started at a display size, with the options in English.

@@ -39,6 +39,7 @@
 #include "engine/host/SKIF.h"
 #include "engine/input/TouchManager.h"
 #include "platform/mce/mce_frame.h"
+#include "tests/support/TestFolders.h"
 #include "tests/ui/UiSheets.h"
 #include "ui/GuildCardDialog.h"
 #include "ui/ImageString.h"
@@ -48,8 +49,6 @@
 #include "ui/SelectLanguageDialog.h"
 #include "ui/SimpleDialog.h"
 #include "ui/StageSelectButton.h"
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -79,17 +78,11 @@ Widget* add(Widget* widget) {
 
 std::string text(int id) { return DataBaseManager::getStringData(id).toCharArray(); }
 
-void makeFolders(const std::string& path) {
-  for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
-    mkdir(path.substr(0, at).c_str(), 0755);
-  }
-}
-
 std::string setup(float perUnit) {
   char* folder = queryResourceFolder();
   const std::string path = folder != nullptr ? folder : "";
   std::free(folder);
-  makeFolders(path + "skarnh/Texture/");
+  testsupport::makeFolders(path + "skarnh/Texture/");
   if (!uisheet::writeSheets(path, perUnit)) return "sheets not written to " + path;
   delete g_screen;
   g_screen = new GraphicsMC();

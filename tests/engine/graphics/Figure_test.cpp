@@ -23,13 +23,13 @@ namespace {
 
 using gfxtest::abgr;
 
-class Figures : public gfxtest::GraphicsTest {
+class Figures : public gfxtest::DrawingContextTest {
  protected:
   // Figure slot 0: a model of three parts (ids 10, 11, 12); slot 1: one of
   // two parts; slot 2 empty. Action slot 0: animations of 30 and 10 frames.
   // Texture slots 0 and 1 loaded, 2 empty.
   void SetUp() override {
-    gfxtest::GraphicsTest::SetUp();
+    gfxtest::DrawingContextTest::SetUp();
     startDisplay(480, 320, 480, 320, 0);
     writeResource("skarnh/f.mcm", writeMcm(gfxtest::sampleModel(3)));
     writeResource("skarnh/g.mcm", writeMcm(gfxtest::sampleModel(2)));
@@ -46,10 +46,6 @@ class Figures : public gfxtest::GraphicsTest {
     ASSERT_EQ(graphics->readAction(0, "skarnh/m", files()), 0);
     ASSERT_EQ(graphics->readTexture(0, "skarnh/t0", files()), 0);
     ASSERT_EQ(graphics->readTexture(1, "skarnh/t1", files()), 0);
-  }
-  void TearDown() override {
-    delete graphics;
-    gfxtest::GraphicsTest::TearDown();
   }
 
   // A figure on the model of slot 0 with the action table of slot 0.
@@ -76,8 +72,6 @@ class Figures : public gfxtest::GraphicsTest {
   uint32_t serialOfAction(int index) {
     return mceTest_serial(graphics->getActionTable(0)->getActionTable(index)->getActionTable());
   }
-
-  GraphicsMC* graphics = nullptr;
 };
 
 class Hunter : public GameFigure {

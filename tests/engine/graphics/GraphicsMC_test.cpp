@@ -19,7 +19,7 @@ namespace {
 
 using gfxtest::abgr;
 
-class DrawingContext : public gfxtest::GraphicsTest {
+class DrawingContext : public gfxtest::DrawingContextTest {
  protected:
   // A display of the size with its drawing context, and the usual resources:
   // a model, a series of two animations, a 64 x 32 texture and a bitmap.
@@ -36,17 +36,6 @@ class DrawingContext : public gfxtest::GraphicsTest {
     writeResource("skarnh/b.bmp", writeBmp(bmp));
     graphics = new GraphicsMC();
   }
-  // Ends the display of start, so that a test can start another.
-  void stop() {
-    delete graphics;
-    graphics = nullptr;
-    stopDisplay();
-  }
-  void TearDown() override {
-    delete graphics;
-    graphics = nullptr;
-    gfxtest::GraphicsTest::TearDown();
-  }
 
   // The one rectangle drawn since the record was reset.
   const mceTestRectDraw& onlyRect() {
@@ -55,8 +44,6 @@ class DrawingContext : public gfxtest::GraphicsTest {
     EXPECT_EQ(rects.size(), 1u);
     return rects.empty() ? none : rects[0]->rect;
   }
-
-  GraphicsMC* graphics = nullptr;
 };
 
 TEST_F(DrawingContext, LoadersFillSlotsWithTheirResults) {

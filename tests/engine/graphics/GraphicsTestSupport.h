@@ -22,6 +22,7 @@
 #include "engine/app/GameStateManager.h"
 #include "engine/files/Localize.h"
 #include "engine/files/ResourceFolder.h"
+#include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/MCGraphics3D.h"
 #include "engine/host/SKIF.h"
 #include "platform/mce/mce.h"
@@ -134,6 +135,25 @@ class GraphicsTest : public ::testing::Test {
  private:
   std::string m_folder;
   ResourceFolderQuery m_previousQuery = nullptr;
+};
+
+// A display with a drawing context that the test makes once the display has
+// started; stop ends both, so that a test can start another display, and
+// whatever is left goes at the end of the test.
+class DrawingContextTest : public GraphicsTest {
+ protected:
+  void stop() {
+    delete graphics;
+    graphics = nullptr;
+    stopDisplay();
+  }
+  void TearDown() override {
+    delete graphics;
+    graphics = nullptr;
+    GraphicsTest::TearDown();
+  }
+
+  GraphicsMC* graphics = nullptr;
 };
 
 // A texture of one colour (r | g << 8 | b << 16 | a << 24).

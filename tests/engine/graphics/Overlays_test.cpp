@@ -64,7 +64,7 @@ TEST(Fade, StepsHoldTheEndValueOneStep) {
   }
 }
 
-class Overlays : public gfxtest::GraphicsTest {
+class Overlays : public gfxtest::DrawingContextTest {
  protected:
   void start(int width, int height, int displayType) {
     startDisplay(width, height, width, height, displayType);
@@ -74,21 +74,11 @@ class Overlays : public gfxtest::GraphicsTest {
     ASSERT_EQ(graphics->readTexture(0, "skarnh/t", files()), 0);
     graphics->drawBegin();
   }
-  void stop() {
-    delete graphics;
-    graphics = nullptr;
-    stopDisplay();
-  }
-  void TearDown() override {
-    delete graphics;
-    gfxtest::GraphicsTest::TearDown();
-  }
   const mceTestRectDraw* onlyRect() {
     const auto rects = records(MCE_REC_DRAW_RECT);
     EXPECT_EQ(rects.size(), 1u);
     return rects.empty() ? nullptr : &rects[0]->rect;
   }
-  GraphicsMC* graphics = nullptr;
 };
 
 TEST_F(Overlays, AFadeCoversTheWholeDisplayInTheCurrentBlendMode) {

@@ -74,6 +74,15 @@ void String::clear() {
   m_iOffset = 0;
 }
 
+void String::adopt(char* buffer, int32_t capacity, int32_t length) {
+  clear();
+  m_pBuffer = buffer;
+  m_pRefCount = new int32_t(1);
+  m_iCapacity = capacity;
+  m_iLength = length;
+  m_iOffset = 0;
+}
+
 void String::create(const char* text) {
   if (!text) {
     clear();
@@ -85,12 +94,7 @@ void String::create(const char* text) {
   int32_t capacity = textCapacity(length);
   char* buffer = new char[capacity];
   std::memcpy(buffer, text, static_cast<size_t>(length) + 1);
-  clear();
-  m_pBuffer = buffer;
-  m_pRefCount = new int32_t(1);
-  m_iCapacity = capacity;
-  m_iLength = length;
-  m_iOffset = 0;
+  adopt(buffer, capacity, length);
 }
 
 void String::reCreate(const char* a, int lenA, const char* b, int lenB) {
@@ -102,12 +106,7 @@ void String::reCreate(const char* a, int lenA, const char* b, int lenB) {
   if (lenA > 0) std::memcpy(buffer, a, static_cast<size_t>(lenA));
   if (lenB > 0) std::memcpy(buffer + lenA, b, static_cast<size_t>(lenB));
   buffer[length] = '\0';
-  clear();
-  m_pBuffer = buffer;
-  m_pRefCount = new int32_t(1);
-  m_iCapacity = capacity;
-  m_iLength = length;
-  m_iOffset = 0;
+  adopt(buffer, capacity, length);
 }
 
 void String::reCreate(const char* data, int start, int len) {

@@ -128,6 +128,9 @@ class String {
   void clear();
 
  private:
+  // Releases this holder's share of its buffer and takes buffer (capacity
+  // bytes, length of them text) as its own, shared with nobody yet.
+  void adopt(char* buffer, int32_t capacity, int32_t length);
   void create(const char* text);
   void reCreate(const char* a, int lenA, const char* b, int lenB);
   void reCreate(const char* data, int start, int len);

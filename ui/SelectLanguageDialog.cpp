@@ -5,7 +5,7 @@
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
-#include "ui/DialogResources.h"
+#include "ui/DialogButtons.h"
 #include "ui/MenuButton.h"
 
 namespace {
@@ -60,8 +60,7 @@ SelectLanguageDialog::~SelectLanguageDialog() {
 void SelectLanguageDialog::initTextures() {
   ImageString::initTextures();
   delete m_windowGraphics;
-  const char* const names[] = {dialog::kWindowTexture, dialog::kButtonTexture};
-  m_windowGraphics = dialog::makeWindowGraphics(2, names, 2);
+  m_windowGraphics = dialog::makeButtonWindowGraphics();
 }
 
 void SelectLanguageDialog::initDialogButton(eLanguageDialogButton which, int x, int y, int w,
@@ -69,12 +68,7 @@ void SelectLanguageDialog::initDialogButton(eLanguageDialogButton which, int x, 
   if (which < 0 || which >= LANGUAGE_BUTTON_COUNT) return;
   MenuButton* button = m_buttons[which];
   if (button == nullptr) return;
-  button->setGraphics(m_windowGraphics);
-  button->setTextureNum(1);
-  button->setDrawRect(x, y, w, h);
-  button->setClipRect(0, 216, w, h);
-  button->setClipRectSelect(152, 216, w, h);
-  button->setString(label, 1024);
+  dialog::setUpAnswerButton(button, m_windowGraphics, x, y, w, h, label);
 }
 
 void SelectLanguageDialog::setButtonSelectState(int) {
@@ -84,25 +78,12 @@ void SelectLanguageDialog::setButtonSelectState(int) {
 }
 
 void SelectLanguageDialog::setButtonNextState(int i) {
-  for (int b = 0; b < LANGUAGE_BUTTON_COUNT; ++b) {
-    if (m_buttons[b] == nullptr) continue;
-    if (b == i) {
-      m_buttons[b]->setNextState();
-    } else {
-      m_buttons[b]->setNormalState();
-    }
-  }
+  dialog::advanceAnswerButton(m_buttons, LANGUAGE_BUTTON_COUNT, i);
 }
 
 void SelectLanguageDialog::setButtonStartAnimation(int) {
   for (MenuButton* button : m_buttons) {
-    if (button == nullptr) continue;
-    button->resetAnimation();
-    button->setMotionFade(Image::FADE_IN, 1.0f);
-    button->setEffectMotionFade(Image::FADE_IN, 1.0f);
-    button->setMotionExpand(Image::EXPAND_GROW_IN, 1.0f);
-    button->setEffectMotionExpand(Image::EXPAND_GROW_IN, 1.0f);
-    button->startAnimation(5);
+    if (button != nullptr) dialog::startAnswerButtonEntrance(button);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "data/DataBaseManager.h"
 #include "engine/graphics/GraphicsMC.h"
-#include "ui/DialogResources.h"
+#include "ui/DialogButtons.h"
 #include "ui/MenuButton.h"
 #include "ui/WidgetMath.h"
 
@@ -84,8 +84,7 @@ SimpleDialog::~SimpleDialog() {
 void SimpleDialog::initTextures() {
   ImageString::initTextures();
   delete m_windowGraphics;
-  const char* const names[] = {dialog::kWindowTexture, dialog::kButtonTexture};
-  m_windowGraphics = dialog::makeWindowGraphics(2, names, 2);
+  m_windowGraphics = dialog::makeButtonWindowGraphics();
 }
 
 void SimpleDialog::initDialogButton(eDialogButton which, int x, int y, int w, int h,
@@ -93,12 +92,7 @@ void SimpleDialog::initDialogButton(eDialogButton which, int x, int y, int w, in
   if (which < DIALOG_BUTTON_ACCEPT || which > DIALOG_BUTTON_CANCEL) return;
   MenuButton* button = m_buttons[which];
   if (button == nullptr) return;
-  button->setGraphics(m_windowGraphics);
-  button->setTextureNum(1);
-  button->setDrawRect(x, y, w, h);
-  button->setClipRect(0, 216, w, h);
-  button->setClipRectSelect(152, 216, w, h);
-  button->setString(label, 1024);
+  dialog::setUpAnswerButton(button, m_windowGraphics, x, y, w, h, label);
 }
 
 void SimpleDialog::setButtonSelectState(int i) {
@@ -113,25 +107,12 @@ void SimpleDialog::setButtonSelectState(int i) {
 }
 
 void SimpleDialog::setButtonNextState(int i) {
-  for (int b = 0; b < 2; ++b) {
-    if (m_buttons[b] == nullptr) continue;
-    if (b == i) {
-      m_buttons[b]->setNextState();
-    } else {
-      m_buttons[b]->setNormalState();
-    }
-  }
+  dialog::advanceAnswerButton(m_buttons, 2, i);
 }
 
 void SimpleDialog::setButtonStartAnimation(int) {
   for (MenuButton* button : m_buttons) {
-    if (button == nullptr) continue;
-    button->resetAnimation();
-    button->setMotionFade(Image::FADE_IN, 1.0f);
-    button->setEffectMotionFade(Image::FADE_IN, 1.0f);
-    button->setMotionExpand(Image::EXPAND_GROW_IN, 1.0f);
-    button->setEffectMotionExpand(Image::EXPAND_GROW_IN, 1.0f);
-    button->startAnimation(5);
+    if (button != nullptr) dialog::startAnswerButtonEntrance(button);
   }
   for (MenuButton* arrow : {m_buttonL, m_buttonR}) {
     if (arrow == nullptr) continue;

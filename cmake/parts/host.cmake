@@ -163,19 +163,29 @@ if(SK_SANITIZE)
        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
+# One group of a JVM test program as the test jvm.GROUP: the program's class
+# in org.skengine.test runs the group on the test library, with the JVM
+# options, class path, environment and timeout given.
+#   sk_add_jvm_test(GROUP g CLASS c CLASSPATH cp TIMEOUT s
+#                   [OPTIONS option...] [ENVIRONMENT NAME=value...])
+function(sk_add_jvm_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "GROUP;CLASS;CLASSPATH;TIMEOUT" "OPTIONS;ENVIRONMENT")
+  add_test(NAME jvm.${arg_GROUP}
+           COMMAND ${Java_JAVA_EXECUTABLE} ${arg_OPTIONS} -cp "${arg_CLASSPATH}"
+                   org.skengine.test.${arg_CLASS} ${arg_GROUP} $<TARGET_FILE:SKEngineJvmTest>)
+  set_tests_properties(jvm.${arg_GROUP} PROPERTIES
+    ENVIRONMENT "${arg_ENVIRONMENT}"
+    # -Xcheck:jni reports misuse of the JNI as warnings; they are failures here.
+    FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
+    TIMEOUT ${arg_TIMEOUT})
+endfunction()
+
 get_target_property(sk_host_jar SKDesktopHost JAR_FILE)
 get_target_property(sk_tests_jar SKJvmTests JAR_FILE)
 set(SK_JVM_TEST_GROUPS before-start startup frames switching touch touch-trails pause-stop resources stereo sound
     skif-sound skif-device skif-text skif-social skif-bluetooth skif-unused
     missing-methods throwing-host)
 foreach(group IN LISTS SK_JVM_TEST_GROUPS)
-  add_test(NAME jvm.${group}
-           COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -Xshare:auto
-                   -cp "${sk_host_jar}:${sk_tests_jar}"
-                   org.skengine.test.JvmTests ${group} $<TARGET_FILE:SKEngineJvmTest>)
-  set_tests_properties(jvm.${group} PROPERTIES
-    ENVIRONMENT "${sk_jvm_environment}"
-    # -Xcheck:jni reports misuse of the JNI as warnings; they are failures here.
-    FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
-    TIMEOUT 60)
+  sk_add_jvm_test(GROUP ${group} CLASS JvmTests CLASSPATH "${sk_host_jar}:${sk_tests_jar}"
+                  OPTIONS -Xcheck:jni -Xshare:auto ENVIRONMENT ${sk_jvm_environment} TIMEOUT 60)
 endforeach()

@@ -20,12 +20,7 @@ get_target_property(sk_net_tests_jar SKNetJvmTests JAR_FILE)
 set(SK_NET_JVM_TEST_GROUPS net-send net-receive net-short-frames net-session-events
     net-session-control)
 foreach(group IN LISTS SK_NET_JVM_TEST_GROUPS)
-  add_test(NAME jvm.${group}
-           COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -Xshare:auto
-                   -cp "${sk_host_jar}:${sk_tests_jar}:${sk_net_tests_jar}"
-                   org.skengine.test.NetJvmTests ${group} $<TARGET_FILE:SKEngineJvmTest>)
-  set_tests_properties(jvm.${group} PROPERTIES
-    ENVIRONMENT "${sk_jvm_environment}"
-    FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
-    TIMEOUT 60)
+  sk_add_jvm_test(GROUP ${group} CLASS NetJvmTests
+                  CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_net_tests_jar}"
+                  OPTIONS -Xcheck:jni -Xshare:auto ENVIRONMENT ${sk_jvm_environment} TIMEOUT 60)
 endforeach()

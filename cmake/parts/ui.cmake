@@ -29,12 +29,9 @@ foreach(group IN LISTS SK_UI_JVM_TEST_GROUPS)
   else()
     set(sk_jni_check "-Xcheck:jni")
   endif()
-  add_test(NAME jvm.${group}
-           COMMAND ${Java_JAVA_EXECUTABLE} ${sk_jni_check} -Xshare:auto -Djava.awt.headless=true
-                   -cp "${sk_host_jar}:${sk_tests_jar}:${sk_ui_tests_jar}"
-                   org.skengine.test.UiJvmTests ${group} $<TARGET_FILE:SKEngineJvmTest>)
-  set_tests_properties(jvm.${group} PROPERTIES
-    ENVIRONMENT "${sk_jvm_environment};SK_UI_GALLERY_DIR=${SK_UI_GALLERY_DIR}"
-    FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
-    TIMEOUT 120)
+  sk_add_jvm_test(GROUP ${group} CLASS UiJvmTests
+                  CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_ui_tests_jar}"
+                  OPTIONS ${sk_jni_check} -Xshare:auto -Djava.awt.headless=true
+                  ENVIRONMENT ${sk_jvm_environment} "SK_UI_GALLERY_DIR=${SK_UI_GALLERY_DIR}"
+                  TIMEOUT 120)
 endforeach()

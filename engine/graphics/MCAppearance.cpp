@@ -4,7 +4,9 @@ namespace {
 const int32_t kAlphaThreshold = 5;
 }
 
-MCAppearance::MCAppearance() : m_appearance(mceAppearance_create(nullptr)), m_bOwnsHandle(true) {
+MCAppearance::MCAppearance() : m_appearance(nullptr), m_bOwnsHandle(true) {
+  int32_t status = MCE_OK;
+  m_appearance = mceAppearance_create(&status);
   mceAppearance_setAlphaThreshold(m_appearance, kAlphaThreshold);
 }
 
@@ -25,12 +27,12 @@ void MCAppearance::setAlpha(float a) {
   if (!(a > 0.0f)) a = 0.0f;
   if (a > 1.0f) a = 1.0f;
   const uint32_t alpha = static_cast<uint32_t>(a * 255.0f);
-  const uint32_t color = mceAppearance_getColor(m_appearance, MCE_COLOR_DIFFUSE, nullptr);
+  const uint32_t color = getColor(MCE_COLOR_DIFFUSE);
   mceAppearance_setColor(m_appearance, MCE_COLOR_DIFFUSE, (color & 0x00FFFFFFu) | alpha << 24);
 }
 
 void MCAppearance::setMaterialColorRGB(int type, int r, int g, int b) {
-  const uint32_t color = mceAppearance_getColor(m_appearance, type, nullptr);
+  const uint32_t color = getColor(type);
   const uint32_t rgb = (static_cast<uint32_t>(r) & 0xFFu) | (static_cast<uint32_t>(g) & 0xFFu) << 8 |
                        (static_cast<uint32_t>(b) & 0xFFu) << 16;
   mceAppearance_setColor(m_appearance, type, (color & 0xFF000000u) | rgb);
@@ -39,7 +41,8 @@ void MCAppearance::setMaterialColorRGB(int type, int r, int g, int b) {
 void MCAppearance::setColor(int type, uint32_t color) { mceAppearance_setColor(m_appearance, type, color); }
 
 uint32_t MCAppearance::getColor(int type) const {
-  return mceAppearance_getColor(m_appearance, type, nullptr);
+  int32_t status = MCE_OK;  // the library writes its result word here; it is not read
+  return mceAppearance_getColor(m_appearance, type, &status);
 }
 
 void MCAppearance::setBlendMode(int mode) { mceAppearance_setBlendMode(m_appearance, mode); }

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
-MCCamera::MCCamera() : m_camera(mceCamera_create(nullptr)) {}
+MCCamera::MCCamera() : m_camera(nullptr) {
+  int32_t status = MCE_OK;
+  m_camera = mceCamera_create(&status);
+}
 
 MCCamera::~MCCamera() {
   if (m_camera != nullptr) mceObject3D_unref(m_camera);

@@ -32,7 +32,10 @@ MCGraphics3D::~MCGraphics3D() {
 }
 
 void MCGraphics3D::makeContext() {
-  m_context = mceGraphics3D_create(nullptr);
+  // The library's create and query calls write a result word through the
+  // address they are given; it is never read here, but it must be there.
+  int32_t status = MCE_OK;
+  m_context = mceGraphics3D_create(&status);
   if (m_context == nullptr) return;
   mceGraphics3D_syncContext(m_context);
   setContextSize(Common::getDisplayWidth(), Common::getDisplayHeight());

@@ -46,8 +46,9 @@ MCTextureTable* MCTextureTable::createInstance(IGraphicsBitmap* bitmap) {
   }
   MCTextureTable* table = new (std::nothrow) MCTextureTable();
   if (table == nullptr) return nullptr;
+  int32_t status = MCE_OK;
   tagTexture* texture = mceTexture_create(0, kRgba8888, powerOfTwoAtLeast(width),
-                                          powerOfTwoAtLeast(height), 0, nullptr);
+                                          powerOfTwoAtLeast(height), 0, &status);
   if (texture == nullptr) {
     delete table;
     return nullptr;

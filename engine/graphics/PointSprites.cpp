@@ -28,8 +28,9 @@ PointSprites::PointSprites(int n)
   m_iCount = n;
   m_elements = new (std::nothrow) SpriteElement[n]();
   m_positions = new (std::nothrow) tagVector3D[n]();
-  m_indexBuffer = mceIndexBuffer_create_e(kIndex16, 6 * n, nullptr);
-  m_vertexBuffer = mceVertexBuffer_create(kFormatPositionsAndSprites, n, nullptr);
+  int32_t status = MCE_OK;
+  m_indexBuffer = mceIndexBuffer_create_e(kIndex16, 6 * n, &status);
+  m_vertexBuffer = mceVertexBuffer_create(kFormatPositionsAndSprites, n, &status);
   uint16_t* indices = new (std::nothrow) uint16_t[n > 0 ? n : 1];
   if (indices != nullptr) {
     for (int i = 0; i < n; ++i) indices[i] = static_cast<uint16_t>(i);

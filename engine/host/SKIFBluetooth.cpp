@@ -78,6 +78,16 @@ class QueueRecord {
   jclass m_class = nullptr;
 };
 
+// Pops one record of a host queue whose records report one text field: 1 and
+// the text (a heap copy, when out is given), or 0 when the queue is empty.
+int popTextRecord(const char* method, const char* field, char** out) {
+  HostCall call(method, "()" SK_QUEUE_DATA_RESULT);
+  jobject record = call.callObject();
+  if (record == nullptr) return 0;
+  if (out != nullptr) *out = QueueRecord(call.env(), record).text(field);
+  return 1;
+}
+
 }  // namespace
 
 int SKIF::btSetup(const char* name, int mode) {
@@ -163,27 +173,15 @@ int SKIF::btPopState(btPopData* out) {
 }
 
 int SKIF::btPopRequestMember(char** address) {
-  HostCall call("btPopRequestMember", "()" SK_QUEUE_DATA_RESULT);
-  jobject record = call.callObject();
-  if (record == nullptr) return 0;
-  if (address != nullptr) *address = QueueRecord(call.env(), record).text("address");
-  return 1;
+  return popTextRecord("btPopRequestMember", "address", address);
 }
 
 int SKIF::btPopConnectError(char** address) {
-  HostCall call("btPopConnectError", "()" SK_QUEUE_DATA_RESULT);
-  jobject record = call.callObject();
-  if (record == nullptr) return 0;
-  if (address != nullptr) *address = QueueRecord(call.env(), record).text("address");
-  return 1;
+  return popTextRecord("btPopConnectError", "address", address);
 }
 
 int SKIF::btPopMatchError(char** message) {
-  HostCall call("btPopMatchError", "()" SK_QUEUE_DATA_RESULT);
-  jobject record = call.callObject();
-  if (record == nullptr) return 0;
-  if (message != nullptr) *message = QueueRecord(call.env(), record).text("errMsg");
-  return 1;
+  return popTextRecord("btPopMatchError", "errMsg", message);
 }
 
 int SKIF::btPopUserCancel(int* code) {

@@ -13,23 +13,14 @@
 #include "engine/graphics/TransformCreaterZXY.h"
 #include "engine/graphics/Vector3D.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/support/ExpectVector.h"
 
 namespace {
 
 // Cameras and lights, with the library's objects counted.
 class SceneDevices : public gfxtest::GraphicsTest {};
 
-void expectVector(const Vector3D& v, float x, float y, float z, float tolerance = 0.0f) {
-  if (tolerance == 0.0f) {
-    EXPECT_EQ(v.x, x);
-    EXPECT_EQ(v.y, y);
-    EXPECT_EQ(v.z, z);
-  } else {
-    EXPECT_NEAR(v.x, x, tolerance);
-    EXPECT_NEAR(v.y, y, tolerance);
-    EXPECT_NEAR(v.z, z, tolerance);
-  }
-}
+using testsupport::expectVector;
 
 TEST(Vector3D, LengthNormaliseDotAndCross) {
   Vector3D a = {3, 0, 4};

@@ -36,6 +36,12 @@ class DrawingContext : public gfxtest::GraphicsTest {
     writeResource("skarnh/b.bmp", writeBmp(bmp));
     graphics = new GraphicsMC();
   }
+  // Ends the display of start, so that a test can start another.
+  void stop() {
+    delete graphics;
+    graphics = nullptr;
+    stopDisplay();
+  }
   void TearDown() override {
     delete graphics;
     graphics = nullptr;
@@ -280,13 +286,7 @@ TEST_F(DrawingContext, ImagesFromSlotsOnBothDisplayTypes) {
                         MCAppearance::eTextureFilterNearest);
     EXPECT_EQ(mceTest_countRecords(MCE_REC_DRAW_RECT), 0);
 
-    delete graphics;
-    graphics = nullptr;
-    delete MCGraphics3D::instance;
-    delete m_states;
-    m_states = nullptr;
-    delete m_manager;
-    m_manager = nullptr;
+    stop();
   }
 }
 
@@ -340,13 +340,7 @@ TEST_F(DrawingContext, FilledRectanglesAndThePrimitiveBlendTable) {
     EXPECT_EQ(r.mode, 0);
     EXPECT_FALSE(r.hasRegion);
     EXPECT_EQ(r.textureSerial, 0u);
-    delete graphics;
-    graphics = nullptr;
-    delete MCGraphics3D::instance;
-    delete m_states;
-    m_states = nullptr;
-    delete m_manager;
-    m_manager = nullptr;
+    stop();
   }
 
   start(480, 320, 0);

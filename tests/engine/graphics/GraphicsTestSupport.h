@@ -75,12 +75,7 @@ class GraphicsTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    delete MCGraphics3D::instance;
-    MCGraphics3D::instance = nullptr;
-    delete m_states;
-    m_states = nullptr;
-    delete m_manager;
-    m_manager = nullptr;
+    stopDisplay();
     mceFrame_setRasterEnabled(0);
     setResourceFolderQuery(m_previousQuery);
     std::error_code ignored;
@@ -95,6 +90,17 @@ class GraphicsTest : public ::testing::Test {
     SKIF::displayType = displayType;
     m_manager = new ApplicationManager(width, height, maxWidth, maxHeight);
     m_states = new GameStateManager(m_manager, nullptr, nullptr);
+  }
+
+  // Releases the 3D context and the managers of startDisplay, so that a
+  // test can start another display.
+  void stopDisplay() {
+    delete MCGraphics3D::instance;
+    MCGraphics3D::instance = nullptr;
+    delete m_states;
+    m_states = nullptr;
+    delete m_manager;
+    m_manager = nullptr;
   }
 
   IFileSystem* files() { return m_manager->getLocalize()->getFileSystem(); }

@@ -77,11 +77,7 @@ class Overlays : public gfxtest::GraphicsTest {
   void stop() {
     delete graphics;
     graphics = nullptr;
-    delete MCGraphics3D::instance;
-    delete m_states;
-    m_states = nullptr;
-    delete m_manager;
-    m_manager = nullptr;
+    stopDisplay();
   }
   void TearDown() override {
     delete graphics;

@@ -96,11 +96,7 @@ TEST_F(GraphicsContext, EachFrameCentresTheLayoutAndShiftsTheView) {
       EXPECT_EQ(r->args[2], c.width);
       EXPECT_EQ(r->args[3], c.height);
     }
-    delete graphics;
-    delete m_states;
-    m_states = nullptr;
-    delete m_manager;
-    m_manager = nullptr;
+    stopDisplay();
   }
 }
 

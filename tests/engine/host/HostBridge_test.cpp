@@ -14,21 +14,10 @@
 #include "engine/host/memdup.h"
 #include "engine/app/ApplicationHooks.h"
 #include "engine/app/IApplication.h"
+#include "tests/support/IdleTestApplication.h"
 
 // This program runs the frame with an application that builds nothing, so
 // that it tests the frame alone whatever the game's application does.
-namespace {
-class IdleTestApplication : public IApplication {
- public:
-  void onInitialize(IApplicationManager*) override {}
-  void onLoop(IApplicationManager*) override {}
-  void onDraw(IApplicationManager*) override {}
-  void onSuspend(IApplicationManager*) override {}
-  void onResume(IApplicationManager*) override {}
-  void onFinalize(IApplicationManager*) override {}
-};
-}  // namespace
-
 IApplication* createAppilcation() { return new IdleTestApplication(); }
 
 namespace {

@@ -22,6 +22,18 @@ std::string takeEvents() {
   return all;
 }
 
+std::string hex(const void* data, int size) {
+  static const char digits[] = "0123456789abcdef";
+  const unsigned char* bytes = static_cast<const unsigned char*>(data);
+  std::string text = "[";
+  for (int i = 0; i < size; ++i) {
+    if (i > 0) text += ' ';
+    text += digits[bytes[i] >> 4];
+    text += digits[bytes[i] & 15];
+  }
+  return text + "]";
+}
+
 void queueAction(const std::string& action) { g_actions.push_back(action); }
 
 bool hasActions() { return !g_actions.empty(); }

@@ -12,6 +12,10 @@ void event(const std::string& text);
 // Every event since the last take, one a line.
 std::string takeEvents();
 
+// Bytes as events write them: "[0a ff ...]", two lowercase hex digits a
+// byte, one space between bytes.
+std::string hex(const void* data, int size);
+
 void queueAction(const std::string& action);
 // The queued actions, oldest first; the queue is emptied.
 bool hasActions();

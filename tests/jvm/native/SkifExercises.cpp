@@ -22,17 +22,6 @@ std::string taken(char* text) {
   return quoted;
 }
 
-std::string hex(const unsigned char* data, int size) {
-  static const char digits[] = "0123456789abcdef";
-  std::string text = "[";
-  for (int i = 0; i < size; ++i) {
-    if (i > 0) text += ' ';
-    text += digits[data[i] >> 4];
-    text += digits[data[i] & 15];
-  }
-  return text + "]";
-}
-
 void sound() {
   SKIF::readSound(3, "bgm_title", 1);
   SKIF::releaseSound(3, 1);
@@ -131,7 +120,7 @@ void btPackets() {
     std::string line = "btPopPacket(" + number(i) + ")=" + number(popped);
     if (popped) {
       line += " address=" + taken(data.address) + " size=" + number(data.size) +
-              " data=" + (data.data != nullptr ? hex(data.data, data.size) : "null");
+              " data=" + (data.data != nullptr ? probe::hex(data.data, data.size) : "null");
       std::free(data.data);
     } else {
       line += " untouched=" +

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tests/platform/mce/MceTestSupport.h"
+#include "tests/support/ExpectVector.h"
 
 namespace {
 
@@ -26,17 +27,7 @@ tagVector3D apply(const tagTransform& t, tagVector3D v) {
   return out;
 }
 
-void expectVector(const tagVector3D& v, float x, float y, float z, float tolerance = 0.0f) {
-  if (tolerance == 0.0f) {
-    EXPECT_EQ(v.x, x);
-    EXPECT_EQ(v.y, y);
-    EXPECT_EQ(v.z, z);
-  } else {
-    EXPECT_NEAR(v.x, x, tolerance);
-    EXPECT_NEAR(v.y, y, tolerance);
-    EXPECT_NEAR(v.z, z, tolerance);
-  }
-}
+using testsupport::expectVector;
 
 void expectFlags(const tagTransform& t, int identity, int linear, int translation) {
   EXPECT_EQ(t.flags[0], identity);

@@ -36,18 +36,6 @@ std::string number(long long value) { return std::to_string(value); }
 
 std::string quoted(const String& text) { return "\"" + std::string(text.toCharArray()) + "\""; }
 
-std::string hex(const void* data, int size) {
-  static const char digits[] = "0123456789abcdef";
-  const unsigned char* bytes = static_cast<const unsigned char*>(data);
-  std::string text = "[";
-  for (int i = 0; i < size; ++i) {
-    if (i > 0) text += ' ';
-    text += digits[bytes[i] >> 4];
-    text += digits[bytes[i] & 15];
-  }
-  return text + "]";
-}
-
 // An error the transport handed over, described and deleted.
 std::string described(INetworkError* error) {
   if (error == nullptr) return "none";
@@ -101,7 +89,7 @@ void pop(std::istringstream& words) {
   if (taken) {
     line += " peer=" + quoted(packet->getPeerId()) + " type=" + number(packet->getPacketType()) +
             " length=" + number(packet->getPacketLength()) +
-            " data=" + hex(packet->getPacketData(), packet->getPacketLength());
+            " data=" + probe::hex(packet->getPacketData(), packet->getPacketLength());
     delete packet;
   } else {
     line += packet == untouched ? " packet=untouched" : " packet=changed";

@@ -19,11 +19,7 @@ import org.skengine.SKEngineActivity;
  * each group starts with a fresh JVM, so nothing carries over between them.
  */
 public final class JvmTests {
-    interface Group {
-        void run() throws Exception;
-    }
-
-    private static final Map<String, Group> GROUPS = new LinkedHashMap<>();
+    private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
 
     static {
         GROUPS.put("before-start", JvmTests::beforeStart);
@@ -47,19 +43,7 @@ public final class JvmTests {
     }
 
     public static void main(String[] args) {
-        if (args.length != 2 || !GROUPS.containsKey(args[0])) {
-            System.err.println("usage: JvmTests GROUP LIBRARY; groups: " + GROUPS.keySet());
-            System.exit(2);
-        }
-        SKEngineActivity.loadEngine(args[1]);
-        try {
-            GROUPS.get(args[0]).run();
-        } catch (Throwable failure) {
-            System.out.println(args[0] + ": FAILED after " + Check.passed + " checks");
-            failure.printStackTrace(System.out);
-            System.exit(1);
-        }
-        System.out.println(args[0] + ": " + Check.passed + " checks passed");
+        GroupRunner.main("JvmTests", GROUPS, args);
     }
 
     // ---- Helpers ----

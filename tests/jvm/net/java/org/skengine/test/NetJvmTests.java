@@ -20,7 +20,7 @@ import org.skengine.SKEngineActivity;
  * {@code NetJvmTests GROUP PATH/libSKEngineJvmTest.so}, one fresh JVM per group.
  */
 public final class NetJvmTests {
-    private static final Map<String, JvmTests.Group> GROUPS = new LinkedHashMap<>();
+    private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
 
     static {
         GROUPS.put("net-send", NetJvmTests::send);
@@ -31,19 +31,7 @@ public final class NetJvmTests {
     }
 
     public static void main(String[] args) {
-        if (args.length != 2 || !GROUPS.containsKey(args[0])) {
-            System.err.println("usage: NetJvmTests GROUP LIBRARY; groups: " + GROUPS.keySet());
-            System.exit(2);
-        }
-        SKEngineActivity.loadEngine(args[1]);
-        try {
-            GROUPS.get(args[0]).run();
-        } catch (Throwable failure) {
-            System.out.println(args[0] + ": FAILED after " + Check.passed + " checks");
-            failure.printStackTrace(System.out);
-            System.exit(1);
-        }
-        System.out.println(args[0] + ": " + Check.passed + " checks passed");
+        GroupRunner.main("NetJvmTests", GROUPS, args);
     }
 
     // ---- Helpers ----

@@ -24,7 +24,7 @@ import org.skengine.SKEngineActivity;
  * {@code UiJvmTests GROUP PATH/libSKEngineJvmTest.so}, one fresh JVM per group.
  */
 public final class UiJvmTests {
-    private static final Map<String, JvmTests.Group> GROUPS = new LinkedHashMap<>();
+    private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
 
     static {
         GROUPS.put("ui-text-line", UiJvmTests::textLine);
@@ -35,19 +35,7 @@ public final class UiJvmTests {
     }
 
     public static void main(String[] args) {
-        if (args.length != 2 || !GROUPS.containsKey(args[0])) {
-            System.err.println("usage: UiJvmTests GROUP LIBRARY; groups: " + GROUPS.keySet());
-            System.exit(2);
-        }
-        SKEngineActivity.loadEngine(args[1]);
-        try {
-            GROUPS.get(args[0]).run();
-        } catch (Throwable failure) {
-            System.out.println(args[0] + ": FAILED after " + Check.passed + " checks");
-            failure.printStackTrace(System.out);
-            System.exit(1);
-        }
-        System.out.println(args[0] + ": " + Check.passed + " checks passed");
+        GroupRunner.main("UiJvmTests", GROUPS, args);
     }
 
     // ---- Helpers ----

@@ -257,6 +257,38 @@ TEST_F(Dialogs, NoticeLayoutsPlaceTheTitleAndTheirLines) {
   EXPECT_EQ(textPlaces()[1], "first@20,148");
 }
 
+TEST_F(Dialogs, IconLinesFollowTheWindowsScaleAndSlideWithTruncatedSums) {
+  // Scale 17/32 and offset (3, -4), every product exact in binary.
+  SimpleDialog icons(SimpleDialog::DIALOG_TYPE_NOTICE_ICON);
+  place(icons);
+  icons.setNoticeTitle("Notice");
+  icons.setString("first", "second", "third");
+  icons.setIcon(1, SimpleDialog::eIconID(2));
+  icons.setStrColor(255, 255, 255, 300);  // the icon keeps the low byte, 44
+  icons.m_fScaleX = icons.m_fScaleY = 0.53125f;
+  icons.m_iSlideX = 3;
+  icons.m_iSlideY = -4;
+  const std::vector<Drawn> d = drawDialog(icons);
+  ASSERT_EQ(d.size(), 4u);
+  // 368 x 0.53125 = 195.5 and 168 x 0.53125 = 89.25: 195 x 89, starting
+  // 56 + 3 - (195 - 368) / 2 = 145 and 76 - 4 - (89 - 168) / 2 = 111.
+  expectRect(d[0], 145, 111, 195, 89, "window");
+  // Icons 24 x 0.53125 = 12.75 -> 12 square; x = trunc(56 + (184 - 42.5) + 0)
+  // - 5 + 3 = 195; y = trunc(76 + (84 - 0) + (6 + dy)) - 10 - 4.
+  const int iconY[] = {134, 164, 194};
+  for (int i = 0; i < 3; ++i) {
+    expectRect(d[1 + i], 195, iconY[i], 12, 12, "icon");
+    EXPECT_EQ(d[1 + i].color, abgr(255, 255, 255, 44));
+  }
+  // Lines start at 195 + 12 + 20; the title is centred at 240 + 3.
+  EXPECT_EQ(textPlaces(), (std::vector<std::string>{"Notice@243,114", "first@227,144",
+                                                    "second@227,174", "third@227,204"}));
+  for (const HostText& t : texts()) {
+    EXPECT_EQ(t.size, 9) << t.text;  // trunc(18 x 0.53125)
+    EXPECT_EQ(t.alpha, 255) << t.text;
+  }
+}
+
 TEST_F(Dialogs, TextFollowsTheWindowButTheButtonsStayOnTheScreen) {
   SimpleDialog dialog(SimpleDialog::DIALOG_TYPE_YES_NO);
   place(dialog, 10, 20);

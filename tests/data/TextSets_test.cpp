@@ -82,10 +82,14 @@ TEST_F(TextSets, MonsterNamesAreTranslatedAndInTheLanguagesScript) {
       bool han = false;
       for (char32_t c : codePoints(name)) {
         EXPECT_FALSE(isAsciiLetter(c)) << "monster " << monster << ", language " << language;
-        if (language != LANGUAGE_JP) EXPECT_FALSE(isKana(c)) << "monster " << monster << ", language " << language;
+        if (language != LANGUAGE_JP) {
+          EXPECT_FALSE(isKana(c)) << "monster " << monster << ", language " << language;
+        }
         han = han || isHan(c);
       }
-      if (language != LANGUAGE_JP) EXPECT_TRUE(han) << monster;
+      if (language != LANGUAGE_JP) {
+        EXPECT_TRUE(han) << monster;
+      }
     }
   }
   // The Spanish and French names of the base kinds are their own; a few coined

@@ -5,6 +5,7 @@ import static org.skengine.test.JvmTests.list;
 import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -44,7 +45,6 @@ public final class UiJvmTests {
     static SKEngineActivity started(int width, int height, float pixelsPerUnit) throws Exception {
         SKEngineActivity host = new SKEngineActivity();
         Path resources = Files.createTempDirectory("sk-ui-jvm");
-        resources.toFile().deleteOnExit();
         host.resourcePath = resources.toString() + "/";
         host.StartEngine(width, height, false, width, height);
         Check.equal("setup 0 0", UiProbe.action("setup " + pixelsPerUnit), "textures loaded");
@@ -56,6 +56,16 @@ public final class UiJvmTests {
     static void stop(SKEngineActivity host) {
         UiProbe.action("teardown");
         host.StopEngine();
+        removeTree(Paths.get(host.resourcePath));
+    }
+
+    /** The painted textures' folder goes with its engine (deleteOnExit cannot remove a full folder). */
+    static void removeTree(Path folder) {
+        try (java.util.stream.Stream<Path> paths = Files.walk(folder)) {
+            paths.sorted(java.util.Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
+        } catch (java.io.IOException e) {
+            // Nothing to remove.
+        }
     }
 
     static String act(String action) {

@@ -25,11 +25,14 @@
 
 namespace {
 
+void removeFolder();
+
 struct Application {
   Application() {
     char pattern[] = "/tmp/sk-save-fuzz-XXXXXX";
     if (mkdtemp(pattern) == nullptr) std::abort();
     folder = std::string(pattern) + "/";
+    std::atexit(removeFolder);
     ResourceFileSystem::setSaveFolder(folder.c_str());
     manager = new ApplicationManager(480, 320, 480, 320);
     states = new GameStateManager(manager, nullptr, nullptr);
@@ -56,6 +59,15 @@ void removeSaves() {
   for (const char* name : {"playerData.bbf", "option.bbf", "DebugFlagData.bbf", "Replay.bbf", "Replay.bbf9"}) {
     std::remove((application().folder + name).c_str());
   }
+}
+
+// The fuzzer exits through exit(); leave no folder behind in /tmp.
+void removeFolder() {
+  removeSaves();
+  for (const char* name : {"playerData.bbf.tmp", "option.bbf.tmp", "DebugFlagData.bbf.tmp", "Replay.bbf9.tmp"}) {
+    std::remove((application().folder + name).c_str());
+  }
+  rmdir(application().folder.c_str());
 }
 
 void useProgress() {

@@ -17,7 +17,7 @@ using namespace mcetest;
 
 uint32_t be32(const uint8_t* p) { return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 
-// CRC-32 bit by bit, without a table, as the PNG specification defines it.
+// CRC-32 bit by bit, without a table, as the PNG format defines it.
 uint32_t slowCrc(const uint8_t* data, size_t size) {
   uint32_t crc = 0xFFFFFFFFu;
   for (size_t i = 0; i < size; ++i) {

@@ -51,6 +51,15 @@ Bundle::BundleData* Bundle::findOrAdd(const String& key) {
   return entry;
 }
 
+Bundle::BundleData* Bundle::findForGet(const String& key, int type, bool* created) {
+  BundleData* entry = getData(key, created);
+  if (entry != nullptr && *created) {
+    entry->key = key;
+    entry->type = type;
+  }
+  return entry;
+}
+
 const Bundle::BundleData* Bundle::getEntry(int index) const {
   if (index < 0 || index >= getEntryCount()) return nullptr;
   return m_entries[static_cast<std::size_t>(index)];
@@ -58,23 +67,17 @@ const Bundle::BundleData* Bundle::getEntry(int index) const {
 
 int Bundle::getS32(const String& key, int defaultValue) {
   bool created = false;
-  BundleData* entry = getData(key, &created);
+  BundleData* entry = findForGet(key, eTypeNumber, &created);
   if (entry == nullptr) return defaultValue;
-  if (created) {
-    entry->key = key;
-    entry->type = eTypeNumber;
-    entry->value = defaultValue;
-  }
+  if (created) entry->value = defaultValue;
   return entry->value;
 }
 
 float Bundle::getFloat(const String& key, float defaultValue) {
   bool created = false;
-  BundleData* entry = getData(key, &created);
+  BundleData* entry = findForGet(key, eTypeNumber, &created);
   if (entry == nullptr) return defaultValue;
   if (created) {
-    entry->key = key;
-    entry->type = eTypeNumber;
     entry->value = floatBits(defaultValue);
     return defaultValue;
   }
@@ -84,25 +87,17 @@ float Bundle::getFloat(const String& key, float defaultValue) {
 unsigned char* Bundle::getArray(const String& key, int* size) {
   if (size != nullptr) *size = 0;
   bool created = false;
-  BundleData* entry = getData(key, &created);
+  BundleData* entry = findForGet(key, eTypeArray, &created);
   if (entry == nullptr) return nullptr;
-  if (created) {
-    entry->key = key;
-    entry->type = eTypeArray;
-  }
   if (size != nullptr && entry->array != nullptr) *size = entry->arraySize;
   return entry->array;
 }
 
 String Bundle::getString(const String& key, const String& defaultValue) {
   bool created = false;
-  BundleData* entry = getData(key, &created);
+  BundleData* entry = findForGet(key, eTypeString, &created);
   if (entry == nullptr) return defaultValue;
-  if (created) {
-    entry->key = key;
-    entry->type = eTypeString;
-    entry->stringValue = defaultValue;
-  }
+  if (created) entry->stringValue = defaultValue;
   return entry->stringValue;
 }
 

@@ -79,6 +79,9 @@ public:
 
 private:
   BundleData* findOrAdd(const String& key);
+  // The entry a getter reads: a missing key is added with the getter's type
+  // (*created says so), and the getter then stores its default there.
+  BundleData* findForGet(const String& key, int type, bool* created);
 
   std::vector<BundleData*> m_entries;
 };

@@ -26,15 +26,9 @@ int ByteArrayBufferReader::readBuffer(void* dst, int len) {
 }
 
 int ByteArrayBufferReader::seek(eSeekType type, int offset) {
-  long long target;
-  if (type == eSeekCurrent) {
-    target = static_cast<long long>(m_pCurrent - m_pOrigin) + offset;
-  } else if (type == eSeekSet) {
-    target = offset;
-  } else {
-    return 1;
-  }
-  const int position = ByteBlock::clampPosition(target, m_iTotal);
+  if (type != eSeekCurrent && type != eSeekSet) return 1;
+  const int position = ByteBlock::seekPosition(type == eSeekCurrent, static_cast<int>(m_pCurrent - m_pOrigin),
+                                               offset, m_iTotal);
   m_pCurrent = m_pOrigin + position;
   m_iRemaining = m_iTotal - position;
   return 0;

@@ -27,7 +27,8 @@ void giveBack(int memoryType, void* block) {
   }
 }
 
-int clampPosition(long long position, int total) {
+int seekPosition(bool fromCurrent, int current, int offset, int total) {
+  const long long position = (fromCurrent ? static_cast<long long>(current) : 0LL) + offset;
   if (position < 0) return 0;
   if (position > total) return total;
   return static_cast<int>(position);

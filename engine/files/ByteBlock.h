@@ -9,7 +9,8 @@ namespace ByteBlock {
 void take(int memoryType, void* block);
 // Called when a buffer is destroyed; frees the block as its type says.
 void giveBack(int memoryType, void* block);
-// A position inside a block of `total` bytes, held to 0..total.
-int clampPosition(long long position, int total);
+// Where a seek lands in a block of `total` bytes: offset bytes from the
+// current position or from the origin, held to 0..total.
+int seekPosition(bool fromCurrent, int current, int offset, int total);
 
 }  // namespace ByteBlock

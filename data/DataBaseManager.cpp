@@ -47,7 +47,9 @@ int saturate(int64_t value) {
   return static_cast<int>(value);
 }
 
-int addLevelBonus(int value, int level) { return saturate(static_cast<int64_t>(value) + 25 * static_cast<int64_t>(level)); }
+int addLevelBonus(int value, int level) {
+  return saturate(static_cast<int64_t>(value) + 25 * static_cast<int64_t>(level));
+}
 
 int multiplyByLevel(int value, int level) {
   const int factor = level <= 0 ? 1 : level >= 3 ? 4 : level + 1;
@@ -75,13 +77,20 @@ DataBaseManager::~DataBaseManager() {
 
 ByteDataControl** DataBaseManager::tableOf(eDataBaseCategory category) {
   switch (category) {
-    case DB_WEAPON: return &m_dbWeapon;
-    case DB_ARMOR: return &m_dbArmor;
-    case DB_ITEM: return &m_dbItem;
-    case DB_SKILL: return &m_dbSkill;
-    case DB_MATERIAL: return &m_dbMaterial;
-    case DB_MONSTER: return &m_dbMonster;
-    default: return nullptr;
+    case DB_WEAPON:
+      return &m_dbWeapon;
+    case DB_ARMOR:
+      return &m_dbArmor;
+    case DB_ITEM:
+      return &m_dbItem;
+    case DB_SKILL:
+      return &m_dbSkill;
+    case DB_MATERIAL:
+      return &m_dbMaterial;
+    case DB_MONSTER:
+      return &m_dbMonster;
+    default:
+      return nullptr;
   }
 }
 
@@ -107,14 +116,15 @@ void DataBaseManager::openMonsterSTDB(eMonsterID id) {
   closeMonsterSTDB();
   const unsigned index = static_cast<unsigned>(id);
   if (index >= static_cast<unsigned>(MONSTER_ST_COUNT)) return;
-  const bool tutorial = PlayerDataManager::m_bTutorialFlag || !PlayerDataManager::m_bFinishFirstTutorial;
+  const bool tutorial =
+      PlayerDataManager::m_bTutorialFlag || !PlayerDataManager::m_bFinishFirstTutorial;
   if (index == 0 && tutorial) {
     m_dbMonsterST = loadTable(kTutorialMonsterFile);
     return;
   }
   char name[48];
-  std::snprintf(name, sizeof name, "skarnh/script/em_%03d/db_em_%03d.dat", kMonsterFileNumbers[index],
-                kMonsterFileNumbers[index]);
+  std::snprintf(name, sizeof name, "skarnh/script/em_%03d/db_em_%03d.dat",
+                kMonsterFileNumbers[index], kMonsterFileNumbers[index]);
   m_dbMonsterST = loadTable(name);
 }
 
@@ -155,7 +165,9 @@ int DataBaseManager::getArmorData(int armor, eDBArmorCategory column, int level)
   }
 }
 
-int DataBaseManager::getItemData(int row, eDBItemCategory column) { return cell(m_dbItem, row, column); }
+int DataBaseManager::getItemData(int row, eDBItemCategory column) {
+  return cell(m_dbItem, row, column);
+}
 
 int DataBaseManager::getDrinkData(int drink, eDBItemCategory column) {
   // Wide arithmetic: a drink number near INT_MAX must not wrap into row 0.
@@ -163,7 +175,9 @@ int DataBaseManager::getDrinkData(int drink, eDBItemCategory column) {
   return row > INT32_MAX ? 0 : cell(m_dbItem, static_cast<int>(row), column);
 }
 
-int DataBaseManager::getSkillData(int skill, eDBSkillCategory column) { return cell(m_dbSkill, skill, column); }
+int DataBaseManager::getSkillData(int skill, eDBSkillCategory column) {
+  return cell(m_dbSkill, skill, column);
+}
 
 int DataBaseManager::getMaterialData(int material, eDBMaterialCategory column) {
   return cell(m_dbMaterial, material, column);
@@ -173,7 +187,9 @@ int DataBaseManager::getMonsterData(int quest, eDBMonsterCategory column) {
   return cell(m_dbMonster, quest, column);
 }
 
-int DataBaseManager::getMonsterSTData(int row, int column) { return cell(m_dbMonsterST, row, column); }
+int DataBaseManager::getMonsterSTData(int row, int column) {
+  return cell(m_dbMonsterST, row, column);
+}
 
 String DataBaseManager::getWeaponFileName(int weapon, eDBWeaponCategory column) {
   if (!insideTable(m_dbWeapon, weapon, column)) return String();
@@ -208,11 +224,13 @@ String DataBaseManager::getStringData(eDefString id) {
 }
 
 String DataBaseManager::getNameNGStringData(int index) {
-  if (static_cast<unsigned>(index) >= static_cast<unsigned>(textsource::kNameNGCount)) return String();
+  if (static_cast<unsigned>(index) >= static_cast<unsigned>(textsource::kNameNGCount))
+    return String();
   return NameNGStringData[index];
 }
 
 String DataBaseManager::getTweetNGStringData(int index) {
-  if (static_cast<unsigned>(index) >= static_cast<unsigned>(textsource::kTweetNGCount)) return String();
+  if (static_cast<unsigned>(index) >= static_cast<unsigned>(textsource::kTweetNGCount))
+    return String();
   return TweetNGStringData[index];
 }

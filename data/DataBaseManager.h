@@ -43,7 +43,7 @@ class DataBaseManager {
     WEAPON_ATTACK = 4,       // + 25 a level
     WEAPON_ATTR = 6,         // eDBWeaponAttrCategory
     WEAPON_ATTR_VALUE = 7,
-    WEAPON_MATERIAL1 = 8,    // material id, negative for none
+    WEAPON_MATERIAL1 = 8,  // material id, negative for none
     WEAPON_MATERIAL1_NUM = 9,
     WEAPON_MATERIAL2 = 10,
     WEAPON_MATERIAL2_NUM = 11,
@@ -169,12 +169,18 @@ class DataBaseManager {
     return getArmorData(armor, static_cast<eDBArmorCategory>(column), level);
   }
   static int getItemData(int row, eDBItemCategory column);
-  static int getItemData(int row, int column) { return getItemData(row, static_cast<eDBItemCategory>(column)); }
+  static int getItemData(int row, int column) {
+    return getItemData(row, static_cast<eDBItemCategory>(column));
+  }
   // Drink number d is item row d + 12.
   static int getDrinkData(int drink, eDBItemCategory column);
-  static int getDrinkData(int drink, int column) { return getDrinkData(drink, static_cast<eDBItemCategory>(column)); }
+  static int getDrinkData(int drink, int column) {
+    return getDrinkData(drink, static_cast<eDBItemCategory>(column));
+  }
   static int getSkillData(int skill, eDBSkillCategory column);
-  static int getSkillData(int skill, int column) { return getSkillData(skill, static_cast<eDBSkillCategory>(column)); }
+  static int getSkillData(int skill, int column) {
+    return getSkillData(skill, static_cast<eDBSkillCategory>(column));
+  }
   static int getMaterialData(int material, eDBMaterialCategory column);
   static int getMaterialData(int material, int column) {
     return getMaterialData(material, static_cast<eDBMaterialCategory>(column));

@@ -32,12 +32,18 @@ class DebugFlagManager {
   bool isDebugFlag(eDebugFlag flag) const;
   bool isDebugFlag(int flag) const { return isDebugFlag(static_cast<eDebugFlag>(flag)); }
   String getDebugFlagTitle(eDebugFlag flag) const;
-  String getDebugFlagTitle(int flag) const { return getDebugFlagTitle(static_cast<eDebugFlag>(flag)); }
+  String getDebugFlagTitle(int flag) const {
+    return getDebugFlagTitle(static_cast<eDebugFlag>(flag));
+  }
   String getDebugFlagInfo(eDebugFlag flag) const;
-  String getDebugFlagInfo(int flag) const { return getDebugFlagInfo(static_cast<eDebugFlag>(flag)); }
+  String getDebugFlagInfo(int flag) const {
+    return getDebugFlagInfo(static_cast<eDebugFlag>(flag));
+  }
 
  private:
-  static bool isFlagIndex(int flag) { return static_cast<unsigned>(flag) < static_cast<unsigned>(DEBUG_FLAG_COUNT); }
+  static bool isFlagIndex(int flag) {
+    return static_cast<unsigned>(flag) < static_cast<unsigned>(DEBUG_FLAG_COUNT);
+  }
 
   bool m_bFlags[DEBUG_FLAG_COUNT];
   String m_sTitles[DEBUG_FLAG_COUNT];

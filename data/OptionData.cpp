@@ -107,18 +107,23 @@ bool OptionData::isVibeEnable() { return m_bundle->getS32(keys().vibeEnable, 1) 
 void OptionData::setVibeEnable(bool enable) { m_bundle->setS32(keys().vibeEnable, enable ? 1 : 0); }
 
 IApplicationManager::eDisplayRotate OptionData::getDisplayRotate() {
-  return static_cast<IApplicationManager::eDisplayRotate>(m_bundle->getS32(keys().displayRotate, 1));
+  return static_cast<IApplicationManager::eDisplayRotate>(
+      m_bundle->getS32(keys().displayRotate, 1));
 }
 
 void OptionData::setDisplayRotate(IApplicationManager::eDisplayRotate rotate) {
   m_bundle->setS32(keys().displayRotate, static_cast<int>(rotate));
 }
 
-String OptionData::getPlayerName() { return m_bundle->getString(keys().playerName, String("NAME")); }
+String OptionData::getPlayerName() {
+  return m_bundle->getString(keys().playerName, String("NAME"));
+}
 
 void OptionData::setPlayerName(String name) { m_bundle->setString(keys().playerName, name); }
 
-String OptionData::getTwitterID() { return m_bundle->getString(keys().twitterID, String("your twitter id")); }
+String OptionData::getTwitterID() {
+  return m_bundle->getString(keys().twitterID, String("your twitter id"));
+}
 
 void OptionData::setTwitterID(String id) { m_bundle->setString(keys().twitterID, id); }
 
@@ -139,7 +144,8 @@ void OptionData::takePasswordFromRecord() {
     const Bundle::BundleData* entry = m_bundle->getEntry(i);
     if (!(entry->key == keys().twitterPass)) continue;
     const String stored = entry->stringValue;
-    if (entry->type != Bundle::eTypeString || stored.length() == 0 || stored == kDefaultTwitterPass) return;
+    if (entry->type != Bundle::eTypeString || stored.length() == 0 || stored == kDefaultTwitterPass)
+      return;
     setTwitterPass(stored);
     return;
   }

@@ -40,19 +40,29 @@ bool localTime(std::tm* local) {
 
 }  // namespace
 
-void PDM::setHaveWeapon(int weapon, int value) { setAt(m_iHaveWeapon, weapon, remitCheck(value, kEquipCap)); }
+void PDM::setHaveWeapon(int weapon, int value) {
+  setAt(m_iHaveWeapon, weapon, remitCheck(value, kEquipCap));
+}
 int PDM::getHaveWeapon(int weapon) { return getAt(m_iHaveWeapon, weapon); }
-void PDM::setHaveArmor(int armor, int value) { setAt(m_iHaveArmor, armor, remitCheck(value, kEquipCap)); }
+void PDM::setHaveArmor(int armor, int value) {
+  setAt(m_iHaveArmor, armor, remitCheck(value, kEquipCap));
+}
 int PDM::getHaveArmor(int armor) { return getAt(m_iHaveArmor, armor); }
 void PDM::setHaveMaterial(int material, int value) {
   setAt(m_iHaveMaterial, material, remitCheck(value, kCountCap));
 }
 int PDM::getHaveMaterial(int material) { return getAt(m_iHaveMaterial, material); }
-void PDM::setHaveItem(int item, int value) { setAt(m_iHaveItem, item, remitCheck(value, kCountCap)); }
+void PDM::setHaveItem(int item, int value) {
+  setAt(m_iHaveItem, item, remitCheck(value, kCountCap));
+}
 int PDM::getHaveItem(int item) { return getAt(m_iHaveItem, item); }
-void PDM::setHaveDrink(int drink, int value) { setAt(m_iHaveDrink, drink, remitCheck(value, kCountCap)); }
+void PDM::setHaveDrink(int drink, int value) {
+  setAt(m_iHaveDrink, drink, remitCheck(value, kCountCap));
+}
 int PDM::getHaveDrink(int drink) { return getAt(m_iHaveDrink, drink); }
-void PDM::setStageClearNum(int stage, int value) { setAt(m_iStageClearNum, stage, remitCheck(value, kClearCap)); }
+void PDM::setStageClearNum(int stage, int value) {
+  setAt(m_iStageClearNum, stage, remitCheck(value, kClearCap));
+}
 int PDM::getStageClearNum(int stage) { return getAt(m_iStageClearNum, stage); }
 void PDM::setUseWeaponNum(int weaponClass, int value) {
   setAt(m_iUseWeaponNum, weaponClass, remitCheck(value, kUseWeaponCap));
@@ -76,7 +86,7 @@ bool PDM::getTryEnableLevel(int level) { return getAt(m_bTryEnableLevel, level);
 void PDM::setReplaySave(int slot, bool on) { setAt(m_bReplaySaveFlag, slot, on); }
 bool PDM::getReplaySave(int slot) { return getAt(m_bReplaySaveFlag, slot); }
 
-#define PDM_PLAIN_PAIR(Name, field)                             \
+#define PDM_PLAIN_PAIR(Name, field)                                         \
   void PDM::set##Name(int index, int value) { setAt(field, index, value); } \
   int PDM::get##Name(int index) { return getAt(field, index); }
 
@@ -118,37 +128,67 @@ void PDM::setReplayData(int slot, int kind) {
   std::tm local{};
   if (!localTime(&local)) return;
   switch (kind) {
-    case 0: m_bReplayYear[slot] = local.tm_year + 1900; break;
-    case 1: m_bReplayMonth[slot] = local.tm_mon + 1; break;
-    case 2: m_bReplayDate[slot] = local.tm_mday; break;
-    case 3: m_bReplayTime[slot] = local.tm_hour; break;
-    case 4: m_bReplayMint[slot] = local.tm_min; break;
-    default: break;
+    case 0:
+      m_bReplayYear[slot] = local.tm_year + 1900;
+      break;
+    case 1:
+      m_bReplayMonth[slot] = local.tm_mon + 1;
+      break;
+    case 2:
+      m_bReplayDate[slot] = local.tm_mday;
+      break;
+    case 3:
+      m_bReplayTime[slot] = local.tm_hour;
+      break;
+    case 4:
+      m_bReplayMint[slot] = local.tm_min;
+      break;
+    default:
+      break;
   }
 }
 
 int PDM::getReplayData(int slot, int kind) {
   switch (kind) {
-    case 0: return getAt(m_bReplayYear, slot);
-    case 1: return getAt(m_bReplayMonth, slot);
-    case 2: return getAt(m_bReplayDate, slot);
-    case 3: return getAt(m_bReplayTime, slot);
-    case 4: return getAt(m_bReplayMint, slot);
-    default: return 0;
+    case 0:
+      return getAt(m_bReplayYear, slot);
+    case 1:
+      return getAt(m_bReplayMonth, slot);
+    case 2:
+      return getAt(m_bReplayDate, slot);
+    case 3:
+      return getAt(m_bReplayTime, slot);
+    case 4:
+      return getAt(m_bReplayMint, slot);
+    default:
+      return 0;
   }
 }
 
 void PDM::setEquipWeapon(int weapon) {
   m_iEquipWeapon = weapon;
   switch (DataBaseManager::getWeaponData(weapon, DataBaseManager::WEAPON_CLASS, 0)) {
-    case DataBaseManager::WEAPON_KIND_GREAT_SWORD: m_iEquipLastWeaponGreatSword = weapon; break;
-    case DataBaseManager::WEAPON_KIND_SWORD: m_iEquipLastWeaponSingleSword = weapon; break;
-    case DataBaseManager::WEAPON_KIND_DUAL_BLADES: m_iEquipLastWeaponDualBlades = weapon; break;
-    case DataBaseManager::WEAPON_KIND_HAMMER: m_iEquipLastWeaponHammer = weapon; break;
+    case DataBaseManager::WEAPON_KIND_GREAT_SWORD:
+      m_iEquipLastWeaponGreatSword = weapon;
+      break;
+    case DataBaseManager::WEAPON_KIND_SWORD:
+      m_iEquipLastWeaponSingleSword = weapon;
+      break;
+    case DataBaseManager::WEAPON_KIND_DUAL_BLADES:
+      m_iEquipLastWeaponDualBlades = weapon;
+      break;
+    case DataBaseManager::WEAPON_KIND_HAMMER:
+      m_iEquipLastWeaponHammer = weapon;
+      break;
     case DataBaseManager::WEAPON_KIND_LANCE:
-    case DataBaseManager::WEAPON_KIND_GUNLANCE: m_iEquipLastWeaponLance = weapon; break;
-    case DataBaseManager::WEAPON_KIND_BOW: m_iEquipLastWeaponBow = weapon; break;
-    default: break;
+    case DataBaseManager::WEAPON_KIND_GUNLANCE:
+      m_iEquipLastWeaponLance = weapon;
+      break;
+    case DataBaseManager::WEAPON_KIND_BOW:
+      m_iEquipLastWeaponBow = weapon;
+      break;
+    default:
+      break;
   }
 }
 
@@ -156,7 +196,9 @@ void PDM::setDebugFlag(eDebugFlag flag, bool on) {
   if (mDebugManager != nullptr) mDebugManager->setDebugFlag(flag, on);
 }
 
-bool PDM::isDebugFlag(eDebugFlag flag) { return mDebugManager != nullptr && mDebugManager->isDebugFlag(flag); }
+bool PDM::isDebugFlag(eDebugFlag flag) {
+  return mDebugManager != nullptr && mDebugManager->isDebugFlag(flag);
+}
 
 String PDM::getDebugFlagTitle(eDebugFlag flag) {
   return mDebugManager != nullptr ? mDebugManager->getDebugFlagTitle(flag) : String();

@@ -242,14 +242,17 @@ void encodeInts(const int* values, int count, unsigned char* bytes) {
 
 void decodeInts(const unsigned char* bytes, int count, int* values) {
   for (int i = 0; i < count; ++i) {
-    const uint32_t v = static_cast<uint32_t>(bytes[4 * i]) | static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
+    const uint32_t v = static_cast<uint32_t>(bytes[4 * i]) |
+                       static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
                        static_cast<uint32_t>(bytes[4 * i + 2]) << 16 |
                        static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
     values[i] = static_cast<int>(v);
   }
 }
 
-int blockSize(const RecordKey& entry) { return entry.kind == Kind::IntArray ? 4 * entry.count : entry.count; }
+int blockSize(const RecordKey& entry) {
+  return entry.kind == Kind::IntArray ? 4 * entry.count : entry.count;
+}
 
 void loadEntry(Bundle* record, const RecordKey& entry) {
   const String key(entry.key);
@@ -317,7 +320,8 @@ void fill(T (&array)[N], T value) {
 
 // Whether the application exists, so that the local clock may be read.
 IApplicationManager* applicationManager() {
-  return GameStateManager::instance != nullptr ? GameStateManager::instance->getApplicationManager() : nullptr;
+  return GameStateManager::instance != nullptr ? GameStateManager::instance->getApplicationManager()
+                                               : nullptr;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

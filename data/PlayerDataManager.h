@@ -194,9 +194,13 @@ class PlayerDataManager {
   static bool isDebugFlag(eDebugFlag flag);
   static bool isDebugFlag(int flag) { return isDebugFlag(static_cast<eDebugFlag>(flag)); }
   static String getDebugFlagTitle(eDebugFlag flag);
-  static String getDebugFlagTitle(int flag) { return getDebugFlagTitle(static_cast<eDebugFlag>(flag)); }
+  static String getDebugFlagTitle(int flag) {
+    return getDebugFlagTitle(static_cast<eDebugFlag>(flag));
+  }
   static String getDebugFlagInfo(eDebugFlag flag);
-  static String getDebugFlagInfo(int flag) { return getDebugFlagInfo(static_cast<eDebugFlag>(flag)); }
+  static String getDebugFlagInfo(int flag) {
+    return getDebugFlagInfo(static_cast<eDebugFlag>(flag));
+  }
 
   // One character of a co-op session name for a version number, base 62:
   // '0'-'9' for 0 to 9, 'a'-'z' for 10 to 35, 'A'-'Z' for 36 to 61, a blank

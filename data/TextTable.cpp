@@ -19,8 +19,10 @@ struct TextTableBuilder {
   TextTableBuilder() {
     static const int kBuildOrder[textsource::kLanguageCount] = {0, 1, 3, 2, 4, 5};
     for (int language : kBuildOrder) fillLanguage(language);
-    for (int i = 0; i < textsource::kNameNGCount; ++i) NameNGStringData[i] = textsource::kNameNGWords[i];
-    for (int i = 0; i < textsource::kTweetNGCount; ++i) TweetNGStringData[i] = textsource::kTweetNGWords[i];
+    for (int i = 0; i < textsource::kNameNGCount; ++i)
+      NameNGStringData[i] = textsource::kNameNGWords[i];
+    for (int i = 0; i < textsource::kTweetNGCount; ++i)
+      TweetNGStringData[i] = textsource::kTweetNGWords[i];
   }
 };
 

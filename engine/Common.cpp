@@ -11,12 +11,24 @@ IApplicationManager* Common::s_applicationManager = nullptr;
 
 void Common::init(IApplicationManager* manager) { s_applicationManager = manager; }
 
-int Common::getDisplayWidth() { return s_applicationManager ? s_applicationManager->getDisplayWidth() : 0; }
-int Common::getDisplayHeight() { return s_applicationManager ? s_applicationManager->getDisplayHeight() : 0; }
-int Common::getDisplayWidthMax() { return s_applicationManager ? s_applicationManager->getDisplayWidthMax() : 0; }
-int Common::getDisplayHeightMax() { return s_applicationManager ? s_applicationManager->getDisplayHeightMax() : 0; }
-int Common::getDeviceType() { return s_applicationManager ? s_applicationManager->getDeviceType() : 0; }
-bool Common::getUnsuport() { return s_applicationManager ? s_applicationManager->getUnsuport() : false; }
+int Common::getDisplayWidth() {
+  return s_applicationManager ? s_applicationManager->getDisplayWidth() : 0;
+}
+int Common::getDisplayHeight() {
+  return s_applicationManager ? s_applicationManager->getDisplayHeight() : 0;
+}
+int Common::getDisplayWidthMax() {
+  return s_applicationManager ? s_applicationManager->getDisplayWidthMax() : 0;
+}
+int Common::getDisplayHeightMax() {
+  return s_applicationManager ? s_applicationManager->getDisplayHeightMax() : 0;
+}
+int Common::getDeviceType() {
+  return s_applicationManager ? s_applicationManager->getDeviceType() : 0;
+}
+bool Common::getUnsuport() {
+  return s_applicationManager ? s_applicationManager->getUnsuport() : false;
+}
 
 float Common::atan2(float y, float x) {
   // The division is done in double precision and only then rounded to float.

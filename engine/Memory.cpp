@@ -1,17 +1,16 @@
 #include "engine/Memory.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <vector>
 
 namespace {
 
 // The data starts at a boundary fit for any type.
-constexpr size_t kDataOffset =
-    (sizeof(Memory::Header) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-    alignof(std::max_align_t);
+constexpr size_t kDataOffset = (sizeof(Memory::Header) + alignof(std::max_align_t) - 1) /
+                               alignof(std::max_align_t) * alignof(std::max_align_t);
 
 // Blocks are recognised by looking their data address up among the live
 // blocks (kept sorted), never by reading memory in front of an unknown pointer.
@@ -36,7 +35,9 @@ void removeLive(uintptr_t data) {
   if (it != blocks.end() && *it == data) blocks.erase(it);
 }
 
-Memory::Header* headerOf(uintptr_t data) { return reinterpret_cast<Memory::Header*>(data - kDataOffset); }
+Memory::Header* headerOf(uintptr_t data) {
+  return reinterpret_cast<Memory::Header*>(data - kDataOffset);
+}
 
 // The data address of the block p is the data pointer of, or 0.
 uintptr_t blockData(void* p, bool* advanced) {
@@ -49,7 +50,8 @@ uintptr_t blockData(void* p, bool* advanced) {
   uintptr_t back = address - sizeof(uint32_t);
   if (address >= sizeof(uint32_t) && isLive(back)) {
     // Only a block with room for the skipped word has such a pointer.
-    if (headerOf(back)->size >= sizeof(uint32_t) || (headerOf(back)->flags & Memory::kAdvancedFlag)) {
+    if (headerOf(back)->size >= sizeof(uint32_t) ||
+        (headerOf(back)->flags & Memory::kAdvancedFlag)) {
       *advanced = true;
       return back;
     }

@@ -23,17 +23,14 @@ int32_t rangeCapacity(int32_t length) {
 
 // "%d" for every integer type: an unsigned value is read as the signed
 // 32-bit number of the same bits.
-int formatNumber(char (&out)[16], int value) {
-  return std::snprintf(out, sizeof out, "%d", value);
-}
+int formatNumber(char (&out)[16], int value) { return std::snprintf(out, sizeof out, "%d", value); }
 
-int compareTexts(const char* a, const char* b) {
-  return std::strcmp(a ? a : "", b ? b : "");
-}
+int compareTexts(const char* a, const char* b) { return std::strcmp(a ? a : "", b ? b : ""); }
 
 }  // namespace
 
-String::String() : m_iLength(0), m_iCapacity(0), m_pBuffer(nullptr), m_pRefCount(nullptr), m_iOffset(0) {}
+String::String()
+    : m_iLength(0), m_iCapacity(0), m_pBuffer(nullptr), m_pRefCount(nullptr), m_iOffset(0) {}
 
 String::String(const char* text) : String() { create(text); }
 
@@ -278,12 +275,18 @@ String String::operator+(unsigned char value) const { return plusNumber(value); 
 
 // --- comparison -------------------------------------------------------------------
 
-bool String::operator==(const String& other) const { return compareTexts(text(), other.text()) == 0; }
+bool String::operator==(const String& other) const {
+  return compareTexts(text(), other.text()) == 0;
+}
 bool String::operator!=(const String& other) const { return !(*this == other); }
 bool String::operator<(const String& other) const { return compareTexts(text(), other.text()) < 0; }
 bool String::operator>(const String& other) const { return compareTexts(text(), other.text()) > 0; }
-bool String::operator<=(const String& other) const { return compareTexts(text(), other.text()) <= 0; }
-bool String::operator>=(const String& other) const { return compareTexts(text(), other.text()) >= 0; }
+bool String::operator<=(const String& other) const {
+  return compareTexts(text(), other.text()) <= 0;
+}
+bool String::operator>=(const String& other) const {
+  return compareTexts(text(), other.text()) >= 0;
+}
 bool String::operator==(const char* other) const { return compareTexts(text(), other) == 0; }
 bool String::operator!=(const char* other) const { return !(*this == other); }
 bool String::equals(const String& other) const { return *this == other; }
@@ -431,7 +434,8 @@ int String::stringLength(const char* text, int* multiByteCount, int* singleByteC
       }
       ++multi;
       int span = 0;
-      for (unsigned char bits = lead & 0xFC; bits & 0x80; bits = static_cast<unsigned char>(bits << 1)) {
+      for (unsigned char bits = lead & 0xFC; bits & 0x80;
+           bits = static_cast<unsigned char>(bits << 1)) {
         ++span;
       }
       // A sequence cut short by the terminator ends the walk there.

@@ -13,7 +13,7 @@ struct Place {
 };
 
 const Place kFieldPlaces[GuildCardDialog::STRING_ID_COUNT] = {
-    {16, 8},   {16, 26},  {16, 44},   {16, 74},   {88, 74},  {16, 94},   {88, 94},  {16, 114},
+    {16, 8},   {16, 26},  {16, 44},  {16, 74},  {88, 74},   {16, 94},  {88, 94},   {16, 114},
     {88, 114}, {16, 134}, {88, 134}, {16, 158}, {160, 158}, {16, 178}, {160, 178},
 };
 
@@ -64,8 +64,8 @@ void GuildCardDialog::draw() {
     m_windowGraphics->setColorRGBA(255, 255, 255, static_cast<unsigned char>(currentAlpha()));
     const int32_t cardW = widget::truncToInt(static_cast<float>(m_iDrawW) * m_fScaleX);
     const int32_t lineW = widget::truncToInt(static_cast<float>(cardW) * kLineWidthFactor);
-    const int32_t lineY = widget::truncToInt(static_cast<float>(m_iDrawY + m_iSlideY) +
-                                             m_fScaleY * kLineDepth);
+    const int32_t lineY =
+        widget::truncToInt(static_cast<float>(m_iDrawY + m_iSlideY) + m_fScaleY * kLineDepth);
     m_windowGraphics->fillRect(widget::centredStart(m_iDrawX, m_iSlideX, lineW, m_iDrawW), lineY,
                                lineW, 1);
   }

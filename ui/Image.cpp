@@ -152,8 +152,8 @@ int32_t Image::slideStep(int32_t offset, int32_t distance, eImageMotionSlide kin
       // Each halving is one rounding of its own; once the step is 0 it stays 0.
       for (int64_t i = 0; i < halvings && step != 0.0f; ++i) step *= 0.5f;
       const bool towardsMinus = kind == SLIDE_EASE_IN_FROM_PLUS || kind == SLIDE_EASE_OUT_TO_MINUS;
-      const float moved = towardsMinus ? static_cast<float>(offset) - step
-                                       : static_cast<float>(offset) + step;
+      const float moved =
+          towardsMinus ? static_cast<float>(offset) - step : static_cast<float>(offset) + step;
       return widget::truncToInt(moved);
     }
     default:
@@ -199,10 +199,9 @@ void Image::draw() {
   if (m_graphics == nullptr) return;
   m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
   m_iLastAlpha = currentAlpha();
-  m_graphics->setColorRGBA(static_cast<unsigned char>(m_iColorR),
-                           static_cast<unsigned char>(m_iColorG),
-                           static_cast<unsigned char>(m_iColorB),
-                           static_cast<unsigned char>(m_iLastAlpha));
+  m_graphics->setColorRGBA(
+      static_cast<unsigned char>(m_iColorR), static_cast<unsigned char>(m_iColorG),
+      static_cast<unsigned char>(m_iColorB), static_cast<unsigned char>(m_iLastAlpha));
   drawScaled(m_graphics, m_iTextureNum, m_iClipX, m_iClipY, m_iClipW, m_iClipH);
 }
 
@@ -215,10 +214,9 @@ void Image::drawWindow(GraphicsMC* graphics, bool plainBlend, int slot, int sx, 
                        int sh) const {
   graphics->setPrimitiveBlendMode(plainBlend ? GraphicsMC::ePrimitiveBlendOpaque
                                              : GraphicsMC::ePrimitiveBlendAlpha);
-  graphics->setColorRGBA(static_cast<unsigned char>(m_iColorR),
-                         static_cast<unsigned char>(m_iColorG),
-                         static_cast<unsigned char>(m_iColorB),
-                         static_cast<unsigned char>(currentAlpha()));
+  graphics->setColorRGBA(
+      static_cast<unsigned char>(m_iColorR), static_cast<unsigned char>(m_iColorG),
+      static_cast<unsigned char>(m_iColorB), static_cast<unsigned char>(currentAlpha()));
   drawScaled(graphics, slot, sx, sy, sw, sh);
 }
 

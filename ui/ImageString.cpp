@@ -95,8 +95,8 @@ int32_t ImageString::scaledFontSize() const {
   return widget::truncToInt(static_cast<float>(m_iFontSize) * m_fScaleX);
 }
 
-void ImageString::drawText(const String& text, int x, int y, int alpha, bool flag,
-                           int horizontal, int vertical) const {
+void ImageString::drawText(const String& text, int x, int y, int alpha, bool flag, int horizontal,
+                           int vertical) const {
   SKIF::setString2DView(text.toCharArray(), scaledFontSize(), x, y, m_iStrColorR, m_iStrColorG,
                         m_iStrColorB, alpha, flag, horizontal, vertical);
 }
@@ -163,8 +163,8 @@ int ImageString::indexOfColorTag(String text, int from, Image::eImageSKColor* co
     Image::eImageSKColor colour;
   };
   static const Tag kTags[] = {
-      {"<#W>", Image::SKCOLOR_WHITE}, {"<#R>", Image::SKCOLOR_RED},
-      {"<#P>", Image::SKCOLOR_PINK},  {"<#G>", Image::SKCOLOR_GREEN},
+      {"<#W>", Image::SKCOLOR_WHITE},  {"<#R>", Image::SKCOLOR_RED},
+      {"<#P>", Image::SKCOLOR_PINK},   {"<#G>", Image::SKCOLOR_GREEN},
       {"<#Y>", Image::SKCOLOR_YELLOW}, {"<#B>", Image::SKCOLOR_BLUE},
   };
   const String tag = text.substring(at, at + 4);

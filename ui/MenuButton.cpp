@@ -106,8 +106,7 @@ void MenuButton::stepGlowExpand() {
   const bool shrinks =
       m_eEffectExpand == Image::EXPAND_SHRINK_IN || m_eEffectExpand == Image::EXPAND_SHRINK_OUT;
   if (!grows && !shrinks) return;
-  const float step =
-      m_fEffectExpandAmount / static_cast<float>(static_cast<int64_t>(m_iFrame) + 1);
+  const float step = m_fEffectExpandAmount / static_cast<float>(static_cast<int64_t>(m_iFrame) + 1);
   if (grows) {
     m_fEffectScaleX += step;
     m_fEffectScaleY += step;
@@ -140,10 +139,9 @@ int32_t MenuButton::currentGlowAlpha() const {
 void MenuButton::drawGlow(int slot, int x, int y, int w, int h, float scaleX, float scaleY) {
   if (m_iState != STATE_SELECT && m_iState != STATE_DECIDE) return;
   m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAdd);
-  m_graphics->setColorRGBA(static_cast<unsigned char>(m_iColorR),
-                           static_cast<unsigned char>(m_iColorG),
-                           static_cast<unsigned char>(m_iColorB),
-                           static_cast<unsigned char>(currentGlowAlpha()));
+  m_graphics->setColorRGBA(
+      static_cast<unsigned char>(m_iColorR), static_cast<unsigned char>(m_iColorG),
+      static_cast<unsigned char>(m_iColorB), static_cast<unsigned char>(currentGlowAlpha()));
   Image::drawCentred(m_graphics, x, y, w, h, scaleX, scaleY, m_iSlideX, m_iSlideY, m_fRotate, slot,
                      m_iClipSelectX, m_iClipSelectY, m_iClipSelectW, m_iClipSelectH);
 }
@@ -151,8 +149,7 @@ void MenuButton::drawGlow(int slot, int x, int y, int w, int h, float scaleX, fl
 void MenuButton::draw() {
   if (m_graphics == nullptr) return;
   Image::draw();
-  drawGlow(m_iTextureNum, m_iDrawX, m_iDrawY, m_iDrawW, m_iDrawH, m_fEffectScaleX,
-           m_fEffectScaleY);
+  drawGlow(m_iTextureNum, m_iDrawX, m_iDrawY, m_iDrawW, m_iDrawH, m_fEffectScaleX, m_fEffectScaleY);
   if (m_eItemType == ITEM_TYPE_PLAIN) {
     m_bHidden = m_bTextHidden;
     drawString(true);
@@ -188,11 +185,11 @@ void MenuButton::drawIcon() {
   int cx, cy;
   iconCell(m_eIcon, &cx, &cy);
   m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-  m_graphics->setColorRGBA(
-      static_cast<unsigned char>(m_iIconColorR), static_cast<unsigned char>(m_iIconColorG),
-      static_cast<unsigned char>(m_iIconColorB),
-      static_cast<unsigned char>(
-          widget::lowByteAlpha(static_cast<float>(m_iIconColorA) * m_fAlpha)));
+  m_graphics->setColorRGBA(static_cast<unsigned char>(m_iIconColorR),
+                           static_cast<unsigned char>(m_iIconColorG),
+                           static_cast<unsigned char>(m_iIconColorB),
+                           static_cast<unsigned char>(
+                               widget::lowByteAlpha(static_cast<float>(m_iIconColorA) * m_fAlpha)));
   m_graphics->drawImage(m_iDrawX + m_iSlideX + 4, m_iDrawY + m_iSlideY + 8, kIconSize, kIconSize,
                         0.0f, m_iIconTextureNum, cx, cy, kIconSize, kIconSize,
                         MCAppearance::eTextureFilterNearest);
@@ -203,11 +200,11 @@ void MenuButton::drawNumber(int dx, int dy) {
   const int32_t tens = m_iNumber / 10;
   const int32_t ones = m_iNumber % 10;
   m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-  m_graphics->setColorRGBA(
-      static_cast<unsigned char>(m_iStrColorR), static_cast<unsigned char>(m_iStrColorG),
-      static_cast<unsigned char>(m_iStrColorB),
-      static_cast<unsigned char>(
-          widget::lowByteAlpha(static_cast<float>(m_iStrColorA) * m_fAlpha)));
+  m_graphics->setColorRGBA(static_cast<unsigned char>(m_iStrColorR),
+                           static_cast<unsigned char>(m_iStrColorG),
+                           static_cast<unsigned char>(m_iStrColorB),
+                           static_cast<unsigned char>(
+                               widget::lowByteAlpha(static_cast<float>(m_iStrColorA) * m_fAlpha)));
   const int32_t x = m_iDrawX + m_iSlideX + dx;
   const int32_t y = m_iDrawY + m_iSlideY + dy;
   // A number of 100 or more takes its tens cell from beyond the ten digits.
@@ -227,8 +224,8 @@ void MenuButton::drawItemLabels() {
   const int32_t y = m_iDrawY + m_iDrawH / 2 + m_iSlideY;
   const int32_t x = m_iDrawX + m_iSlideX;
   if (m_sString.length() > 0) {
-    drawText(m_sString, x + (m_eIcon != ICON_NONE ? 40 : 6), y, alpha, true,
-             STRING_POS_W_LEFT, STRING_POS_H_MIDDLE);
+    drawText(m_sString, x + (m_eIcon != ICON_NONE ? 40 : 6), y, alpha, true, STRING_POS_W_LEFT,
+             STRING_POS_H_MIDDLE);
   }
   if (m_sStringSub.length() > 0) {
     drawText(m_sStringSub, x + 166, y, alpha, true, STRING_POS_W_LEFT, STRING_POS_H_MIDDLE);
@@ -238,7 +235,6 @@ void MenuButton::drawItemLabels() {
              STRING_POS_H_MIDDLE);
   }
   if (m_sStringPlayerName.length() > 0) {
-    drawText(m_sStringPlayerName, x + 41, y, alpha, true, STRING_POS_W_LEFT,
-             STRING_POS_H_MIDDLE);
+    drawText(m_sStringPlayerName, x + 41, y, alpha, true, STRING_POS_W_LEFT, STRING_POS_H_MIDDLE);
   }
 }

@@ -22,8 +22,10 @@ struct Place {
 // By language code: three rows of two, or, before the edition with all
 // languages, Japanese and English in the middle row and the others just
 // outside the screen.
-const Place kPlaces[LANGUAGE_COUNT] = {{76, 88}, {252, 88}, {76, 136}, {252, 136}, {76, 184}, {252, 184}};
-const Place kFewPlaces[LANGUAGE_COUNT] = {{76, 136}, {252, 136}, {480, 320}, {480, 320}, {480, 320}, {480, 320}};
+const Place kPlaces[LANGUAGE_COUNT] = {{76, 88},   {252, 88}, {76, 136},
+                                       {252, 136}, {76, 184}, {252, 184}};
+const Place kFewPlaces[LANGUAGE_COUNT] = {{76, 136},  {252, 136}, {480, 320},
+                                          {480, 320}, {480, 320}, {480, 320}};
 
 // Each language's own name. The traditional set (language 4) is named by
 // text 789 and the simplified set (language 5) by text 790, so that every
@@ -63,8 +65,8 @@ void SelectLanguageDialog::initTextures() {
   m_windowGraphics = dialog::makeButtonWindowGraphics();
 }
 
-void SelectLanguageDialog::initDialogButton(eLanguageDialogButton which, int x, int y, int w,
-                                            int h, String label) {
+void SelectLanguageDialog::initDialogButton(eLanguageDialogButton which, int x, int y, int w, int h,
+                                            String label) {
   if (which < 0 || which >= LANGUAGE_BUTTON_COUNT) return;
   MenuButton* button = m_buttons[which];
   if (button == nullptr) return;

@@ -78,8 +78,8 @@ class SelectLanguageDialog final : public ImageString {
   // ---- Fields, after those of ImageString ----
 
   eDlgAnimation m_eDlgAnimation = DLG_ANIMATION_START;  // kept for the owner
-  GraphicsMC* m_windowGraphics = nullptr;                // owned
-  MenuButton* m_buttons[LANGUAGE_BUTTON_COUNT] = {};     // owned
+  GraphicsMC* m_windowGraphics = nullptr;               // owned
+  MenuButton* m_buttons[LANGUAGE_BUTTON_COUNT] = {};    // owned
   int32_t m_iValue;
   bool m_bVisible = true;
   bool m_bPlainBlend = false;  // the window with blend mode 0 instead of 1

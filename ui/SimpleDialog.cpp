@@ -61,8 +61,8 @@ SimpleDialog::SimpleDialog(eDialogType type) : m_eDialogType(type) {
   if (hasAnswerButtons()) {
     for (int i = 0; i < 2; ++i) {
       const ButtonPlace& place = kButtonPlaces[type][i];
-      const String label = place.textId >= 0 ? DataBaseManager::getStringData(place.textId)
-                                             : String("dummy");
+      const String label =
+          place.textId >= 0 ? DataBaseManager::getStringData(place.textId) : String("dummy");
       initDialogButton(static_cast<eDialogButton>(i), place.x, place.y, kButtonW, kButtonH, label);
     }
   }
@@ -87,8 +87,7 @@ void SimpleDialog::initTextures() {
   m_windowGraphics = dialog::makeButtonWindowGraphics();
 }
 
-void SimpleDialog::initDialogButton(eDialogButton which, int x, int y, int w, int h,
-                                    String label) {
+void SimpleDialog::initDialogButton(eDialogButton which, int x, int y, int w, int h, String label) {
   if (which < DIALOG_BUTTON_ACCEPT || which > DIALOG_BUTTON_CANCEL) return;
   MenuButton* button = m_buttons[which];
   if (button == nullptr) return;
@@ -106,9 +105,7 @@ void SimpleDialog::setButtonSelectState(int i) {
   }
 }
 
-void SimpleDialog::setButtonNextState(int i) {
-  dialog::advanceAnswerButton(m_buttons, 2, i);
-}
+void SimpleDialog::setButtonNextState(int i) { dialog::advanceAnswerButton(m_buttons, 2, i); }
 
 void SimpleDialog::setButtonStartAnimation(int) {
   for (MenuButton* button : m_buttons) {
@@ -239,19 +236,18 @@ void SimpleDialog::drawIconLine(const String& text, int dx, int dy, int measured
   int32_t x = 20 + m_iSlideX;
   if (m_eIcon != ICON_NONE) {
     m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    m_graphics->setColorRGBA(
-        255, 255, 255,
-        static_cast<unsigned char>(
-            widget::lowByteAlpha(static_cast<float>(m_iStrColorA) * m_fAlpha)));
+    m_graphics->setColorRGBA(255, 255, 255,
+                             static_cast<unsigned char>(widget::lowByteAlpha(
+                                 static_cast<float>(m_iStrColorA) * m_fAlpha)));
     const int32_t iconW = widget::truncToInt(24.0f * m_fScaleX);
     const int32_t iconH = widget::truncToInt(24.0f * m_fScaleY);
     const float left = static_cast<float>(m_iDrawX) +
                        (static_cast<float>(m_iDrawW / 2) - 80.0f * m_fScaleX) +
                        static_cast<float>(dx);
-    const float top = static_cast<float>(m_iDrawY) +
-                      (static_cast<float>(m_iDrawH / 2) -
-                       static_cast<float>(measuredHeight) * m_fScaleY * 0.5f) +
-                      static_cast<float>(m_iFontSize / 3 + dy);
+    const float top =
+        static_cast<float>(m_iDrawY) +
+        (static_cast<float>(m_iDrawH / 2) - static_cast<float>(measuredHeight) * m_fScaleY * 0.5f) +
+        static_cast<float>(m_iFontSize / 3 + dy);
     const int32_t iconX = widget::truncToInt(left) - 5 + m_iSlideX;
     const int32_t iconY = widget::truncToInt(top) - 10 + m_iSlideY;
     m_graphics->drawImage(iconX, iconY, iconW, iconH, m_fRotate, m_iIconTextureNum,

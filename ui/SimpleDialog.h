@@ -25,14 +25,14 @@ class NormalButton;
 class SimpleDialog final : public ImageString {
  public:
   enum eDialogType : int32_t {
-    DIALOG_TYPE_OK = 0,                // one OK button, centred lines
-    DIALOG_TYPE_CANCEL = 1,            // one Cancel button, centred lines
-    DIALOG_TYPE_PLAY_DELETE = 2,       // Play and Delete, centred lines
-    DIALOG_TYPE_YES_NO = 3,            // YES and NO, centred lines
-    DIALOG_TYPE_YES_NO_COLUMNS = 4,    // YES and NO, two columns and the arrows
-    DIALOG_TYPE_NOTICE_ICON = 5,       // notice title, lines with an icon; no buttons
-    DIALOG_TYPE_NOTICE_TITLE = 6,      // notice title only
-    DIALOG_TYPE_NOTICE_LINES = 7,      // notice title above three lines
+    DIALOG_TYPE_OK = 0,              // one OK button, centred lines
+    DIALOG_TYPE_CANCEL = 1,          // one Cancel button, centred lines
+    DIALOG_TYPE_PLAY_DELETE = 2,     // Play and Delete, centred lines
+    DIALOG_TYPE_YES_NO = 3,          // YES and NO, centred lines
+    DIALOG_TYPE_YES_NO_COLUMNS = 4,  // YES and NO, two columns and the arrows
+    DIALOG_TYPE_NOTICE_ICON = 5,     // notice title, lines with an icon; no buttons
+    DIALOG_TYPE_NOTICE_TITLE = 6,    // notice title only
+    DIALOG_TYPE_NOTICE_LINES = 7,    // notice title above three lines
   };
   enum eDialogButton : int32_t {
     DIALOG_BUTTON_ACCEPT = 0,

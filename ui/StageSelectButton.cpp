@@ -19,16 +19,15 @@ void StageSelectButton::draw() {
   // The second layer, in the colour the sprite left set.
   m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
   const int32_t alpha = currentAlpha();
-  m_graphics->setColorRGBA(static_cast<unsigned char>(m_iColorR),
-                           static_cast<unsigned char>(m_iColorG),
-                           static_cast<unsigned char>(m_iColorB), static_cast<unsigned char>(alpha));
+  m_graphics->setColorRGBA(
+      static_cast<unsigned char>(m_iColorR), static_cast<unsigned char>(m_iColorG),
+      static_cast<unsigned char>(m_iColorB), static_cast<unsigned char>(alpha));
   drawScaled(m_graphics, m_iTextureNum, m_iClip2X, m_iClip2Y, m_iClip2W, m_iClip2H);
   if (m_iIndicator != 0) {
     m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    m_graphics->setColorRGBA(static_cast<unsigned char>(m_iColorR),
-                             static_cast<unsigned char>(m_iColorG),
-                             static_cast<unsigned char>(m_iColorB),
-                             static_cast<unsigned char>(alpha));
+    m_graphics->setColorRGBA(
+        static_cast<unsigned char>(m_iColorR), static_cast<unsigned char>(m_iColorG),
+        static_cast<unsigned char>(m_iColorB), static_cast<unsigned char>(alpha));
     m_graphics->drawImage(m_iDrawX + 40 + m_iSlideX, m_iDrawY + 12 + m_iSlideY, 24, 32, 0.0f,
                           m_iTextureNum, 288 - 24 * m_iIndicator, 376, 24, 32,
                           MCAppearance::eTextureFilterNearest);

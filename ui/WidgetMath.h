@@ -45,8 +45,8 @@ inline float clampedFactor(float value) {
 // in 64 bits, so a saturated size cannot overflow; the result is held to the
 // int range.
 inline int32_t centredStart(int32_t pos, int32_t offset, int32_t scaled, int32_t size) {
-  const int64_t start = static_cast<int64_t>(pos) + offset -
-                        (static_cast<int64_t>(scaled) - size) / 2;
+  const int64_t start =
+      static_cast<int64_t>(pos) + offset - (static_cast<int64_t>(scaled) - size) / 2;
   if (start > INT32_MAX) return INT32_MAX;
   if (start < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(start);

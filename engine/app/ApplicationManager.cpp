@@ -70,17 +70,23 @@ int ApplicationManager::getDisplayHeightMax() {
 
 int ApplicationManager::getGLViewWidth() {
   switch (SKIF::displayType) {
-    case 0: return 480;
-    case 1: return 960;
-    default: return 0;
+    case 0:
+      return 480;
+    case 1:
+      return 960;
+    default:
+      return 0;
   }
 }
 
 int ApplicationManager::getGLViewHeight() {
   switch (SKIF::displayType) {
-    case 0: return 320;
-    case 1: return 640;
-    default: return 0;
+    case 0:
+      return 320;
+    case 1:
+      return 640;
+    default:
+      return 0;
   }
 }
 

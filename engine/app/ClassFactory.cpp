@@ -3,7 +3,6 @@
 #include <new>
 
 #include "engine/net/AdHocNetworkManager.h"
-#include "engine/net/AdHocNetworkManager.h"
 #include "engine/sound/Sound.h"
 
 ISoundManager* ClassFactory::createSoundManager() { return new (std::nothrow) Sound(); }

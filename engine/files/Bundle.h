@@ -18,7 +18,7 @@ class IBufferWriter;
 // Getters do not check the entry's type: a number read as a string is the
 // empty text, a string read as a number 0.
 class Bundle {
-public:
+ public:
   // Entry types, as stored in the file.
   enum eType {
     eTypeNumber = 0,
@@ -77,7 +77,7 @@ public:
   // The entry at a position in the Bundle's order, or none.
   const BundleData* getEntry(int index) const;
 
-private:
+ private:
   BundleData* findOrAdd(const String& key);
   // The entry a getter reads: a missing key is added with the getter's type
   // (*created says so), and the getter then stores its default there.

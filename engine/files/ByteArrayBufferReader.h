@@ -4,7 +4,7 @@
 
 // Reads a block of bytes in memory: how the co-op messages are parsed.
 class ByteArrayBufferReader : public IBufferReader {
-public:
+ public:
   static const int kClassID = 0xFF02;
 
   // Who frees the block when the buffer is destroyed.
@@ -34,7 +34,7 @@ public:
   virtual unsigned char* getCurrentPointer() { return m_pCurrent; }
   virtual unsigned char* getOriginPointer() { return m_pOrigin; }
 
-private:
+ private:
   unsigned char* m_pOrigin;
   int m_iRemaining;
   int m_iTotal;

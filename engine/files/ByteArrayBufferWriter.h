@@ -4,7 +4,7 @@
 
 // Writes into a block of bytes in memory: how the co-op messages are built.
 class ByteArrayBufferWriter : public IBufferWriter {
-public:
+ public:
   static const int kClassID = 0xFF02;
 
   // Who frees the block when the buffer is destroyed.
@@ -33,7 +33,7 @@ public:
   virtual int getWriteSize() { return m_iTotal - m_iRemaining; }
   virtual unsigned char* getOriginPointer() { return m_pOrigin; }
 
-private:
+ private:
   unsigned char* m_pOrigin;
   int m_iRemaining;
   int m_iTotal;

@@ -109,8 +109,8 @@ void ByteDataControl::parse() {
     for (int j = 0; j < columns; ++j) {
       const int type = m_pColumnTypes[j];
       if (type == eColumnText) continue;
-      cells[j] = decodeCell(row + m_pColumnOffsets[j], m_pColumnOffsets[j + 1] - m_pColumnOffsets[j],
-                            type == eColumnSigned);
+      cells[j] = decodeCell(row + m_pColumnOffsets[j],
+                            m_pColumnOffsets[j + 1] - m_pColumnOffsets[j], type == eColumnSigned);
     }
   }
 }
@@ -126,7 +126,8 @@ String ByteDataControl::getString(int row, int column) const {
   const char* cell = reinterpret_cast<const char*>(m_pData) + m_iDataStart +
                      static_cast<std::size_t>(row) * m_iRowSize + m_pColumnOffsets[column];
   const void* zero = std::memchr(cell, 0, static_cast<std::size_t>(width));
-  const int length = zero != nullptr ? static_cast<int>(static_cast<const char*>(zero) - cell) : width;
+  const int length =
+      zero != nullptr ? static_cast<int>(static_cast<const char*>(zero) - cell) : width;
   return String(cell, 0, length);
 }
 
@@ -156,7 +157,8 @@ void ByteDataControl::copy(const ByteDataControl* other) {
   m_pColumnTypes = new (std::nothrow) int[columns + 1];
   m_pColumnOffsets = new (std::nothrow) int[columns + 1];
   m_pCells = cellCount > 0 ? new (std::nothrow) int[cellCount] : nullptr;
-  if (m_pColumnTypes == nullptr || m_pColumnOffsets == nullptr || (cellCount > 0 && m_pCells == nullptr)) {
+  if (m_pColumnTypes == nullptr || m_pColumnOffsets == nullptr ||
+      (cellCount > 0 && m_pCells == nullptr)) {
     release();
     return;
   }
@@ -169,8 +171,8 @@ void ByteDataControl::copy(const ByteDataControl* other) {
   m_iDataStart = other->m_iDataStart;
 }
 
-void ByteDataControl::arraycopy(const unsigned char* src, int srcPos, unsigned char* dst, int dstPos,
-                                int count) {
+void ByteDataControl::arraycopy(const unsigned char* src, int srcPos, unsigned char* dst,
+                                int dstPos, int count) {
   if (src == nullptr || dst == nullptr || count <= 0) return;
   std::memmove(dst + dstPos, src + srcPos, static_cast<std::size_t>(count));
 }

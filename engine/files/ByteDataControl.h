@@ -12,7 +12,7 @@
 // last four bytes). The table gives no meaning to any value; lookups outside
 // it give 0 or the empty text and writes outside it are ignored.
 class ByteDataControl {
-public:
+ public:
   enum eColumnType {
     eColumnSigned = 0,
     eColumnText = 2,
@@ -56,7 +56,7 @@ public:
                         int count);
   static void arraycopy(const int* src, int srcPos, int* dst, int dstPos, int count);
 
-private:
+ private:
   void clearFields();
   // Decodes m_pData (m_iDataSize bytes) into the column tables and cells.
   void parse();
@@ -65,12 +65,12 @@ private:
   int* m_pColumnTypes;
   int* m_pCells;
 
-public:
+ public:
   // Read directly by the users of the tables.
   int m_iRowCount;
   int m_iColumnCount;
 
-private:
+ private:
   int m_iRowSize;
   int* m_pColumnOffsets;  // m_iColumnCount + 1 entries; the last is the row size
   int m_iDataStart;       // where the first row begins

@@ -11,7 +11,7 @@ class IBufferReader;
 // what is left is refused (nothing is allocated for it). Either marks the
 // stream as failed for good, so a parser can stop at the first damage.
 class DataInputStream {
-public:
+ public:
   explicit DataInputStream(IBufferReader* reader);
   virtual ~DataInputStream();
 
@@ -37,7 +37,7 @@ public:
   // True once a read came up short or a length was refused.
   bool hasFailed() const { return m_bFailed; }
 
-private:
+ private:
   // Fills n bytes (the missing ones zeroed); false when the source ran short.
   bool fill(void* dst, int n);
   // Whether n more bytes may be asked for: not negative, and not more than

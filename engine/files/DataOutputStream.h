@@ -7,7 +7,7 @@ class IBufferWriter;
 // Writes big-endian values to a writer (which stays the caller's). A writer
 // that accepts fewer bytes than offered is not reported.
 class DataOutputStream {
-public:
+ public:
   // Lengths of strings are written as signed 16-bit numbers.
   static const int kMaxStringLength = 0x7FFF;
 
@@ -32,6 +32,6 @@ public:
   virtual void writeFile(const void* data, int size);
   virtual void writeBuffer(const void* data, int size);
 
-private:
+ private:
   IBufferWriter* m_writer;
 };

@@ -7,7 +7,7 @@
 // Reads an open file from its start. Resource files are stored scrambled;
 // with the unscramble flag on, every read restores the plain bytes.
 class FileBufferReader : public IBufferReader {
-public:
+ public:
   static const int kClassID = 0xFF01;
 
   // Takes over the open file (closed by the destructor) and measures it.
@@ -32,7 +32,7 @@ public:
   // Bytes not yet delivered by readBuffer.
   int getRemaining() const { return m_iDelivered < m_iSize ? m_iSize - m_iDelivered : 0; }
 
-private:
+ private:
   FILE* m_file;
   int m_iSize;
   bool m_bUnscramble;

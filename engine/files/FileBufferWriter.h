@@ -9,7 +9,7 @@
 // every byte has reached the disk: an interrupted or failed save leaves the
 // previous file whole.
 class FileBufferWriter : public IBufferWriter {
-public:
+ public:
   static const int kClassID = 0xFF01;
   // Longest path the writer keeps for its temporary and final file.
   static const int kMaxPath = 300;
@@ -30,7 +30,7 @@ public:
   int writeBuffer(const void* src, int len) override;
   int seek(eSeekType type, int offset) override { return 1; }
 
-private:
+ private:
   FILE* m_file;
   bool m_bFailed;
   char m_temporaryPath[kMaxPath];

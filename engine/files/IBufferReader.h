@@ -2,7 +2,7 @@
 
 // A source of bytes: an open file or a block in memory.
 class IBufferReader {
-public:
+ public:
   enum eSeekType {
     eSeekCurrent = 0,  // relative to the current position
     eSeekSet = 1,      // absolute, from the first byte

@@ -2,7 +2,7 @@
 
 // A sink of bytes: a file being written or a block in memory.
 class IBufferWriter {
-public:
+ public:
   enum eSeekType {
     eSeekCurrent = 0,  // relative to the current position
     eSeekSet = 1,      // absolute, from the first byte

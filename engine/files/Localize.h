@@ -10,7 +10,7 @@ class ResourceFileSystem;
 // the game's own texts come from the data tables instead, so by default
 // there is none.
 class Localize : public ILocalize {
-public:
+ public:
   Localize();
   ~Localize() override;
 
@@ -35,7 +35,7 @@ public:
   const String& getLanguageCode() const { return m_sLanguageCode; }
   int getLanguageIndex() const { return m_iLanguageIndex; }
 
-private:
+ private:
   ResourceFileSystem* m_fileSystem;
   String** m_table;
   int m_iLanguageCount;

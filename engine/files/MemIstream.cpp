@@ -85,7 +85,7 @@ char* readText(mceIstream* s) {
 }
 
 const mceIstreamOps kMemIstreamOps = {readInt8, readInt16, readInt32, read,
-                                       skip,     error,     readInt32, readText};
+                                      skip,     error,     readInt32, readText};
 
 }  // namespace
 

@@ -123,7 +123,9 @@ String ResourceFileSystem::getRealFileName(String name) {
     int span = 1;
     if (lead >= 0x80) {
       span = 0;
-      for (unsigned char bits = lead & 0xFC; bits & 0x80; bits = static_cast<unsigned char>(bits << 1)) ++span;
+      for (unsigned char bits = lead & 0xFC; bits & 0x80;
+           bits = static_cast<unsigned char>(bits << 1))
+        ++span;
     }
     for (int i = 0; i < span && text[position] != 0; ++i) ++position;
   }

@@ -8,7 +8,7 @@
 // stands. Every other name is a resource: it lives under the folder the host
 // reports (asked anew at every open) and is unscrambled when read.
 class ResourceFileSystem : public IFileSystem {
-public:
+ public:
   // A full path (folder and name) has at most this many bytes; a longer one
   // fails the open rather than reaching some other file.
   static const int kMaxPathLength = 255;
@@ -42,7 +42,7 @@ public:
   static bool setSaveFolder(const char* folder);
   static const char* getSaveFolder();
 
-private:
+ private:
   // Writes the full path of `name` into `path` (kMaxPathLength + 1 bytes);
   // false when the folder is unknown or the path would be too long.
   static bool resolve(const String& name, char* path);

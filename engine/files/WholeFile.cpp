@@ -19,7 +19,9 @@ unsigned char* readWholeFile(IFileSystem* fileSystem, const String& name, int* s
   IBufferReader* reader = fileSystem->createBufferReader(name, true);
   if (reader == nullptr) return nullptr;
   const int length = getReadableSize(reader);
-  unsigned char* bytes = length >= 0 ? new (std::nothrow) unsigned char[static_cast<std::size_t>(length) + 1] : nullptr;
+  unsigned char* bytes =
+      length >= 0 ? new (std::nothrow) unsigned char[static_cast<std::size_t>(length) + 1]
+                  : nullptr;
   if (bytes != nullptr) {
     // The reader zeroes whatever the file did not deliver.
     reader->readBuffer(bytes, length);

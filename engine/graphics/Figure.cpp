@@ -151,7 +151,8 @@ void Figure::resetTexture() { m_textures.clear(); }
 
 void Figure::bindResources() {
   if (m_model == nullptr) return;
-  m_model->bindAction(m_actionTable != nullptr ? m_actionTable->getActionTable(m_iActionIndex) : nullptr);
+  m_model->bindAction(m_actionTable != nullptr ? m_actionTable->getActionTable(m_iActionIndex)
+                                               : nullptr);
   for (MCTextureTable* texture : m_textures) m_model->bindTexture(texture);
 }
 
@@ -182,7 +183,8 @@ float Figure::getFrame() const { return m_fFrame; }
 void Figure::setFrame(float frame) { m_fFrame = frame; }
 
 float Figure::getMaxFrame() {
-  MCActionTable* action = m_actionTable != nullptr ? m_actionTable->getActionTable(m_iActionIndex) : nullptr;
+  MCActionTable* action =
+      m_actionTable != nullptr ? m_actionTable->getActionTable(m_iActionIndex) : nullptr;
   return action != nullptr ? action->getMaxFrame() : 0.0f;
 }
 
@@ -214,7 +216,8 @@ void Figure::draw(Transform* transform) {
   m_model->setFrame(normalizedFrame(getFrame(), isFigureFlagEnable(kFlagLoop)));
 
   const bool blendSet = getBlendMode() != MCFigure::eBlendModeNotSet;
-  const int textureBlend = getBlendMode() == MCFigure::eBlendModeMultiply ? kTextureBlendAdd : kTextureBlendModulate;
+  const int textureBlend =
+      getBlendMode() == MCFigure::eBlendModeMultiply ? kTextureBlendAdd : kTextureBlendModulate;
   const bool unlit = isFigureFlagEnable(kFlagUnlit);
   const int count = m_model->getAppearanceCount();
   for (int i = 0; i < count && i < m_iIndexBufferCount; ++i) {
@@ -237,8 +240,9 @@ void Figure::draw(Transform* transform) {
 
 void Figure::setMaterialColor(bool on, int alpha, int red, int green, int blue) {
   m_bMaterialColor = on;
-  m_uMaterialColor = (static_cast<uint32_t>(red) & 0xFFu) | (static_cast<uint32_t>(green) & 0xFFu) << 8 |
-                     (static_cast<uint32_t>(blue) & 0xFFu) << 16 | (static_cast<uint32_t>(alpha) & 0xFFu) << 24;
+  m_uMaterialColor =
+      (static_cast<uint32_t>(red) & 0xFFu) | (static_cast<uint32_t>(green) & 0xFFu) << 8 |
+      (static_cast<uint32_t>(blue) & 0xFFu) << 16 | (static_cast<uint32_t>(alpha) & 0xFFu) << 24;
 }
 
 void Figure::setDepthOffFlag(bool off) { m_bDepthOff = off; }

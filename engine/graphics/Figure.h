@@ -21,7 +21,7 @@ class MCTextureTable;
 class Figure : public Object3D {
  public:
   enum eBindType : int32_t {
-    eBindTypeManual = 0,   // the owner binds with bindResources()
+    eBindTypeManual = 0,     // the owner binds with bindResources()
     eBindTypeEveryDraw = 1,  // the action and the textures are bound at every draw
   };
   // Bits of the figure flags that the figure acts on; the other bits belong

@@ -109,12 +109,13 @@ void GraphicsMC::bindDevice(int index, Light* light, Transform* transform) {
 void GraphicsMC::bindDevice(Camera* camera) {
   if (camera == nullptr || m_graphics3D == nullptr || m_camera == nullptr) return;
   if (camera->m_bPerspective) {
-    m_camera->setPerspectiveFov(camera->m_fWidth / camera->m_fHeight, camera->m_fFieldOfView / 360.0f,
-                                camera->m_fNear, camera->m_fFar);
+    m_camera->setPerspectiveFov(camera->m_fWidth / camera->m_fHeight,
+                                camera->m_fFieldOfView / 360.0f, camera->m_fNear, camera->m_fFar);
   } else {
     m_camera->setParallel(camera->m_fWidth, camera->m_fHeight, camera->m_fNear, camera->m_fFar);
   }
-  Vector3D direction = {camera->m_lookAt->x - camera->m_eye->x, camera->m_lookAt->y - camera->m_eye->y,
+  Vector3D direction = {camera->m_lookAt->x - camera->m_eye->x,
+                        camera->m_lookAt->y - camera->m_eye->y,
                         camera->m_lookAt->z - camera->m_eye->z};
   m_graphics3D->setCameraAt(m_camera, camera->m_eye, &direction, camera->m_up);
 }
@@ -238,23 +239,24 @@ void GraphicsMC::fillRect(int x, int y, int w, int h) {
   }
   normalize2DPosition(&x, &y);
   m_primitiveAppearance->setTexture(0, nullptr);
-  m_graphics3D->drawRect(x, y, w, h, 0.0f, getColorABGR(), m_primitiveAppearance, nullptr, kRectPlain);
+  m_graphics3D->drawRect(x, y, w, h, 0.0f, getColorABGR(), m_primitiveAppearance, nullptr,
+                         kRectPlain);
 }
 
-void GraphicsMC::drawImage(int x, int y, int w, int h, float rotation, MCTextureTable* table, int sx,
-                           int sy, int sw, int sh, MCAppearance::eTextureFilter filter) {
+void GraphicsMC::drawImage(int x, int y, int w, int h, float rotation, MCTextureTable* table,
+                           int sx, int sy, int sw, int sh, MCAppearance::eTextureFilter filter) {
   if (table == nullptr || m_graphics3D == nullptr || m_primitiveAppearance == nullptr) return;
   normalize2DPosition(&x, &y);
   m_primitiveAppearance->setTexture(0, table->getSpriteTexture());
   tagRegionF region;
   table->getRegion(&region, sx, sy, sw, sh);
   m_primitiveAppearance->setTextureFilter(0, filter);
-  m_graphics3D->drawRect(x, y, w, h, rotation / 360.0f, getColorABGR(), m_primitiveAppearance, &region,
-                         kRectTextured);
+  m_graphics3D->drawRect(x, y, w, h, rotation / 360.0f, getColorABGR(), m_primitiveAppearance,
+                         &region, kRectTextured);
 }
 
-void GraphicsMC::drawImage(int x, int y, int w, int h, float rotation, int slot, int sx, int sy, int sw,
-                           int sh, MCAppearance::eTextureFilter filter) {
+void GraphicsMC::drawImage(int x, int y, int w, int h, float rotation, int slot, int sx, int sy,
+                           int sw, int sh, MCAppearance::eTextureFilter filter) {
   MCTextureTable* table = m_textures.get(slot);
   if (table == nullptr) return;
   if (isDoubled()) {

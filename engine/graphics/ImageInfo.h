@@ -9,7 +9,7 @@ class MCTextureTable;
 class ImageInfo {
  public:
   static constexpr int kAnchorCentreX = 1;
-  static constexpr int kAnchorRight = 2;   // only without kAnchorCentreX
+  static constexpr int kAnchorRight = 2;  // only without kAnchorCentreX
   static constexpr int kAnchorCentreY = 4;
   static constexpr int kAnchorBottom = 8;  // only without kAnchorCentreY
 

@@ -38,8 +38,8 @@ class Light {
   void suspend() {}
   void resume() {}
 
-  tagLight* m_light;       // owned
-  Vector3D* m_direction;   // owned; directional lights only, none for ambient ones
+  tagLight* m_light;      // owned
+  Vector3D* m_direction;  // owned; directional lights only, none for ambient ones
 
  private:
   Light(tagLight* light, Vector3D* direction);

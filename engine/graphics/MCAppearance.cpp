@@ -33,12 +33,15 @@ void MCAppearance::setAlpha(float a) {
 
 void MCAppearance::setMaterialColorRGB(int type, int r, int g, int b) {
   const uint32_t color = getColor(type);
-  const uint32_t rgb = (static_cast<uint32_t>(r) & 0xFFu) | (static_cast<uint32_t>(g) & 0xFFu) << 8 |
+  const uint32_t rgb = (static_cast<uint32_t>(r) & 0xFFu) |
+                       (static_cast<uint32_t>(g) & 0xFFu) << 8 |
                        (static_cast<uint32_t>(b) & 0xFFu) << 16;
   mceAppearance_setColor(m_appearance, type, (color & 0xFF000000u) | rgb);
 }
 
-void MCAppearance::setColor(int type, uint32_t color) { mceAppearance_setColor(m_appearance, type, color); }
+void MCAppearance::setColor(int type, uint32_t color) {
+  mceAppearance_setColor(m_appearance, type, color);
+}
 
 uint32_t MCAppearance::getColor(int type) const {
   int32_t status = MCE_OK;  // the library writes its result word here; it is not read

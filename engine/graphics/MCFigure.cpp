@@ -56,7 +56,8 @@ MCFigure* MCFigure::createInstance(String name, IFileSystem* fileSystem) {
       mceObject3D_findObject3D(model, kClassTransformTree, MCE_ANY_USER_ID));
   figure->m_transformTree = new (std::nothrow) MCTransformTree(tree, false);
 
-  int buffers = mceObject3D_findObject3D_a(model, kClassIndexBuffer, MCE_ANY_USER_ID, found, kMaxSeen);
+  int buffers =
+      mceObject3D_findObject3D_a(model, kClassIndexBuffer, MCE_ANY_USER_ID, found, kMaxSeen);
   if (buffers < 0) buffers = 0;
   if (buffers > kMaxSeen) buffers = kMaxSeen;
   if (buffers > 0) {
@@ -64,7 +65,8 @@ MCFigure* MCFigure::createInstance(String name, IFileSystem* fileSystem) {
     if (figure->m_appearances == nullptr) buffers = 0;
   }
   for (int j = 0; j < buffers; ++j) {
-    tagAppearance* appearance = mceIndexBuffer_getAppearance(static_cast<tagIndexBuffer*>(found[j]));
+    tagAppearance* appearance =
+        mceIndexBuffer_getAppearance(static_cast<tagIndexBuffer*>(found[j]));
     figure->m_appearances[j] = new (std::nothrow) MCAppearance(appearance, false);
   }
   figure->m_iAppearanceCount = buffers;

@@ -69,8 +69,9 @@ void MCGraphics3D::setClip(int x, int y, int w, int h) {
 void MCGraphics3D::resetView() {
   const int w = Common::getDisplayWidth();
   const int h = Common::getDisplayHeight();
-  IApplicationManager* manager =
-      GameStateManager::instance != nullptr ? GameStateManager::instance->getApplicationManager() : nullptr;
+  IApplicationManager* manager = GameStateManager::instance != nullptr
+                                     ? GameStateManager::instance->getApplicationManager()
+                                     : nullptr;
   // Without an application manager there is no layout to centre: no offset.
   const int layoutW = manager != nullptr ? manager->getGLViewWidth() : w;
   const int layoutH = manager != nullptr ? manager->getGLViewHeight() : h;

@@ -7,10 +7,10 @@
 
 namespace {
 
-const int32_t kPaletted = 7;       // pixel format with 256 palette entries of r, g, b, a
-const int32_t kRgba8888 = 2;       // pixel format of textures made from bitmaps
+const int32_t kPaletted = 7;  // pixel format with 256 palette entries of r, g, b, a
+const int32_t kRgba8888 = 2;  // pixel format of textures made from bitmaps
 const int32_t kPaletteBytes = 1024;
-const int kLargestSide = 32767;    // level sizes are 16-bit
+const int kLargestSide = 32767;  // level sizes are 16-bit
 
 int powerOfTwoAtLeast(int n) {
   int p = 1;
@@ -41,7 +41,8 @@ MCTextureTable* MCTextureTable::createInstance(IGraphicsBitmap* bitmap) {
   const int width = bitmap->getWidth();
   const int height = bitmap->getHeight();
   const void* pixels = bitmap->getPixels();
-  if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide || pixels == nullptr) {
+  if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide ||
+      pixels == nullptr) {
     return nullptr;
   }
   MCTextureTable* table = new (std::nothrow) MCTextureTable();

@@ -154,7 +154,8 @@ Transform* Object3D::getTransform(Transform* out) {
 }
 
 float Object3D::calcLookAngleYGlobal(Vector3D* target) {
-  return 360.0f - Common::positionToAngle(target->x - m_position->x, target->z - m_position->z) * 360.0f;
+  return 360.0f -
+         Common::positionToAngle(target->x - m_position->x, target->z - m_position->z) * 360.0f;
 }
 
 float Object3D::calcLookAngleYLocal(Vector3D* target) {

@@ -38,7 +38,8 @@ PointSprites::PointSprites(int n)
     mceIndexBuffer_set_e(m_indexBuffer, kPrimitiveSprites, &length, 1, indices, n);
     delete[] indices;
   }
-  mceIndexBuffer_setAppearance(m_indexBuffer, m_appearance != nullptr ? m_appearance->getHandle() : nullptr);
+  mceIndexBuffer_setAppearance(m_indexBuffer,
+                               m_appearance != nullptr ? m_appearance->getHandle() : nullptr);
   mceIndexBuffer_fix(m_indexBuffer);
 }
 
@@ -87,5 +88,6 @@ void PointSprites::regist(int first, int count, tagVector3D* positions, SpriteEl
 }
 
 void PointSprites::draw(Transform* transform) {
-  if (m_graphics3D != nullptr) m_graphics3D->drawVertexBuffer(m_vertexBuffer, m_indexBuffer, transform);
+  if (m_graphics3D != nullptr)
+    m_graphics3D->drawVertexBuffer(m_vertexBuffer, m_indexBuffer, transform);
 }

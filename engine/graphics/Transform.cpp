@@ -15,7 +15,9 @@ void Transform::setFlags(uint8_t a, uint8_t b, uint8_t c) {
 
 void Transform::setIdentity() { mceTransform_setIdentity(this); }
 
-void Transform::setTranslate(float x, float y, float z) { mceTransform_setTranslate(this, x, y, z); }
+void Transform::setTranslate(float x, float y, float z) {
+  mceTransform_setTranslate(this, x, y, z);
+}
 
 void Transform::setRotate(float axisX, float axisY, float axisZ, float angle) {
   tagVector3D axis;

@@ -49,4 +49,5 @@ class Transform : public tagTransform {
   void setFlags(uint8_t a, uint8_t b, uint8_t c);
 };
 
-static_assert(sizeof(Transform) == sizeof(tagTransform), "Transform must match the library's transform");
+static_assert(sizeof(Transform) == sizeof(tagTransform),
+              "Transform must match the library's transform");

@@ -63,8 +63,6 @@ JNIEXPORT void JNICALL SK_HOST_ENTRY(AndroidTouchesEnded)(JNIEnv*, jobject, jint
   AndroidTouchesEndedHandler(x, y, id);
 }
 
-JNIEXPORT jint JNICALL SK_HOST_ENTRY(GetLanguage)(JNIEnv*, jobject) {
-  return SKIF::m_languageID;
-}
+JNIEXPORT jint JNICALL SK_HOST_ENTRY(GetLanguage)(JNIEnv*, jobject) { return SKIF::m_languageID; }
 
 }  // extern "C"

@@ -5,10 +5,10 @@
 // One item popped from a Bluetooth queue of the host. The record does not own
 // its copies: whoever pops releases the address and the data with free().
 struct btPopData {
-  char* address;         // the peer's address (heap copy, NUL-terminated)
-  int32_t state;         // the peer state of a state-change item (btPopState only)
-  unsigned char* data;   // the payload of a received packet (btPopPacket only)
-  int32_t size;          // the payload length in bytes (btPopPacket only)
+  char* address;        // the peer's address (heap copy, NUL-terminated)
+  int32_t state;        // the peer state of a state-change item (btPopState only)
+  unsigned char* data;  // the payload of a received packet (btPopPacket only)
+  int32_t size;         // the payload length in bytes (btPopPacket only)
 };
 
 // Every call from the engine into the host activity, as static functions, and
@@ -34,9 +34,9 @@ class SKIF {
   static void readSound(int index, const char* name, int option);
   static void releaseSound(int index, int option);  // host "unloadSound"
   static void setMasterVolume(float volume);
-  static void StopJSoundBGM();                                           // host "StopBGM"
-  static int PlayJSoundBGM(int index, float volume, int flag, int push);  // host "SetBGM"
-  static void PlayJSoundSE(int index, float volume, int value, int flag); // host "SetSE"
+  static void StopJSoundBGM();                                             // host "StopBGM"
+  static int PlayJSoundBGM(int index, float volume, int flag, int push);   // host "SetBGM"
+  static void PlayJSoundSE(int index, float volume, int value, int flag);  // host "SetSE"
   static void onSoundLoop();
   static void PauseSound();
   static void ResumeSound();

@@ -156,9 +156,7 @@ void SKIF::btRemovePacket(unsigned index) {
 
 void SKIF::btEndPopPacket() { HostCall("btEndPopPacket", "()V").callVoid(); }
 
-void SKIF::btClearReceivePackeQueue() {
-  HostCall("btClearReceivePackeQueue", "()V").callVoid();
-}
+void SKIF::btClearReceivePackeQueue() { HostCall("btClearReceivePackeQueue", "()V").callVoid(); }
 
 int SKIF::btPopState(btPopData* out) {
   HostCall call("btPopState", "()" SK_QUEUE_DATA_RESULT);

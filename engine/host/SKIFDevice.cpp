@@ -4,9 +4,7 @@
 #include "engine/host/HostCall.h"
 #include "engine/host/SKIF.h"
 
-int64_t SKIF::getCurrentTimeMillis() {
-  return HostCall("getCurrentTimeMillis", "()J").callLong(0);
-}
+int64_t SKIF::getCurrentTimeMillis() { return HostCall("getCurrentTimeMillis", "()J").callLong(0); }
 
 char* SKIF::getVersionName() {
   return HostCall("getVersionName", "()Ljava/lang/String;").callText();
@@ -34,13 +32,9 @@ int SKIF::getFPS() { return HostCall("getFPS", "()I").callInt(0); }
 
 void SKIF::Vibration(int value) { HostCall("Vibration", "(I)V").callVoid(jint(value)); }
 
-void SKIF::ChangeStereoMode(int mode) {
-  HostCall("changeStereoMode", "(I)V").callVoid(jint(mode));
-}
+void SKIF::ChangeStereoMode(int mode) { HostCall("changeStereoMode", "(I)V").callVoid(jint(mode)); }
 
-char* SKIF::getModelName() {
-  return HostCall("getModelName", "()Ljava/lang/String;").callText();
-}
+char* SKIF::getModelName() { return HostCall("getModelName", "()Ljava/lang/String;").callText(); }
 
 int SKIF::getVersionCode() { return HostCall("getVersionCode", "()I").callInt(0); }
 

@@ -18,7 +18,8 @@ void SKIF::setMasterVolume(float volume) {
 void SKIF::StopJSoundBGM() { HostCall("StopBGM", "()V").callVoid(); }
 
 int SKIF::PlayJSoundBGM(int index, float volume, int flag, int push) {
-  return HostCall("SetBGM", "(IFII)I").callInt(0, jint(index), jfloat(volume), jint(flag), jint(push));
+  return HostCall("SetBGM", "(IFII)I")
+      .callInt(0, jint(index), jfloat(volume), jint(flag), jint(push));
 }
 
 void SKIF::PlayJSoundSE(int index, float volume, int value, int flag) {

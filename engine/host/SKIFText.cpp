@@ -5,9 +5,8 @@ void SKIF::resetString2DView() { HostCall("resetString2DView", "()V").callVoid()
 
 void SKIF::update2DView() { HostCall("update2DView", "()V").callVoid(); }
 
-void SKIF::setString2DView(const char* text, int size, int x, int y, int red, int green,
-                           int blue, int alpha, bool flag, int horizontalAlignment,
-                           int verticalAlignment) {
+void SKIF::setString2DView(const char* text, int size, int x, int y, int red, int green, int blue,
+                           int alpha, bool flag, int horizontalAlignment, int verticalAlignment) {
   HostCall call("setString2DView", "(Ljava/lang/String;IIIIIIIZII)V");
   jstring hostText = call.text(text);
   call.callVoid(hostText, jint(size), jint(x), jint(y), jint(red), jint(green), jint(blue),

@@ -85,9 +85,15 @@ bool TouchManager::anyPointInRect(int x, int y, int w, int h, RectTest test) {
     if (px < left || px > right || py < top || py > bottom) continue;
     bool holds = false;
     switch (test) {
-      case RectTest::Touch: holds = point->isTouch(); break;
-      case RectTest::TouchOnce: holds = point->isTouchOnce(); break;
-      case RectTest::ReleaseOnce: holds = point->isReleaseOnce(); break;
+      case RectTest::Touch:
+        holds = point->isTouch();
+        break;
+      case RectTest::TouchOnce:
+        holds = point->isTouchOnce();
+        break;
+      case RectTest::ReleaseOnce:
+        holds = point->isReleaseOnce();
+        break;
     }
     if (holds) return true;
   }
@@ -231,7 +237,7 @@ void TouchManager::updateLoggers() {
     const size_t surplus = m_releasedLoggers.size() - static_cast<size_t>(m_maxReleasedLoggers);
     for (size_t i = 0; i < surplus; ++i) delete m_releasedLoggers[i];
     m_releasedLoggers.erase(m_releasedLoggers.begin(),
-                           m_releasedLoggers.begin() + static_cast<std::ptrdiff_t>(surplus));
+                            m_releasedLoggers.begin() + static_cast<std::ptrdiff_t>(surplus));
   }
 }
 

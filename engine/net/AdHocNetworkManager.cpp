@@ -96,8 +96,8 @@ bool AdHocNetworkManager::popReceivePacketResult(unsigned int type, INetworkPack
       continue;
     }
     if (packet != nullptr) {
-      NetworkPacket* made = new (std::nothrow)
-          NetworkPacket(String(record.address), record.data, static_cast<unsigned int>(record.size));
+      NetworkPacket* made = new (std::nothrow) NetworkPacket(
+          String(record.address), record.data, static_cast<unsigned int>(record.size));
       if (made == nullptr || made->getPacketData() == nullptr) {
         // Out of memory: the frame stays queued for a later poll.
         delete made;
@@ -231,7 +231,8 @@ void AdHocNetworkManager::setReceiveDataResult(const char* peerId, const unsigne
 
 void AdHocNetworkManager::setChangeStateResult(const char* peerId, int state) {
   if (current == nullptr) return;
-  NetworkPeer* peer = new (std::nothrow) NetworkPeer(String(peerId), NetworkPeer::stateFromHost(state));
+  NetworkPeer* peer =
+      new (std::nothrow) NetworkPeer(String(peerId), NetworkPeer::stateFromHost(state));
   if (peer != nullptr) current->m_peerStates.push_back(peer);
 }
 

@@ -37,8 +37,8 @@ class AdHocNetworkManager : public IAdHocNetworkManager {
   // is sent; a send the host refuses fails with code -1 and the host's text.
   bool sendPacketToAll(unsigned int type, void* data, unsigned int length, eSendMode mode,
                        INetworkError** error = nullptr) override;
-  bool sendPacket(unsigned int type, String peerId, void* data, unsigned int length,
-                  eSendMode mode, INetworkError** error = nullptr) override;
+  bool sendPacket(unsigned int type, String peerId, void* data, unsigned int length, eSendMode mode,
+                  INetworkError** error = nullptr) override;
   // Walks the host's queue of received frames from the oldest and takes the
   // first of the channel. Frames too short to hold a channel are dropped
   // from the host's queue on the way and never handed out.

@@ -27,8 +27,8 @@ class INetworkManager {
 
   // Sends `length` bytes of `data` on channel `type` to every connected peer.
   // False when nothing was sent; *error then tells why.
-  virtual bool sendPacketToAll(unsigned int type, void* data, unsigned int length,
-                               eSendMode mode, INetworkError** error = nullptr) = 0;
+  virtual bool sendPacketToAll(unsigned int type, void* data, unsigned int length, eSendMode mode,
+                               INetworkError** error = nullptr) = 0;
   // Sends to the given peer; a transport that can only reach all peers at
   // once sends to every connected peer.
   virtual bool sendPacket(unsigned int type, String peerId, void* data, unsigned int length,

@@ -10,7 +10,7 @@
 class NetworkError : public INetworkError {
  public:
   // Codes the transport reports.
-  static const int32_t kCodeHostFailure = -1;            // the host's text says why
+  static const int32_t kCodeHostFailure = -1;             // the host's text says why
   static const int32_t kCodePacketBufferOverflow = 4098;  // payload too long for a frame
 
   // A null description reads as the empty text.

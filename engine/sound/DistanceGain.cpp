@@ -26,12 +26,19 @@ float exponentGain(float d, float r, float f) { return std::pow(d / r, -f); }
 
 float distanceGain(int model, float d, float r, float m, float f) {
   switch (model) {
-    case eDistanceModelInverse: return inverseGain(d, r, f);
-    case eDistanceModelInverseClamped: return inverseGain(clampToRange(d, r, m), r, f);
-    case eDistanceModelLinear: return linearGain(d > m ? m : d, r, m, f);
-    case eDistanceModelLinearClamped: return linearGain(clampToRange(d, r, m), r, m, f);
-    case eDistanceModelExponent: return exponentGain(d, r, f);
-    case eDistanceModelExponentClamped: return exponentGain(clampToRange(d, r, m), r, f);
-    default: return 1.0f;
+    case eDistanceModelInverse:
+      return inverseGain(d, r, f);
+    case eDistanceModelInverseClamped:
+      return inverseGain(clampToRange(d, r, m), r, f);
+    case eDistanceModelLinear:
+      return linearGain(d > m ? m : d, r, m, f);
+    case eDistanceModelLinearClamped:
+      return linearGain(clampToRange(d, r, m), r, m, f);
+    case eDistanceModelExponent:
+      return exponentGain(d, r, f);
+    case eDistanceModelExponentClamped:
+      return exponentGain(clampToRange(d, r, m), r, f);
+    default:
+      return 1.0f;
   }
 }

@@ -6,7 +6,6 @@
 
 class IFileSystem;
 
-
 // The sound service every state reaches through getSoundManager(). Sounds are
 // named by integer slots that the caller chooses when loading and reuses to
 // play and release them.

@@ -6,7 +6,6 @@
 
 class ISoundManager;
 
-
 // The hunt's layer over the sound service: one per hunt, it routes a cue to
 // music (cues up to 28) or to an effect (29 and above). Every operation does
 // nothing until it has been given a sound manager.

@@ -9,7 +9,10 @@ mce::Pose tagActionTable::sample(const Track& track, float frame) {
   size_t low = 0, high = keys.size() - 1;
   while (high - low > 1) {
     size_t mid = (low + high) / 2;
-    if (keys[mid].frame <= frame) low = mid; else high = mid;
+    if (keys[mid].frame <= frame)
+      low = mid;
+    else
+      high = mid;
   }
   const Key& a = keys[low];
   const Key& b = keys[high];

@@ -110,12 +110,16 @@ ClipVertex clipOf(const float* m, const tagVector3D& p, float u, float v) {
 bool FigureRenderer::viewProjection(const SceneState& scene, const tagCamera* camera, float* view,
                                     float* projection) {
   if (camera == nullptr || scene.frame == nullptr) return false;
-  return viewMatrix(scene.eye, scene.direction, scene.up, view) && projectionMatrix(*camera, projection);
+  return viewMatrix(scene.eye, scene.direction, scene.up, view) &&
+         projectionMatrix(*camera, projection);
 }
 
-void FigureRenderer::drawFigure(const SceneState& scene, const tagFigure& figure, const float* object) {
+void FigureRenderer::drawFigure(const SceneState& scene, const tagFigure& figure,
+                                const float* object) {
   float view[16], projection[16], pv[16];
-  if (!viewProjection(scene, figure.camera != nullptr ? figure.camera : scene.camera, view, projection)) return;
+  if (!viewProjection(scene, figure.camera != nullptr ? figure.camera : scene.camera, view,
+                      projection))
+    return;
   matMultiply(projection, view, pv);
 
   // One world and one clip matrix per bone, and a last pair for vertices
@@ -125,7 +129,8 @@ void FigureRenderer::drawFigure(const SceneState& scene, const tagFigure& figure
   boneWorld_.resize(slots);
   boneClip_.resize(slots);
   for (int32_t b = 0; b < boneCount; ++b) {
-    matMultiply(object, figure.tree->world[static_cast<size_t>(b)].m, boneWorld_[static_cast<size_t>(b)].m);
+    matMultiply(object, figure.tree->world[static_cast<size_t>(b)].m,
+                boneWorld_[static_cast<size_t>(b)].m);
     matMultiply(pv, boneWorld_[static_cast<size_t>(b)].m, boneClip_[static_cast<size_t>(b)].m);
   }
   std::copy(object, object + 16, boneWorld_[slots - 1].m);
@@ -142,7 +147,8 @@ void FigureRenderer::drawFigure(const SceneState& scene, const tagFigure& figure
       int32_t parent = figure.tree->bone(b)->parent;
       if (parent >= 0) {
         ClipVertex from = clipOf(boneClip_[static_cast<size_t>(parent)].m, origin, 0.0f, 0.0f);
-        rasterizeLine(*scene.frame, scene.viewport, scene.scissor, from, joint, unpackColor(kBoneLineColor));
+        rasterizeLine(*scene.frame, scene.viewport, scene.scissor, from, joint,
+                      unpackColor(kBoneLineColor));
       }
     }
     for (int32_t b = 0; b < boneCount; ++b) {
@@ -162,14 +168,16 @@ void FigureRenderer::drawFigure(const SceneState& scene, const tagFigure& figure
     float in[3] = {vb->positions[i].x, vb->positions[i].y, vb->positions[i].z}, world[4];
     matTransformPoint(boneWorld_[slot].m, in, world);
     worldPositions_[i] = tagVector3D{world[0], world[1], world[2]};
-    clipPositions_[i] = clipOf(boneClip_[slot].m, vb->positions[i], hasUv ? vb->texcoords[2 * i] : 0.0f,
-                               hasUv ? vb->texcoords[2 * i + 1] : 0.0f);
+    clipPositions_[i] =
+        clipOf(boneClip_[slot].m, vb->positions[i], hasUv ? vb->texcoords[2 * i] : 0.0f,
+               hasUv ? vb->texcoords[2 * i + 1] : 0.0f);
   }
 
   const Lighting lighting = gatherLights(scene);
   for (const tagIndexBuffer* part : figure.parts) {
     const tagAppearance* a = part->appearance;
-    if (part->triangleCount() == 0 || (a != nullptr && (a->properties & MCE_PROP_VISIBLE) == 0)) continue;
+    if (part->triangleCount() == 0 || (a != nullptr && (a->properties & MCE_PROP_VISIBLE) == 0))
+      continue;
     TriangleJob job;
     job.surface = surfaceOf(a, a != nullptr ? figure.textureFor(*a) : nullptr);
     job.culling = a != nullptr ? a->cullingMode : MCE_CULL_BACK;
@@ -177,12 +185,14 @@ void FigureRenderer::drawFigure(const SceneState& scene, const tagFigure& figure
     for (size_t t = 0; t + 2 < idx.size(); t += 3) {
       size_t i0 = idx[t], i1 = idx[t + 1], i2 = idx[t + 2];
       if (i0 >= count || i1 >= count || i2 >= count) continue;
-      const tagVector3D &p0 = worldPositions_[i0], &p1 = worldPositions_[i1], &p2 = worldPositions_[i2];
+      const tagVector3D &p0 = worldPositions_[i0], &p1 = worldPositions_[i1],
+                        &p2 = worldPositions_[i2];
       double e1[3] = {static_cast<double>(p1.x) - p0.x, static_cast<double>(p1.y) - p0.y,
                       static_cast<double>(p1.z) - p0.z};
       double e2[3] = {static_cast<double>(p2.x) - p0.x, static_cast<double>(p2.y) - p0.y,
                       static_cast<double>(p2.z) - p0.z};
-      double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
+      double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
+                     e1[0] * e2[1] - e1[1] * e2[0]};
       double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
       if (length > 0.0 && std::isfinite(length)) {
         n[0] /= length, n[1] /= length, n[2] /= length;
@@ -196,8 +206,8 @@ void FigureRenderer::drawFigure(const SceneState& scene, const tagFigure& figure
   }
 }
 
-void FigureRenderer::drawSprites(const SceneState& scene, const tagVertexBuffer& vb, const tagIndexBuffer& ib,
-                                 const float* object) {
+void FigureRenderer::drawSprites(const SceneState& scene, const tagVertexBuffer& vb,
+                                 const tagIndexBuffer& ib, const float* object) {
   float view[16], projection[16];
   if (!viewProjection(scene, scene.camera, view, projection)) return;
   if (vb.positions.empty() || vb.sprites.empty()) return;
@@ -205,7 +215,8 @@ void FigureRenderer::drawSprites(const SceneState& scene, const tagVertexBuffer&
   matMultiply(view, object, viewObject);
   const tagAppearance* a = ib.appearance;
   TriangleJob job;
-  job.surface = surfaceOf(a, a != nullptr && (a->properties & MCE_PROP_NO_TEXTURE) == 0 ? a->texture[0] : nullptr);
+  job.surface = surfaceOf(
+      a, a != nullptr && (a->properties & MCE_PROP_NO_TEXTURE) == 0 ? a->texture[0] : nullptr);
   job.culling = MCE_CULL_NONE;
   if (a != nullptr && (a->properties & MCE_PROP_VISIBLE) == 0) return;
   for (uint16_t index : ib.indices) {
@@ -215,14 +226,17 @@ void FigureRenderer::drawSprites(const SceneState& scene, const tagVertexBuffer&
     matTransformPoint(viewObject, in, c);
     const float hw = e.width * 0.5f, hh = e.height * 0.5f;
     // Corners in view space, so the sprite faces the camera.
-    const tagVector3D corner[4] = {{c[0] - hw, c[1] + hh, c[2]}, {c[0] + hw, c[1] + hh, c[2]},
-                                   {c[0] + hw, c[1] - hh, c[2]}, {c[0] - hw, c[1] - hh, c[2]}};
+    const tagVector3D corner[4] = {{c[0] - hw, c[1] + hh, c[2]},
+                                   {c[0] + hw, c[1] + hh, c[2]},
+                                   {c[0] + hw, c[1] - hh, c[2]},
+                                   {c[0] - hw, c[1] - hh, c[2]}};
     const float us[4] = {e.region.left, e.region.right, e.region.right, e.region.left};
     const float vs[4] = {e.region.top, e.region.top, e.region.bottom, e.region.bottom};
     ClipVertex clip[4];
     for (int k = 0; k < 4; ++k) clip[k] = clipOf(projection, corner[k], us[k], vs[k]);
     job.color = unpackColor(e.color);
-    const ClipVertex first[3] = {clip[0], clip[1], clip[2]}, second[3] = {clip[0], clip[2], clip[3]};
+    const ClipVertex first[3] = {clip[0], clip[1], clip[2]},
+                     second[3] = {clip[0], clip[2], clip[3]};
     rasterizeTriangle(*scene.frame, scene.viewport, scene.scissor, first, job);
     rasterizeTriangle(*scene.frame, scene.viewport, scene.scissor, second, job);
   }

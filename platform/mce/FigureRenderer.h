@@ -25,15 +25,15 @@ struct SceneState {
   PixelRect scissor;
   const tagCamera* camera;  // none: nothing can be drawn
   tagVector3D eye, direction, up;
-  const tagLight* const* lights;            // MCE_LIGHT_SLOTS entries
-  const tagTransform* lightTransforms;      // MCE_LIGHT_SLOTS entries
+  const tagLight* const* lights;        // MCE_LIGHT_SLOTS entries
+  const tagTransform* lightTransforms;  // MCE_LIGHT_SLOTS entries
 };
 
 class FigureRenderer {
  public:
   void drawFigure(const SceneState& scene, const tagFigure& figure, const float* object);
-  void drawSprites(const SceneState& scene, const tagVertexBuffer& vertices, const tagIndexBuffer& indices,
-                   const float* object);
+  void drawSprites(const SceneState& scene, const tagVertexBuffer& vertices,
+                   const tagIndexBuffer& indices, const float* object);
 
   static constexpr uint32_t kBoneLineColor = 0xFFFFFFFFu;  // white
   static constexpr uint32_t kJointColor = 0xFF00FFFFu;     // yellow
@@ -42,7 +42,8 @@ class FigureRenderer {
   struct Matrix {
     float m[16];
   };
-  bool viewProjection(const SceneState& scene, const tagCamera* camera, float* view, float* projection);
+  bool viewProjection(const SceneState& scene, const tagCamera* camera, float* view,
+                      float* projection);
 
   std::vector<Matrix> boneWorld_;
   std::vector<Matrix> boneClip_;

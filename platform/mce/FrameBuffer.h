@@ -26,7 +26,8 @@ class FrameBuffer {
   PixelRect bounds() const { return PixelRect{0, 0, width_, height_}; }
 
   uint8_t* pixel(int32_t x, int32_t y) {
-    return &color_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+    return &color_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) *
+                   4];
   }
   const uint8_t* pixels() const { return color_.data(); }
   float& depth(int32_t x, int32_t y) {

@@ -39,7 +39,8 @@ void tagGraphics3D::setSize(int32_t w, int32_t h) {
   if (frame.allocated()) frame.resize(width, height);
 }
 
-void tagGraphics3D::placeCamera(tagCamera* c, const tagVector3D& e, const tagVector3D& d, const tagVector3D& u) {
+void tagGraphics3D::placeCamera(tagCamera* c, const tagVector3D& e, const tagVector3D& d,
+                                const tagVector3D& u) {
   mce::retain(c);
   mce::release(camera);
   camera = c;
@@ -71,7 +72,8 @@ mce::FrameBuffer* tagGraphics3D::drawingFrame() {
     return nullptr;
   }
   if (width <= 0 || height <= 0) return nullptr;
-  if (!frame.allocated() || frame.width() != width || frame.height() != height) frame.resize(width, height);
+  if (!frame.allocated() || frame.width() != width || frame.height() != height)
+    frame.resize(width, height);
   return &frame;
 }
 
@@ -79,8 +81,8 @@ mce::SceneState tagGraphics3D::scene() {
   Box v = viewportBox();
   mce::SceneState s;
   s.frame = drawingFrame();
-  s.viewport = mce::Viewport{static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.w),
-                             static_cast<float>(v.h)};
+  s.viewport = mce::Viewport{static_cast<float>(v.x), static_cast<float>(v.y),
+                             static_cast<float>(v.w), static_cast<float>(v.h)};
   s.scissor = scissor3D();
   s.camera = camera;
   s.eye = eye;

@@ -27,8 +27,9 @@ Object* loadBitmap(StreamReader& in, const tagLoaderParam& param, int32_t* error
 
 // Wraps finished pixels (stored layout, rows from the top) in a texture table
 // holding one texture; none, with the reason in error, when that fails.
-Object* makeTextureTable(int32_t format, int32_t width, int32_t height, int32_t storedWidth, int32_t storedHeight,
-                         std::vector<uint8_t>&& pixels, const uint8_t* palette, int32_t* error);
+Object* makeTextureTable(int32_t format, int32_t width, int32_t height, int32_t storedWidth,
+                         int32_t storedHeight, std::vector<uint8_t>&& pixels,
+                         const uint8_t* palette, int32_t* error);
 
 // Reads a pose (translation, rotation, scale: ten floats); false when a value
 // is not finite or the rotation is zero.

@@ -33,7 +33,8 @@ Object* loadAction(StreamReader& in, const tagLoaderParam& param, int32_t* error
     if (bone < 0 || bone >= param.maxBones || keyCount == 0) return failAndRelease(MCE_ERR_FORMAT);
     if (keyCount > static_cast<uint32_t>(param.maxKeys)) return failAndRelease(MCE_ERR_LIMIT);
     if (seen.size() <= static_cast<size_t>(bone)) seen.resize(static_cast<size_t>(bone) + 1, false);
-    if (seen[static_cast<size_t>(bone)]) return failAndRelease(MCE_ERR_FORMAT);  // one track per bone
+    if (seen[static_cast<size_t>(bone)])
+      return failAndRelease(MCE_ERR_FORMAT);  // one track per bone
     seen[static_cast<size_t>(bone)] = true;
     action->tracks.push_back(tagActionTable::Track{bone, {}});
     std::vector<tagActionTable::Key>& keys = action->tracks.back().keys;

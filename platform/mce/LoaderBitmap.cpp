@@ -62,7 +62,8 @@ Object* loadBitmap(StreamReader& in, const tagLoaderParam& param, int32_t* error
     planes = in.u16();
     bpp = in.u16();
     position += 8;
-  } else if (headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 108 || headerSize == 124) {
+  } else if (headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 108 ||
+             headerSize == 124) {
     width = in.i32();
     height = in.i32();
     planes = in.u16();
@@ -94,8 +95,10 @@ Object* loadBitmap(StreamReader& in, const tagLoaderParam& param, int32_t* error
   const bool topDown = height < 0;
   const int64_t rows = topDown ? -static_cast<int64_t>(height) : height;
   if (planes != 1) return fail(MCE_ERR_FORMAT);
-  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return fail(MCE_ERR_UNSUPPORTED);
-  if (compression != kCompressionNone && !(compression == kCompressionBitFields && (bpp == 16 || bpp == 32))) {
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
+    return fail(MCE_ERR_UNSUPPORTED);
+  if (compression != kCompressionNone &&
+      !(compression == kCompressionBitFields && (bpp == 16 || bpp == 32))) {
     return fail(MCE_ERR_UNSUPPORTED);
   }
   if (width < 1 || rows < 1) return fail(MCE_ERR_FORMAT);
@@ -110,13 +113,15 @@ Object* loadBitmap(StreamReader& in, const tagLoaderParam& param, int32_t* error
     const int entryBytes = core ? 3 : 4;
     // Writers disagree on how long palettes are (core headers give no count);
     // the pixels' offset bounds what can be palette.
-    const int64_t room = static_cast<int64_t>(pixelOffset) > position ? (pixelOffset - position) / entryBytes : 0;
+    const int64_t room =
+        static_cast<int64_t>(pixelOffset) > position ? (pixelOffset - position) / entryBytes : 0;
     uint32_t entries = colorsUsed == 0 || colorsUsed > full ? full : colorsUsed;
     if (room < entries) entries = static_cast<uint32_t>(room);
     for (uint32_t i = 0; i < entries; ++i) {
       uint8_t bgr[4] = {0, 0, 0, 0};
       if (!in.bytes(bgr, entryBytes)) return fail(MCE_ERR_TRUNCATED);
-      palette[4 * i] = bgr[2], palette[4 * i + 1] = bgr[1], palette[4 * i + 2] = bgr[0], palette[4 * i + 3] = 255;
+      palette[4 * i] = bgr[2], palette[4 * i + 1] = bgr[1], palette[4 * i + 2] = bgr[0],
+                  palette[4 * i + 3] = 255;
     }
     position += static_cast<int64_t>(entries) * entryBytes;
   }
@@ -133,8 +138,11 @@ Object* loadBitmap(StreamReader& in, const tagLoaderParam& param, int32_t* error
   }
   const Channel red(masks[0]), green(masks[1]), blue(masks[2]), alpha(masks[3]);
 
-  const int32_t format = paletted ? MCE_PIXEL_PALETTE8 : bpp == 24 ? MCE_PIXEL_RGB888 : MCE_PIXEL_RGBA8888;
-  const size_t storedRow = static_cast<size_t>(width) * static_cast<size_t>(tagTexture::storedBytesPerPixel(format));
+  const int32_t format = paletted    ? MCE_PIXEL_PALETTE8
+                         : bpp == 24 ? MCE_PIXEL_RGB888
+                                     : MCE_PIXEL_RGBA8888;
+  const size_t storedRow =
+      static_cast<size_t>(width) * static_cast<size_t>(tagTexture::storedBytesPerPixel(format));
   const int64_t rowBytes = ((static_cast<int64_t>(width) * bpp + 31) / 32) * 4;
   std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
   std::vector<uint8_t> pixels;
@@ -158,7 +166,8 @@ Object* loadBitmap(StreamReader& in, const tagLoaderParam& param, int32_t* error
       }
       uint32_t word = bpp == 16 ? (s[2 * x] | static_cast<uint32_t>(s[2 * x + 1]) << 8)
                                 : (s[4 * x] | static_cast<uint32_t>(s[4 * x + 1]) << 8 |
-                                   static_cast<uint32_t>(s[4 * x + 2]) << 16 | static_cast<uint32_t>(s[4 * x + 3]) << 24);
+                                   static_cast<uint32_t>(s[4 * x + 2]) << 16 |
+                                   static_cast<uint32_t>(s[4 * x + 3]) << 24);
       p[0] = red.extract(word, 0), p[1] = green.extract(word, 0), p[2] = blue.extract(word, 0);
       p[3] = alpha.extract(word, 255);
     }
@@ -171,8 +180,9 @@ Object* loadBitmap(StreamReader& in, const tagLoaderParam& param, int32_t* error
                        pixels.begin() + static_cast<std::ptrdiff_t>(bottom * storedRow));
     }
   }
-  return makeTextureTable(format, width, rowCount, width, rowCount, static_cast<std::vector<uint8_t>&&>(pixels),
-                          paletted ? palette : nullptr, error);
+  return makeTextureTable(format, width, rowCount, width, rowCount,
+                          static_cast<std::vector<uint8_t>&&>(pixels), paletted ? palette : nullptr,
+                          error);
 }
 
 }  // namespace mce

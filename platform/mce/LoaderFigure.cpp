@@ -103,7 +103,8 @@ Object* loadFigure(StreamReader& in, const tagLoaderParam& param, int32_t* error
     for (float& f : v) f = in.f32();
     const int32_t bone = in.i32();
     if (in.failed()) return fail(MCE_ERR_TRUNCATED);
-    if (!finite3(v[0], v[1], v[2]) || !isFinite(v[3]) || !isFinite(v[4])) return fail(MCE_ERR_FORMAT);
+    if (!finite3(v[0], v[1], v[2]) || !isFinite(v[3]) || !isFinite(v[4]))
+      return fail(MCE_ERR_FORMAT);
     if (bone < -1 || bone >= static_cast<int32_t>(boneCount)) return fail(MCE_ERR_FORMAT);
     vertices->positions.push_back(tagVector3D{v[0], v[1], v[2]});
     vertices->texcoords.push_back(v[3]);
@@ -122,8 +123,8 @@ Object* loadFigure(StreamReader& in, const tagLoaderParam& param, int32_t* error
     const int32_t blend = in.i32(), culling = in.i32(), textureIndex = in.i32();
     const uint32_t triangles = in.u32();
     if (in.failed()) return fail(MCE_ERR_TRUNCATED);
-    if (blend < MCE_BLEND_ALPHA || blend > MCE_BLEND_NONE || culling < MCE_CULL_BACK || culling > MCE_CULL_NONE ||
-        textureIndex < -1 || textureIndex > kMaxTextureIndex) {
+    if (blend < MCE_BLEND_ALPHA || blend > MCE_BLEND_NONE || culling < MCE_CULL_BACK ||
+        culling > MCE_CULL_NONE || textureIndex < -1 || textureIndex > kMaxTextureIndex) {
       return fail(MCE_ERR_FORMAT);
     }
     if (triangles > static_cast<uint32_t>(param.maxTriangles)) return fail(MCE_ERR_LIMIT);
@@ -167,8 +168,8 @@ Object* loadFigure(StreamReader& in, const tagLoaderParam& param, int32_t* error
     const int32_t nodeClass = in.i32(), nodeId = in.i32(), bone = in.i32();
     const float x = in.f32(), y = in.f32(), z = in.f32();
     if (in.failed()) return fail(MCE_ERR_TRUNCATED);
-    if (!tagNodeDeformerNode::isNodeClass(nodeClass) || bone < -1 || bone >= static_cast<int32_t>(boneCount) ||
-        !finite3(x, y, z)) {
+    if (!tagNodeDeformerNode::isNodeClass(nodeClass) || bone < -1 ||
+        bone >= static_cast<int32_t>(boneCount) || !finite3(x, y, z)) {
       return fail(MCE_ERR_FORMAT);
     }
     tagNodeDeformerNode* node = create<tagNodeDeformerNode>(nodeClass);

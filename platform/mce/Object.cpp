@@ -14,7 +14,8 @@ struct Registry {
 };
 
 Registry& registry() {
-  static Registry* instance = new Registry();  // never destroyed: objects may outlive static teardown
+  static Registry* instance =
+      new Registry();  // never destroyed: objects may outlive static teardown
   return *instance;
 }
 

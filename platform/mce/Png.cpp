@@ -53,7 +53,8 @@ uint32_t adler32(const uint8_t* data, size_t size, uint32_t adler) {
 }
 
 bool encodePng(const uint8_t* rgba, int32_t width, int32_t height, std::vector<uint8_t>* out) {
-  if (rgba == nullptr || out == nullptr || width < 1 || height < 1 || width > 0x7FFFFFF || height > 0x7FFFFFF) {
+  if (rgba == nullptr || out == nullptr || width < 1 || height < 1 || width > 0x7FFFFFF ||
+      height > 0x7FFFFFF) {
     return false;
   }
   // The raw scan lines: a filter byte (0, none) before each row.

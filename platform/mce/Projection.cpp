@@ -27,7 +27,8 @@ double dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] 
 
 }  // namespace
 
-bool viewMatrix(const tagVector3D& eye, const tagVector3D& direction, const tagVector3D& up, float* out) {
+bool viewMatrix(const tagVector3D& eye, const tagVector3D& direction, const tagVector3D& up,
+                float* out) {
   double f[3] = {direction.x, direction.y, direction.z};
   double u0[3] = {up.x, up.y, up.z};
   double e[3] = {eye.x, eye.y, eye.z};
@@ -64,7 +65,8 @@ bool projectionMatrix(const tagCamera& c, float* out) {
   if (!(f > n)) return false;
   if (c.perspective) {
     double fov = c.fov, aspect = c.aspect;
-    if (!(n > 0.0) || !(fov > 0.0 && fov < 0.5) || !(aspect > 0.0) || !std::isfinite(aspect)) return false;
+    if (!(n > 0.0) || !(fov > 0.0 && fov < 0.5) || !(aspect > 0.0) || !std::isfinite(aspect))
+      return false;
     // fov is the whole vertical angle in turns: its half is fov * pi radians.
     double g = 1.0 / std::tan(fov * 3.14159265358979323846);
     out[0] = static_cast<float>(g / aspect);

@@ -10,7 +10,8 @@ struct tagCamera;
 namespace mce {
 
 // False when direction is zero or parallel to up.
-bool viewMatrix(const tagVector3D& eye, const tagVector3D& direction, const tagVector3D& up, float* out);
+bool viewMatrix(const tagVector3D& eye, const tagVector3D& direction, const tagVector3D& up,
+                float* out);
 // False when the camera's numbers describe no view (a zero size or angle, a
 // perspective near distance not above 0 or far not beyond near). A parallel
 // view whose far is not beyond its near takes view distances from -65536 to

@@ -30,7 +30,8 @@ uint8_t channel(uint32_t texel, int shift) { return static_cast<uint8_t>(texel >
 Rgba sampleTexture(const tagTexture& t, float u, float v, int32_t filter, bool wrap) {
   const int32_t w = t.storedWidth, h = t.storedHeight;
   double x = static_cast<double>(u) * w, y = static_cast<double>(v) * h;
-  if (filter != MCE_FILTER_LINEAR) return unpackColor(t.texel(texelIndex(x, w, wrap), texelIndex(y, h, wrap)));
+  if (filter != MCE_FILTER_LINEAR)
+    return unpackColor(t.texel(texelIndex(x, w, wrap), texelIndex(y, h, wrap)));
   // Bilinear, texel centres at half-integers.
   x -= 0.5;
   y -= 0.5;
@@ -40,7 +41,8 @@ Rgba sampleTexture(const tagTexture& t, float u, float v, int32_t filter, bool w
   double ax = x - fx, ay = y - fy;
   int32_t x0 = texelIndex(fx, w, wrap), x1 = texelIndex(fx + 1.0, w, wrap);
   int32_t y0 = texelIndex(fy, h, wrap), y1 = texelIndex(fy + 1.0, h, wrap);
-  uint32_t t00 = t.texel(x0, y0), t10 = t.texel(x1, y0), t01 = t.texel(x0, y1), t11 = t.texel(x1, y1);
+  uint32_t t00 = t.texel(x0, y0), t10 = t.texel(x1, y0), t01 = t.texel(x0, y1),
+           t11 = t.texel(x1, y1);
   uint8_t out[4];
   for (int c = 0; c < 4; ++c) {
     int shift = 8 * c;
@@ -58,7 +60,8 @@ Rgba combineTexel(Rgba t, Rgba c, int32_t mode) {
       return t;
     case MCE_TEXBLEND_DECAL: {
       auto mix = [&](uint8_t cc, uint8_t tc) {
-        return static_cast<uint8_t>((cc * (255u - t.a) + tc * static_cast<uint32_t>(t.a) + 127) / 255);
+        return static_cast<uint8_t>((cc * (255u - t.a) + tc * static_cast<uint32_t>(t.a) + 127) /
+                                    255);
       };
       return Rgba{mix(c.r, t.r), mix(c.g, t.g), mix(c.b, t.b), c.a};
     }
@@ -103,7 +106,8 @@ void blendPixel(uint8_t* d, Rgba s, int32_t mode) {
 void shadeFragment(FrameBuffer& frame, int32_t x, int32_t y, Rgba color, float u, float v,
                    int32_t filter, float z, const SurfaceState& s) {
   Rgba out = color;
-  if (s.texture != nullptr) out = combineTexel(sampleTexture(*s.texture, u, v, filter, s.wrap), color, s.textureBlend);
+  if (s.texture != nullptr)
+    out = combineTexel(sampleTexture(*s.texture, u, v, filter, s.wrap), color, s.textureBlend);
   if (static_cast<int32_t>(out.a) <= s.alphaThreshold) return;
   if (s.depthTest && !(z < frame.depthAt(x, y))) return;
   blendPixel(frame.pixel(x, y), out, s.blendMode);

@@ -28,7 +28,7 @@ struct SurfaceState {
   int32_t textureBlend = 4;             // MCE_TEXBLEND_*
   int32_t filterMinify = 0;
   int32_t filterMagnify = 0;
-  bool wrap = false;  // texture coordinates repeat (meshes) or stop at the edge (rectangles)
+  bool wrap = false;      // texture coordinates repeat (meshes) or stop at the edge (rectangles)
   int32_t blendMode = 0;  // MCE_BLEND_*
   int32_t alphaThreshold = 0;
   bool depthTest = false;

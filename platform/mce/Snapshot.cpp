@@ -12,8 +12,8 @@
 
 namespace mce {
 
-void snapshotCamera(const tagCamera* c, const tagVector3D& eye, const tagVector3D& direction, const tagVector3D& up,
-                    mceTestCameraState* s) {
+void snapshotCamera(const tagCamera* c, const tagVector3D& eye, const tagVector3D& direction,
+                    const tagVector3D& up, mceTestCameraState* s) {
   *s = mceTestCameraState{};
   s->eye = eye;
   s->direction = direction;

@@ -42,11 +42,13 @@ bool tagTexture::allocate(int32_t format, int32_t w, int32_t h, int32_t sw, int3
   return true;
 }
 
-bool tagTexture::adopt(int32_t format, int32_t w, int32_t h, int32_t sw, int32_t sh, std::vector<uint8_t>&& p) {
+bool tagTexture::adopt(int32_t format, int32_t w, int32_t h, int32_t sw, int32_t sh,
+                       std::vector<uint8_t>&& p) {
   if (bytesPerPixel(format) == 0) return false;
   if (w < 1 || h < 1 || w > mce::kMaxSide || h > mce::kMaxSide) return false;
   if (sw < 1 || sh < 1 || sw > mce::kMaxSide || sh > mce::kMaxSide) return false;
-  size_t expected = static_cast<size_t>(sw) * static_cast<size_t>(sh) * static_cast<size_t>(storedBytesPerPixel(format));
+  size_t expected = static_cast<size_t>(sw) * static_cast<size_t>(sh) *
+                    static_cast<size_t>(storedBytesPerPixel(format));
   if (p.size() != expected) return false;
   pixelFormat = format;
   width = static_cast<int16_t>(w);
@@ -59,7 +61,8 @@ bool tagTexture::adopt(int32_t format, int32_t w, int32_t h, int32_t sw, int32_t
 
 void tagTexture::storeRow(int32_t x, int32_t y, int32_t count, const uint8_t* s) {
   size_t first = static_cast<size_t>(y) * static_cast<size_t>(storedWidth) + static_cast<size_t>(x);
-  convertRow(pixelFormat, s, count, &pixels[first * static_cast<size_t>(storedBytesPerPixel(pixelFormat))]);
+  convertRow(pixelFormat, s, count,
+             &pixels[first * static_cast<size_t>(storedBytesPerPixel(pixelFormat))]);
 }
 
 void tagTexture::convertRow(int32_t format, const uint8_t* s, int32_t count, uint8_t* d) {
@@ -79,7 +82,8 @@ void tagTexture::convertRow(int32_t format, const uint8_t* s, int32_t count, uin
         break;
       case MCE_PIXEL_RGB565: {
         uint32_t v = s[0] | static_cast<uint32_t>(s[1]) << 8;  // little-endian 16-bit word
-        d[0] = mce::expand5(v >> 11), d[1] = mce::expand6((v >> 5) & 63), d[2] = mce::expand5(v & 31);
+        d[0] = mce::expand5(v >> 11), d[1] = mce::expand6((v >> 5) & 63),
+        d[2] = mce::expand5(v & 31);
         d[3] = 255;
         s += 2;
         break;

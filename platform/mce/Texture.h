@@ -21,15 +21,18 @@ struct tagTexture final : mce::Object {
 
   // Takes pixels already in the stored layout (index bytes or r, g, b, a
   // bytes, rows from the top); false when the sizes do not match them.
-  bool adopt(int32_t pixelFormat, int32_t width, int32_t height, int32_t storedWidth, int32_t storedHeight,
-             std::vector<uint8_t>&& storedPixels);
+  bool adopt(int32_t pixelFormat, int32_t width, int32_t height, int32_t storedWidth,
+             int32_t storedHeight, std::vector<uint8_t>&& storedPixels);
 
   // Converts one row of source pixels in the texture's file format (for
   // paletted textures: index bytes) into stored row y from column x.
   void storeRow(int32_t x, int32_t y, int32_t count, const uint8_t* source);
   // The same conversion into any destination of the stored layout.
-  static void convertRow(int32_t pixelFormat, const uint8_t* source, int32_t count, uint8_t* destination);
-  static int32_t storedBytesPerPixel(int32_t pixelFormat) { return pixelFormat == MCE_PIXEL_PALETTE8 ? 1 : 4; }
+  static void convertRow(int32_t pixelFormat, const uint8_t* source, int32_t count,
+                         uint8_t* destination);
+  static int32_t storedBytesPerPixel(int32_t pixelFormat) {
+    return pixelFormat == MCE_PIXEL_PALETTE8 ? 1 : 4;
+  }
 
   // The texel at stored pixel x, y as r | g << 8 | b << 16 | a << 24.
   uint32_t texel(int32_t x, int32_t y) const {

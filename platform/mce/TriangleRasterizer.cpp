@@ -19,18 +19,25 @@ struct ScreenVertex {
 // Distance of a vertex to one plane of the view volume (>= 0 inside).
 double planeDistance(const ClipVertex& v, int plane) {
   switch (plane) {
-    case 0: return static_cast<double>(v.w) + v.x;
-    case 1: return static_cast<double>(v.w) - v.x;
-    case 2: return static_cast<double>(v.w) + v.y;
-    case 3: return static_cast<double>(v.w) - v.y;
-    case 4: return v.z;
-    default: return static_cast<double>(v.w) - v.z;
+    case 0:
+      return static_cast<double>(v.w) + v.x;
+    case 1:
+      return static_cast<double>(v.w) - v.x;
+    case 2:
+      return static_cast<double>(v.w) + v.y;
+    case 3:
+      return static_cast<double>(v.w) - v.y;
+    case 4:
+      return v.z;
+    default:
+      return static_cast<double>(v.w) - v.z;
   }
 }
 
 ClipVertex lerpVertex(const ClipVertex& a, const ClipVertex& b, double t) {
   auto mix = [t](float p, float q) { return static_cast<float>(p + (q - p) * t); };
-  return ClipVertex{mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z), mix(a.w, b.w), mix(a.u, b.u), mix(a.v, b.v)};
+  return ClipVertex{mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z),
+                    mix(a.w, b.w), mix(a.u, b.u), mix(a.v, b.v)};
 }
 
 bool finite(const ClipVertex& v) {
@@ -48,7 +55,8 @@ int clipPolygon(ClipVertex* poly, int count) {
       const ClipVertex& b = poly[(i + 1) % count];
       double da = planeDistance(a, plane), db = planeDistance(b, plane);
       if (da >= 0) scratch[out++] = a;
-      if ((da >= 0) != (db >= 0) && out < kMaxClipped) scratch[out++] = lerpVertex(a, b, da / (da - db));
+      if ((da >= 0) != (db >= 0) && out < kMaxClipped)
+        scratch[out++] = lerpVertex(a, b, da / (da - db));
     }
     count = out;
     std::copy(scratch, scratch + count, poly);
@@ -58,8 +66,12 @@ int clipPolygon(ClipVertex* poly, int count) {
 
 ScreenVertex toScreen(const ClipVertex& c, const Viewport& vp) {
   double invW = 1.0 / c.w;
-  return ScreenVertex{vp.x + (c.x * invW + 1.0) * 0.5 * vp.w, vp.y + (1.0 - c.y * invW) * 0.5 * vp.h,
-                      c.z * invW, invW, c.u * invW, c.v * invW};
+  return ScreenVertex{vp.x + (c.x * invW + 1.0) * 0.5 * vp.w,
+                      vp.y + (1.0 - c.y * invW) * 0.5 * vp.h,
+                      c.z * invW,
+                      invW,
+                      c.u * invW,
+                      c.v * invW};
 }
 
 double edge(const ScreenVertex& a, const ScreenVertex& b, double px, double py) {
@@ -79,8 +91,8 @@ int32_t clampToInt(double v, int32_t low, int32_t high) {
   return static_cast<int32_t>(v);
 }
 
-void fillTriangle(FrameBuffer& frame, const PixelRect& area, ScreenVertex a, ScreenVertex b, ScreenVertex c,
-                  const TriangleJob& job) {
+void fillTriangle(FrameBuffer& frame, const PixelRect& area, ScreenVertex a, ScreenVertex b,
+                  ScreenVertex c, const TriangleJob& job) {
   double area2 = edge(a, b, c.x, c.y);
   if (area2 == 0.0 || !std::isfinite(area2)) return;
   if (area2 < 0.0) {
@@ -99,8 +111,8 @@ void fillTriangle(FrameBuffer& frame, const PixelRect& area, ScreenVertex a, Scr
     // Texels per pixel from the areas the triangle covers in each.
     double ua = a.uw / a.invW, va = a.vw / a.invW, ub = b.uw / b.invW, vb = b.vw / b.invW;
     double uc = c.uw / c.invW, vc = c.vw / c.invW;
-    double texelArea = std::fabs((ub - ua) * (vc - va) - (vb - va) * (uc - ua)) * texture->storedWidth *
-                       texture->storedHeight;
+    double texelArea = std::fabs((ub - ua) * (vc - va) - (vb - va) * (uc - ua)) *
+                       texture->storedWidth * texture->storedHeight;
     if (texelArea > area2) filter = job.surface.filterMinify;
   }
   for (int32_t py = y0; py < y1; ++py) {
@@ -152,22 +164,26 @@ void rasterizeTriangle(FrameBuffer& frame, const Viewport& vp, const PixelRect& 
   // Winding on the screen decides front and back: with y downward, a
   // counter-clockwise turn has negative area in these coordinates.
   double signedArea = 0.0;
-  for (int i = 1; i + 1 < count; ++i) signedArea += edge(screen[0], screen[i], screen[i + 1].x, screen[i + 1].y);
+  for (int i = 1; i + 1 < count; ++i)
+    signedArea += edge(screen[0], screen[i], screen[i + 1].x, screen[i + 1].y);
   bool front = signedArea < 0.0;
   if ((job.culling == MCE_CULL_BACK && !front) || (job.culling == MCE_CULL_FRONT && front)) return;
-  for (int i = 1; i + 1 < count; ++i) fillTriangle(frame, area, screen[0], screen[i], screen[i + 1], job);
+  for (int i = 1; i + 1 < count; ++i)
+    fillTriangle(frame, area, screen[0], screen[i], screen[i + 1], job);
 }
 
-void rasterizeLine(FrameBuffer& frame, const Viewport& vp, const PixelRect& scissor, const ClipVertex& a,
-                   const ClipVertex& b, Rgba color) {
+void rasterizeLine(FrameBuffer& frame, const Viewport& vp, const PixelRect& scissor,
+                   const ClipVertex& a, const ClipVertex& b, Rgba color) {
   PixelRect area = scissor.intersect(frame.bounds());
   if (area.empty() || !finite(a) || !finite(b)) return;
   ClipVertex p = a, q = b;
   for (int plane = 0; plane < 6; ++plane) {
     double dp = planeDistance(p, plane), dq = planeDistance(q, plane);
     if (dp < 0 && dq < 0) return;
-    if (dp < 0) p = lerpVertex(p, q, dp / (dp - dq));
-    else if (dq < 0) q = lerpVertex(p, q, dp / (dp - dq));
+    if (dp < 0)
+      p = lerpVertex(p, q, dp / (dp - dq));
+    else if (dq < 0)
+      q = lerpVertex(p, q, dp / (dp - dq));
   }
   if (!(p.w > 0.0f) || !(q.w > 0.0f)) return;
   ScreenVertex sp = toScreen(p, vp), sq = toScreen(q, vp);
@@ -175,15 +191,18 @@ void rasterizeLine(FrameBuffer& frame, const Viewport& vp, const PixelRect& scis
   // the area it crosses.
   double t0 = 0.0, t1 = 1.0;
   const double ddx = sq.x - sp.x, ddy = sq.y - sp.y;
-  const double bounds[4][2] = {{-ddx, sp.x - area.x0}, {ddx, area.x1 - sp.x},
-                               {-ddy, sp.y - area.y0}, {ddy, area.y1 - sp.y}};
+  const double bounds[4][2] = {
+      {-ddx, sp.x - area.x0}, {ddx, area.x1 - sp.x}, {-ddy, sp.y - area.y0}, {ddy, area.y1 - sp.y}};
   for (const auto& b : bounds) {
     if (b[0] == 0.0) {
       if (b[1] < 0.0) return;
       continue;
     }
     double t = b[1] / b[0];
-    if (b[0] < 0.0) t0 = std::max(t0, t); else t1 = std::min(t1, t);
+    if (b[0] < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
   }
   if (t0 > t1) return;
   ScreenVertex cut0 = sp, cut1 = sp;
@@ -194,7 +213,8 @@ void rasterizeLine(FrameBuffer& frame, const Viewport& vp, const PixelRect& scis
   int32_t x = pixelIndex(sp.x), y = pixelIndex(sp.y);
   const int32_t xEnd = pixelIndex(sq.x), yEnd = pixelIndex(sq.y);
   // Bresenham over the pixels holding the two end points.
-  const int64_t dx = std::llabs(static_cast<int64_t>(xEnd) - x), dy = -std::llabs(static_cast<int64_t>(yEnd) - y);
+  const int64_t dx = std::llabs(static_cast<int64_t>(xEnd) - x),
+                dy = -std::llabs(static_cast<int64_t>(yEnd) - y);
   const int32_t stepX = x < xEnd ? 1 : -1, stepY = y < yEnd ? 1 : -1;
   int64_t error = dx + dy;
   for (;;) {
@@ -212,8 +232,8 @@ void rasterizeLine(FrameBuffer& frame, const Viewport& vp, const PixelRect& scis
   }
 }
 
-void rasterizeMark(FrameBuffer& frame, const Viewport& vp, const PixelRect& scissor, const ClipVertex& point,
-                   Rgba color) {
+void rasterizeMark(FrameBuffer& frame, const Viewport& vp, const PixelRect& scissor,
+                   const ClipVertex& point, Rgba color) {
   PixelRect area = scissor.intersect(frame.bounds());
   if (area.empty() || !finite(point)) return;
   for (int plane = 0; plane < 6; ++plane) {

@@ -21,7 +21,8 @@ tagAppearance* mceAppearance_create(int32_t* out) {
 }
 
 void mceAppearance_setAlphaThreshold(tagAppearance* handle, int32_t threshold) {
-  if (tagAppearance* a = appearanceFor(handle, "mceAppearance_setAlphaThreshold")) a->alphaThreshold = threshold;
+  if (tagAppearance* a = appearanceFor(handle, "mceAppearance_setAlphaThreshold"))
+    a->alphaThreshold = threshold;
 }
 
 uint32_t mceAppearance_getColor(tagAppearance* handle, int32_t which, int32_t* out) {
@@ -36,7 +37,8 @@ uint32_t mceAppearance_getColor(tagAppearance* handle, int32_t which, int32_t* o
 
 void mceAppearance_setColor(tagAppearance* handle, int32_t which, uint32_t color) {
   tagAppearance* a = appearanceFor(handle, "mceAppearance_setColor");
-  if (a != nullptr && (which == MCE_COLOR_AMBIENT || which == MCE_COLOR_DIFFUSE)) a->color[which] = color;
+  if (a != nullptr && (which == MCE_COLOR_AMBIENT || which == MCE_COLOR_DIFFUSE))
+    a->color[which] = color;
 }
 
 void mceAppearance_setBlendMode(tagAppearance* handle, int32_t mode) {
@@ -44,7 +46,8 @@ void mceAppearance_setBlendMode(tagAppearance* handle, int32_t mode) {
 }
 
 void mceAppearance_setCullingMode(tagAppearance* handle, int32_t mode) {
-  if (tagAppearance* a = appearanceFor(handle, "mceAppearance_setCullingMode")) a->cullingMode = mode;
+  if (tagAppearance* a = appearanceFor(handle, "mceAppearance_setCullingMode"))
+    a->cullingMode = mode;
 }
 
 void mceAppearance_setTextureBlendMode(tagAppearance* handle, int32_t unit, int32_t mode) {
@@ -52,9 +55,11 @@ void mceAppearance_setTextureBlendMode(tagAppearance* handle, int32_t unit, int3
   if (a != nullptr && validUnit(unit)) a->textureBlendMode[unit] = mode;
 }
 
-void mceAppearance_setTextureFilter(tagAppearance* handle, int32_t unit, int32_t which, int32_t filter) {
+void mceAppearance_setTextureFilter(tagAppearance* handle, int32_t unit, int32_t which,
+                                    int32_t filter) {
   tagAppearance* a = appearanceFor(handle, "mceAppearance_setTextureFilter");
-  if (a != nullptr && validUnit(unit) && (which == MCE_FILTER_MINIFY || which == MCE_FILTER_MAGNIFY)) {
+  if (a != nullptr && validUnit(unit) &&
+      (which == MCE_FILTER_MINIFY || which == MCE_FILTER_MAGNIFY)) {
     a->textureFilter[unit][which] = filter;
   }
 }
@@ -72,7 +77,8 @@ uint32_t mceAppearance_getProperties(tagAppearance* handle) {
 }
 
 void mceAppearance_setProperties(tagAppearance* handle, uint32_t properties) {
-  if (tagAppearance* a = appearanceFor(handle, "mceAppearance_setProperties")) a->properties = properties;
+  if (tagAppearance* a = appearanceFor(handle, "mceAppearance_setProperties"))
+    a->properties = properties;
 }
 
 }  // extern "C"

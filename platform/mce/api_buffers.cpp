@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int32_t kKnownFields = MCE_VERTEX_POSITION | MCE_VERTEX_TEXCOORD | MCE_VERTEX_BONE | MCE_VERTEX_SPRITE;
+constexpr int32_t kKnownFields =
+    MCE_VERTEX_POSITION | MCE_VERTEX_TEXCOORD | MCE_VERTEX_BONE | MCE_VERTEX_SPRITE;
 constexpr int32_t kMaxEntries = 65536;
 
 }  // namespace
@@ -29,8 +30,8 @@ tagVertexBuffer* mceVertexBuffer_create(int32_t format, int32_t count, int32_t* 
   return buffer;
 }
 
-int32_t mceVertexBuffer_setVertices_c(tagVertexBuffer* handle, int32_t field, int32_t first, const void* data,
-                                      int32_t count) {
+int32_t mceVertexBuffer_setVertices_c(tagVertexBuffer* handle, int32_t field, int32_t first,
+                                      const void* data, int32_t count) {
   tagVertexBuffer* b = mce::resolve<tagVertexBuffer>(handle, "mceVertexBuffer_setVertices_c");
   if (b == nullptr || data == nullptr || (b->format & field) == 0 || first < 0 || count < 0 ||
       count > b->count - first) {
@@ -70,14 +71,14 @@ tagIndexBuffer* mceIndexBuffer_create_e(int32_t indexSize, int32_t capacity, int
   return buffer;
 }
 
-int32_t mceIndexBuffer_set_e(tagIndexBuffer* handle, int32_t primitive, const int32_t* lengths, int32_t lengthCount,
-                             const uint16_t* indices, int32_t indexCount) {
+int32_t mceIndexBuffer_set_e(tagIndexBuffer* handle, int32_t primitive, const int32_t* lengths,
+                             int32_t lengthCount, const uint16_t* indices, int32_t indexCount) {
   tagIndexBuffer* b = mce::resolve<tagIndexBuffer>(handle, "mceIndexBuffer_set_e");
   if (b == nullptr) return MCE_ERR_ARGUMENT;
   if (b->fixed) return MCE_ERR_STATE;
-  if ((primitive != MCE_PRIMITIVE_TRIANGLES && primitive != MCE_PRIMITIVE_SPRITES) || indexCount < 0 ||
-      indexCount > b->capacity || (indexCount > 0 && indices == nullptr) || lengthCount < 0 ||
-      (lengthCount > 0 && lengths == nullptr)) {
+  if ((primitive != MCE_PRIMITIVE_TRIANGLES && primitive != MCE_PRIMITIVE_SPRITES) ||
+      indexCount < 0 || indexCount > b->capacity || (indexCount > 0 && indices == nullptr) ||
+      lengthCount < 0 || (lengthCount > 0 && lengths == nullptr)) {
     return MCE_ERR_ARGUMENT;
   }
   int64_t sum = 0;

@@ -10,7 +10,8 @@ tagCamera* mceCamera_create(int32_t* out) {
   return camera;
 }
 
-void mceCamera_setPerspectiveFov(tagCamera* handle, float aspect, float fov, float nearZ, float farZ) {
+void mceCamera_setPerspectiveFov(tagCamera* handle, float aspect, float fov, float nearZ,
+                                 float farZ) {
   tagCamera* camera = mce::resolve<tagCamera>(handle, "mceCamera_setPerspectiveFov");
   if (camera == nullptr) return;
   camera->perspective = true;
@@ -50,7 +51,8 @@ uint32_t mceLight_getColor(tagLight* handle) {
 }
 
 void mceLight_setIntensity(tagLight* handle, float intensity) {
-  if (tagLight* light = mce::resolve<tagLight>(handle, "mceLight_setIntensity")) light->intensity = intensity;
+  if (tagLight* light = mce::resolve<tagLight>(handle, "mceLight_setIntensity"))
+    light->intensity = intensity;
 }
 
 float mceLight_getIntensity(tagLight* handle) {

@@ -48,7 +48,8 @@ tagNodeDeformerNode* mceNodeDeformer_getNode(tagNodeDeformer* handle, int32_t in
 }
 
 void mceNodeDeformerNode_removeFromParent(tagNodeDeformerNode* handle) {
-  tagNodeDeformerNode* node = mce::resolve<tagNodeDeformerNode>(handle, "mceNodeDeformerNode_removeFromParent");
+  tagNodeDeformerNode* node =
+      mce::resolve<tagNodeDeformerNode>(handle, "mceNodeDeformerNode_removeFromParent");
   if (node != nullptr && node->parent() != nullptr) node->parent()->detachChild(node);
 }
 
@@ -88,9 +89,12 @@ void mceFigure_updatePosture(tagFigure* handle, const tagTransform* transform) {
   if (model != nullptr) model->pose(transform != nullptr ? transform->m : nullptr);
 }
 
-int32_t mceTransformTree_getToWorldTransform(tagTransformTree* handle, int32_t bone, tagTransform* out) {
-  tagTransformTree* tree = mce::resolve<tagTransformTree>(handle, "mceTransformTree_getToWorldTransform");
-  if (tree == nullptr || out == nullptr || bone < 0 || bone >= tree->boneCount()) return MCE_ERR_ARGUMENT;
+int32_t mceTransformTree_getToWorldTransform(tagTransformTree* handle, int32_t bone,
+                                             tagTransform* out) {
+  tagTransformTree* tree =
+      mce::resolve<tagTransformTree>(handle, "mceTransformTree_getToWorldTransform");
+  if (tree == nullptr || out == nullptr || bone < 0 || bone >= tree->boneCount())
+    return MCE_ERR_ARGUMENT;
   const float* m = tree->world[static_cast<size_t>(bone)].m;
   for (int i = 0; i < 16; ++i) out->m[i] = m[i];
   out->flags[MCE_TRANSFORM_FLAG_IDENTITY] = 0;

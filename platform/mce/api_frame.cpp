@@ -43,7 +43,8 @@ uint32_t mceFrame_pixel(const tagGraphics3D* context, int32_t x, int32_t y) {
 
 float mceFrame_depth(const tagGraphics3D* context, int32_t x, int32_t y) {
   mce::FrameBuffer* frame = frameOf(context);
-  if (frame == nullptr || x < 0 || y < 0 || x >= frame->width() || y >= frame->height()) return 1.0f;
+  if (frame == nullptr || x < 0 || y < 0 || x >= frame->width() || y >= frame->height())
+    return 1.0f;
   return frame->depthAt(x, y);
 }
 
@@ -63,7 +64,8 @@ int32_t mceFrame_writePng(const tagGraphics3D* context, const char* path) {
   mce::FrameBuffer* frame = frameOf(context);
   if (frame == nullptr || path == nullptr) return MCE_ERR_ARGUMENT;
   std::vector<uint8_t> png;
-  if (!mce::encodePng(frame->pixels(), frame->width(), frame->height(), &png)) return MCE_ERR_ARGUMENT;
+  if (!mce::encodePng(frame->pixels(), frame->width(), frame->height(), &png))
+    return MCE_ERR_ARGUMENT;
   std::FILE* file = std::fopen(path, "wb");
   if (file == nullptr) return MCE_ERR_ARGUMENT;
   bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();

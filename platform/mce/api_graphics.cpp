@@ -54,8 +54,9 @@ tagTransform identityTransform() {
   return t;
 }
 
-int32_t setBox(tagGraphics3D* handle, int32_t kind, const char* call, int32_t x, int32_t y, int32_t w,
-               int32_t h, tagGraphics3D::Box tagGraphics3D::*box, bool tagGraphics3D::*has) {
+int32_t setBox(tagGraphics3D* handle, int32_t kind, const char* call, int32_t x, int32_t y,
+               int32_t w, int32_t h, tagGraphics3D::Box tagGraphics3D::*box,
+               bool tagGraphics3D::*has) {
   tagGraphics3D* context = contextFor(handle, kind, call, Need::Live);
   if (context == nullptr) return MCE_ERR_ARGUMENT;
   RecordEntry& e = entryFor(context, kind);
@@ -77,7 +78,8 @@ tagGraphics3D* mceGraphics3D_create(int32_t* out) {
 }
 
 int32_t mceGraphics3D_syncContext(tagGraphics3D* handle) {
-  tagGraphics3D* context = contextFor(handle, MCE_REC_SYNC, "mceGraphics3D_syncContext", Need::Live);
+  tagGraphics3D* context =
+      contextFor(handle, MCE_REC_SYNC, "mceGraphics3D_syncContext", Need::Live);
   if (context == nullptr) return MCE_ERR_ARGUMENT;
   context->synced = true;
   entryFor(context, MCE_REC_SYNC);
@@ -85,7 +87,8 @@ int32_t mceGraphics3D_syncContext(tagGraphics3D* handle) {
 }
 
 int32_t mceGraphics3D_setContextSize(tagGraphics3D* handle, int32_t width, int32_t height) {
-  tagGraphics3D* context = contextFor(handle, MCE_REC_CONTEXT_SIZE, "mceGraphics3D_setContextSize", Need::Live);
+  tagGraphics3D* context =
+      contextFor(handle, MCE_REC_CONTEXT_SIZE, "mceGraphics3D_setContextSize", Need::Live);
   if (context == nullptr) return MCE_ERR_ARGUMENT;
   if (width < 0 || height < 0 || width > kMaxContextSide || height > kMaxContextSide) {
     return refuseArgument(context, MCE_REC_CONTEXT_SIZE);
@@ -96,12 +99,14 @@ int32_t mceGraphics3D_setContextSize(tagGraphics3D* handle, int32_t width, int32
   return MCE_OK;
 }
 
-int32_t mceGraphics3D_setViewport(tagGraphics3D* context, int32_t x, int32_t y, int32_t w, int32_t h) {
-  return setBox(context, MCE_REC_VIEWPORT, "mceGraphics3D_setViewport", x, y, w, h, &tagGraphics3D::viewport,
-                &tagGraphics3D::hasViewport);
+int32_t mceGraphics3D_setViewport(tagGraphics3D* context, int32_t x, int32_t y, int32_t w,
+                                  int32_t h) {
+  return setBox(context, MCE_REC_VIEWPORT, "mceGraphics3D_setViewport", x, y, w, h,
+                &tagGraphics3D::viewport, &tagGraphics3D::hasViewport);
 }
 
-int32_t mceGraphics3D_setViewport2D(tagGraphics3D* context, int32_t x, int32_t y, int32_t w, int32_t h) {
+int32_t mceGraphics3D_setViewport2D(tagGraphics3D* context, int32_t x, int32_t y, int32_t w,
+                                    int32_t h) {
   return setBox(context, MCE_REC_VIEWPORT_2D, "mceGraphics3D_setViewport2D", x, y, w, h,
                 &tagGraphics3D::viewport2D, &tagGraphics3D::hasViewport2D);
 }
@@ -125,9 +130,10 @@ int32_t mceGraphics3D_clear(tagGraphics3D* handle, uint32_t mask, uint32_t color
   return MCE_OK;
 }
 
-int32_t mceGraphics3D_drawFigure(tagGraphics3D* handle, tagFigure* modelHandle, const tagTransform* transform,
-                                 int32_t option) {
-  tagGraphics3D* context = contextFor(handle, MCE_REC_DRAW_FIGURE, "mceGraphics3D_drawFigure", Need::Synced);
+int32_t mceGraphics3D_drawFigure(tagGraphics3D* handle, tagFigure* modelHandle,
+                                 const tagTransform* transform, int32_t option) {
+  tagGraphics3D* context =
+      contextFor(handle, MCE_REC_DRAW_FIGURE, "mceGraphics3D_drawFigure", Need::Synced);
   if (context == nullptr) return MCE_ERR_ARGUMENT;
   tagFigure* model = mce::resolve<tagFigure>(modelHandle, "mceGraphics3D_drawFigure");
   if (model == nullptr) return refuseArgument(context, MCE_REC_DRAW_FIGURE);
@@ -141,7 +147,8 @@ int32_t mceGraphics3D_drawFigure(tagGraphics3D* handle, tagFigure* modelHandle, 
   mce::snapshotCamera(model->camera != nullptr ? model->camera : context->camera, context->eye,
                       context->direction, context->up, &e.pub.figure.camera);
   for (int32_t slot = 0; slot < MCE_LIGHT_SLOTS; ++slot) {
-    mce::snapshotLight(context->lights[slot], context->lightTransforms[slot], &e.pub.figure.lights[slot]);
+    mce::snapshotLight(context->lights[slot], context->lightTransforms[slot],
+                       &e.pub.figure.lights[slot]);
   }
 
   mce::SceneState scene = context->scene();
@@ -149,12 +156,15 @@ int32_t mceGraphics3D_drawFigure(tagGraphics3D* handle, tagFigure* modelHandle, 
   return MCE_OK;
 }
 
-int32_t mceGraphics3D_setCamera_at(tagGraphics3D* handle, tagCamera* cameraHandle, const tagVector3D* eye,
-                                   const tagVector3D* direction, const tagVector3D* up) {
-  tagGraphics3D* context = contextFor(handle, MCE_REC_SET_CAMERA, "mceGraphics3D_setCamera_at", Need::Live);
+int32_t mceGraphics3D_setCamera_at(tagGraphics3D* handle, tagCamera* cameraHandle,
+                                   const tagVector3D* eye, const tagVector3D* direction,
+                                   const tagVector3D* up) {
+  tagGraphics3D* context =
+      contextFor(handle, MCE_REC_SET_CAMERA, "mceGraphics3D_setCamera_at", Need::Live);
   if (context == nullptr) return MCE_ERR_ARGUMENT;
   tagCamera* camera = mce::resolve<tagCamera>(cameraHandle, "mceGraphics3D_setCamera_at");
-  if ((cameraHandle != nullptr && camera == nullptr) || eye == nullptr || direction == nullptr || up == nullptr) {
+  if ((cameraHandle != nullptr && camera == nullptr) || eye == nullptr || direction == nullptr ||
+      up == nullptr) {
     return refuseArgument(context, MCE_REC_SET_CAMERA);
   }
   context->placeCamera(camera, *eye, *direction, *up);
@@ -163,13 +173,16 @@ int32_t mceGraphics3D_setCamera_at(tagGraphics3D* handle, tagCamera* cameraHandl
   return MCE_OK;
 }
 
-int32_t mceGraphics3D_drawRect(tagGraphics3D* handle, int16_t x, int16_t y, int16_t w, int16_t h, float rotation,
-                               uint32_t color, tagAppearance* appearanceHandle, const tagRegionF* region,
-                               int32_t mode) {
-  tagGraphics3D* context = contextFor(handle, MCE_REC_DRAW_RECT, "mceGraphics3D_drawRect", Need::Synced);
+int32_t mceGraphics3D_drawRect(tagGraphics3D* handle, int16_t x, int16_t y, int16_t w, int16_t h,
+                               float rotation, uint32_t color, tagAppearance* appearanceHandle,
+                               const tagRegionF* region, int32_t mode) {
+  tagGraphics3D* context =
+      contextFor(handle, MCE_REC_DRAW_RECT, "mceGraphics3D_drawRect", Need::Synced);
   if (context == nullptr) return MCE_ERR_ARGUMENT;
-  tagAppearance* appearance = mce::resolve<tagAppearance>(appearanceHandle, "mceGraphics3D_drawRect");
-  if (appearanceHandle != nullptr && appearance == nullptr) return refuseArgument(context, MCE_REC_DRAW_RECT);
+  tagAppearance* appearance =
+      mce::resolve<tagAppearance>(appearanceHandle, "mceGraphics3D_drawRect");
+  if (appearanceHandle != nullptr && appearance == nullptr)
+    return refuseArgument(context, MCE_REC_DRAW_RECT);
 
   RecordEntry& e = entryFor(context, MCE_REC_DRAW_RECT);
   mceTestRectDraw& r = e.pub.rect;
@@ -207,8 +220,8 @@ int32_t mceGraphics3D_drawRect(tagGraphics3D* handle, int16_t x, int16_t y, int1
   job.rotation = rotation;
   job.color = mce::unpackColor(color);
   job.region = r.region;
-  job.textured = mode == MCE_RECT_TEXTURED && (r.properties & MCE_PROP_NO_TEXTURE) == 0 && appearance != nullptr &&
-                 appearance->texture[0] != nullptr;
+  job.textured = mode == MCE_RECT_TEXTURED && (r.properties & MCE_PROP_NO_TEXTURE) == 0 &&
+                 appearance != nullptr && appearance->texture[0] != nullptr;
   job.surface.texture = job.textured ? appearance->texture[0] : nullptr;
   job.surface.textureBlend = r.textureBlendMode;
   job.surface.filterMinify = r.textureFilter[MCE_FILTER_MINIFY];
@@ -221,7 +234,8 @@ int32_t mceGraphics3D_drawRect(tagGraphics3D* handle, int16_t x, int16_t y, int1
 
 int32_t mceGraphics3D_setLight(tagGraphics3D* handle, int32_t index, tagLight* lightHandle,
                                const tagTransform* transform) {
-  tagGraphics3D* context = contextFor(handle, MCE_REC_SET_LIGHT, "mceGraphics3D_setLight", Need::Live);
+  tagGraphics3D* context =
+      contextFor(handle, MCE_REC_SET_LIGHT, "mceGraphics3D_setLight", Need::Live);
   if (context == nullptr) return MCE_ERR_ARGUMENT;
   tagLight* light = mce::resolve<tagLight>(lightHandle, "mceGraphics3D_setLight");
   if (index < 0 || index >= MCE_LIGHT_SLOTS || (lightHandle != nullptr && light == nullptr)) {
@@ -243,19 +257,25 @@ int32_t mceGraphics3D_flush(tagGraphics3D* handle) {
 }
 
 int32_t mceGraphics3D_drawVertexBuffer(tagGraphics3D* handle, tagVertexBuffer* verticesHandle,
-                                       tagIndexBuffer* indicesHandle, const tagTransform* transform) {
+                                       tagIndexBuffer* indicesHandle,
+                                       const tagTransform* transform) {
   tagGraphics3D* context =
       contextFor(handle, MCE_REC_DRAW_SPRITES, "mceGraphics3D_drawVertexBuffer", Need::Synced);
   if (context == nullptr) return MCE_ERR_ARGUMENT;
-  tagVertexBuffer* vertices = mce::resolve<tagVertexBuffer>(verticesHandle, "mceGraphics3D_drawVertexBuffer");
-  tagIndexBuffer* indices = mce::resolve<tagIndexBuffer>(indicesHandle, "mceGraphics3D_drawVertexBuffer");
-  if (vertices == nullptr || indices == nullptr) return refuseArgument(context, MCE_REC_DRAW_SPRITES);
+  tagVertexBuffer* vertices =
+      mce::resolve<tagVertexBuffer>(verticesHandle, "mceGraphics3D_drawVertexBuffer");
+  tagIndexBuffer* indices =
+      mce::resolve<tagIndexBuffer>(indicesHandle, "mceGraphics3D_drawVertexBuffer");
+  if (vertices == nullptr || indices == nullptr)
+    return refuseArgument(context, MCE_REC_DRAW_SPRITES);
   RecordEntry& e = entryFor(context, MCE_REC_DRAW_SPRITES);
   e.pub.object = vertices->handle();
   e.pub.objectSerial = vertices->serial();
   e.pub.bound = indices->handle();
   e.pub.boundSerial = indices->serial();
-  e.pub.args[0] = indices->primitive == MCE_PRIMITIVE_SPRITES ? static_cast<int32_t>(indices->indices.size()) : 0;
+  e.pub.args[0] = indices->primitive == MCE_PRIMITIVE_SPRITES
+                      ? static_cast<int32_t>(indices->indices.size())
+                      : 0;
   const tagTransform object = transform != nullptr ? *transform : identityTransform();
   mce::SceneState scene = context->scene();
   if (scene.frame != nullptr && indices->primitive == MCE_PRIMITIVE_SPRITES) {

@@ -60,7 +60,8 @@ int32_t mceTest_childCount(const void* object) {
 
 void* mceTest_child(const void* object, int32_t index) {
   mce::Object* o = live(object);
-  if (o == nullptr || index < 0 || static_cast<size_t>(index) >= o->children().size()) return nullptr;
+  if (o == nullptr || index < 0 || static_cast<size_t>(index) >= o->children().size())
+    return nullptr;
   return o->children()[static_cast<size_t>(index)]->handle();
 }
 
@@ -93,7 +94,8 @@ int32_t mceTest_boneParent(const void* model, int32_t bone) {
 
 int32_t mceTest_boneTransform(const void* model, int32_t bone, tagTransform* out) {
   tagFigure* f = figureOf(model);
-  if (f == nullptr || f->tree == nullptr || out == nullptr || bone < 0 || bone >= f->tree->boneCount()) {
+  if (f == nullptr || f->tree == nullptr || out == nullptr || bone < 0 ||
+      bone >= f->tree->boneCount()) {
     return MCE_ERR_ARGUMENT;
   }
   for (int i = 0; i < 16; ++i) out->m[i] = f->tree->world[static_cast<size_t>(bone)].m[i];

@@ -68,7 +68,8 @@ void mceLoader_initializeLoaderParam(tagLoaderParam* param) {
   param->maxKeys = 65536;
 }
 
-void** mceLoader_load_p(mceIstream* stream, int32_t* count, const tagLoaderParam* param, int32_t* error) {
+void** mceLoader_load_p(mceIstream* stream, int32_t* count, const tagLoaderParam* param,
+                        int32_t* error) {
   mce::LoaderKnobs& knobs = mce::LoaderKnobs::instance();
   ++knobs.calls;
   const int32_t failure = knobs.nextFailure();

@@ -71,7 +71,8 @@ void mceTransform_multiply(tagTransform* t, const tagTransform* other) {
   if (t == nullptr || other == nullptr) return;
   mce::matMultiply(t->m, other->m, t->m);
   setFlags(t, static_cast<uint8_t>(t->flags[0] && other->flags[0]),
-           static_cast<uint8_t>(t->flags[1] || other->flags[1]), static_cast<uint8_t>(t->flags[2] || other->flags[2]));
+           static_cast<uint8_t>(t->flags[1] || other->flags[1]),
+           static_cast<uint8_t>(t->flags[2] || other->flags[2]));
 }
 
 void mceTransform_transPosition_v(const tagTransform* t, tagVector3D* v) {

@@ -18,7 +18,8 @@ tagTexture* mceTextureTable_getTexture(tagTextureTable* handle, int32_t index, i
   return texture;
 }
 
-int32_t mceTexture_getLevelSize(tagTexture* handle, int32_t level, int16_t* width, int16_t* height) {
+int32_t mceTexture_getLevelSize(tagTexture* handle, int32_t level, int16_t* width,
+                                int16_t* height) {
   tagTexture* texture = mce::resolve<tagTexture>(handle, "mceTexture_getLevelSize");
   bool ok = texture != nullptr && level == 0;
   if (width != nullptr) *width = ok ? texture->width : 0;
@@ -51,8 +52,8 @@ int32_t mceTexture_setPalette(tagTexture* handle, int32_t format, const uint8_t*
   return MCE_OK;
 }
 
-tagTexture* mceTexture_create(int32_t kind, int32_t format, int32_t width, int32_t height, int32_t flags,
-                              int32_t* out) {
+tagTexture* mceTexture_create(int32_t kind, int32_t format, int32_t width, int32_t height,
+                              int32_t flags, int32_t* out) {
   if (kind != 0 || flags != 0 || width < 1 || height < 1 || width > kMaxCreatedSide ||
       height > kMaxCreatedSide || tagTexture::bytesPerPixel(format) == 0) {
     mce::setOut(out, MCE_ERR_ARGUMENT);
@@ -68,17 +69,19 @@ tagTexture* mceTexture_create(int32_t kind, int32_t format, int32_t width, int32
   return texture;
 }
 
-int32_t mceTexture_setImage(tagTexture* handle, int32_t format, int32_t level, int32_t x, int32_t y, int32_t w,
-                            int32_t h, const void* pixels) {
+int32_t mceTexture_setImage(tagTexture* handle, int32_t format, int32_t level, int32_t x, int32_t y,
+                            int32_t w, int32_t h, const void* pixels) {
   tagTexture* texture = mce::resolve<tagTexture>(handle, "mceTexture_setImage");
   if (texture == nullptr || pixels == nullptr || level != 0 || format != texture->pixelFormat) {
     return MCE_ERR_ARGUMENT;
   }
-  if (x < 0 || y < 0 || w < 0 || h < 0 || w > texture->storedWidth - x || h > texture->storedHeight - y) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || w > texture->storedWidth - x ||
+      h > texture->storedHeight - y) {
     return MCE_ERR_ARGUMENT;
   }
   const uint8_t* row = static_cast<const uint8_t*>(pixels);
-  const size_t stride = static_cast<size_t>(w) * static_cast<size_t>(tagTexture::bytesPerPixel(format));
+  const size_t stride =
+      static_cast<size_t>(w) * static_cast<size_t>(tagTexture::bytesPerPixel(format));
   for (int32_t r = 0; r < h; ++r, row += stride) texture->storeRow(x, y + r, w, row);
   return MCE_OK;
 }

@@ -58,9 +58,9 @@ typedef struct tagTransform {
 } tagTransform;
 
 enum {
-  MCE_TRANSFORM_FLAG_IDENTITY = 0,    /* 1: the matrix is the identity */
-  MCE_TRANSFORM_FLAG_LINEAR = 1,      /* 1: the upper 3 x 3 may differ from the identity */
-  MCE_TRANSFORM_FLAG_TRANSLATION = 2  /* 1: the last column may differ from (0, 0, 0, 1) */
+  MCE_TRANSFORM_FLAG_IDENTITY = 0,   /* 1: the matrix is the identity */
+  MCE_TRANSFORM_FLAG_LINEAR = 1,     /* 1: the upper 3 x 3 may differ from the identity */
+  MCE_TRANSFORM_FLAG_TRANSLATION = 2 /* 1: the last column may differ from (0, 0, 0, 1) */
 };
 
 /* The part of a texture that a rectangle draws, in 0..1 texture coordinates
@@ -134,7 +134,7 @@ enum {
   MCE_ERR_FORMAT = 4,      /* the bytes are not a file the loader knows, or are damaged */
   MCE_ERR_UNSUPPORTED = 5, /* a known file with a version or variant the loader does not read */
   MCE_ERR_LIMIT = 6,       /* a count beyond the loader parameters */
-  MCE_ERR_STATE = 7        /* the object is in no state for the call (a fixed buffer, a singular matrix) */
+  MCE_ERR_STATE = 7 /* the object is in no state for the call (a fixed buffer, a singular matrix) */
 };
 
 /* Object classes (mceObject3D_getClassType). */
@@ -154,7 +154,7 @@ enum {
   MCE_CLASS_NODE_ATTACHMENT = 16, /* a point fixed to a bone (weapon grips and the like) */
   MCE_CLASS_NODE_HELPER = 17,     /* a modelling helper that applications strip after loading */
   MCE_CLASS_BONE = 19,
-  MCE_CLASS_COUNT = 20            /* class numbers are below this */
+  MCE_CLASS_COUNT = 20 /* class numbers are below this */
 };
 
 /* Wildcard for the user-id argument of the find functions. */
@@ -176,7 +176,7 @@ enum {
   MCE_PIXEL_RGBA8888 = 2, /* bytes r, g, b, a */
   MCE_PIXEL_RGB888 = 3,   /* bytes r, g, b */
   MCE_PIXEL_RGBA4444 = 4,
-  MCE_PIXEL_PALETTE8 = 7  /* one index byte per pixel, 256 palette entries of r, g, b, a */
+  MCE_PIXEL_PALETTE8 = 7 /* one index byte per pixel, 256 palette entries of r, g, b, a */
 };
 #define MCE_PALETTE_BYTES 1024
 
@@ -190,9 +190,9 @@ enum {
   MCE_PROP_DEPTH_TEST = 0x008,  /* fragments behind the depth buffer are dropped */
   MCE_PROP_DEPTH_WRITE = 0x010, /* fragments write the depth buffer */
   MCE_PROP_UNLIT = 0x040,       /* lights are ignored: the diffuse colour is drawn as it is */
-  MCE_PROP_ENV_MAP = 0x100,     /* kept for the modelling tools; the stand-in draws no reflections */
-  MCE_PROP_VISIBLE = 0x400,     /* the part is drawn at all */
-  MCE_PROP_DEFAULT = 0x418      /* visible, depth tested and written */
+  MCE_PROP_ENV_MAP = 0x100, /* kept for the modelling tools; the stand-in draws no reflections */
+  MCE_PROP_VISIBLE = 0x400, /* the part is drawn at all */
+  MCE_PROP_DEFAULT = 0x418  /* visible, depth tested and written */
 };
 
 /* How a drawn colour s (alpha a) meets the frame's colour d. */
@@ -208,10 +208,10 @@ enum {
  * for rectangles, the lit material colour for figures). Other values combine
  * as MCE_TEXBLEND_MODULATE. */
 enum {
-  MCE_TEXBLEND_REPLACE = 0,  /* t */
-  MCE_TEXBLEND_DECAL = 1,    /* rgb c (1 - t.a) + t t.a, alpha c.a */
-  MCE_TEXBLEND_ADD = 3,      /* rgb t + c, alpha t.a c.a */
-  MCE_TEXBLEND_MODULATE = 4  /* t c */
+  MCE_TEXBLEND_REPLACE = 0, /* t */
+  MCE_TEXBLEND_DECAL = 1,   /* rgb c (1 - t.a) + t t.a, alpha c.a */
+  MCE_TEXBLEND_ADD = 3,     /* rgb t + c, alpha t.a c.a */
+  MCE_TEXBLEND_MODULATE = 4 /* t c */
 };
 
 /* Texture filters; the second argument of mceAppearance_setTextureFilter says
@@ -236,10 +236,10 @@ enum { MCE_RECT_PLAIN = 0, MCE_RECT_TEXTURED = 2 };
 /* Vertex buffer formats are sums of these fields; mceVertexBuffer_setVertices_c
  * takes one of them. */
 enum {
-  MCE_VERTEX_POSITION = 1,   /* tagVector3D */
-  MCE_VERTEX_TEXCOORD = 2,   /* two floats u, v */
-  MCE_VERTEX_BONE = 4,       /* int32_t bone index, -1 for none */
-  MCE_VERTEX_SPRITE = 128    /* SpriteElement */
+  MCE_VERTEX_POSITION = 1, /* tagVector3D */
+  MCE_VERTEX_TEXCOORD = 2, /* two floats u, v */
+  MCE_VERTEX_BONE = 4,     /* int32_t bone index, -1 for none */
+  MCE_VERTEX_SPRITE = 128  /* SpriteElement */
 };
 
 /* Index buffers: index size for mceIndexBuffer_create_e, primitives for set_e. */
@@ -393,7 +393,8 @@ MCE_API uint32_t mceAppearance_getColor(tagAppearance* appearance, int32_t which
 MCE_API void mceAppearance_setColor(tagAppearance* appearance, int32_t which, uint32_t color);
 MCE_API void mceAppearance_setBlendMode(tagAppearance* appearance, int32_t mode);
 MCE_API void mceAppearance_setCullingMode(tagAppearance* appearance, int32_t mode);
-MCE_API void mceAppearance_setTextureBlendMode(tagAppearance* appearance, int32_t unit, int32_t mode);
+MCE_API void mceAppearance_setTextureBlendMode(tagAppearance* appearance, int32_t unit,
+                                               int32_t mode);
 MCE_API void mceAppearance_setTextureFilter(tagAppearance* appearance, int32_t unit, int32_t which,
                                             int32_t filter);
 MCE_API void mceAppearance_setTexture(tagAppearance* appearance, int32_t unit, tagTexture* texture);
@@ -408,7 +409,8 @@ MCE_API tagCamera* mceCamera_create(int32_t* out);
 MCE_API void mceCamera_setPerspectiveFov(tagCamera* camera, float aspect, float fov, float nearZ,
                                          float farZ);
 /* A view w x h world units across, centred on the line of sight. */
-MCE_API void mceCamera_setParallel(tagCamera* camera, int32_t w, int32_t h, float nearZ, float farZ);
+MCE_API void mceCamera_setParallel(tagCamera* camera, int32_t w, int32_t h, float nearZ,
+                                   float farZ);
 /* type: MCE_LIGHT_*; a new light is white (0xFFFFFFFF) with intensity 1. */
 MCE_API tagLight* mceLight_create(int32_t type, int32_t* out);
 MCE_API void mceLight_setColor(tagLight* light, uint32_t color);

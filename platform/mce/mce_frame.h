@@ -22,7 +22,8 @@ MCE_API int32_t mceFrame_isRasterEnabled(void);
  * lives):
  * width x height pixels of bytes r, g, b, a, rows from the top, or none when
  * rasterising is off or the context has no size. */
-MCE_API const uint8_t* mceFrame_pixels(const tagGraphics3D* context, int32_t* width, int32_t* height);
+MCE_API const uint8_t* mceFrame_pixels(const tagGraphics3D* context, int32_t* width,
+                                       int32_t* height);
 /* One pixel as r | g << 8 | b << 16 | a << 24 (0 outside the frame). */
 MCE_API uint32_t mceFrame_pixel(const tagGraphics3D* context, int32_t x, int32_t y);
 /* The depth at a pixel, 0 at the near plane to 1 at the far plane (1 outside). */
@@ -30,7 +31,8 @@ MCE_API float mceFrame_depth(const tagGraphics3D* context, int32_t x, int32_t y)
 
 /* PNG (8-bit RGBA, uncompressed deflate blocks) of any RGBA image: returns a
  * heap buffer released with free() and its size, or none. */
-MCE_API uint8_t* mceFrame_encodePng(const uint8_t* rgba, int32_t width, int32_t height, size_t* size);
+MCE_API uint8_t* mceFrame_encodePng(const uint8_t* rgba, int32_t width, int32_t height,
+                                    size_t* size);
 /* Writes the frame of a context as a PNG file; MCE_OK or an MCE_ERR_* code. */
 MCE_API int32_t mceFrame_writePng(const tagGraphics3D* context, const char* path);
 

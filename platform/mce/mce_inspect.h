@@ -19,8 +19,8 @@ extern "C" {
 
 /* Kinds of record entries. */
 enum {
-  MCE_REC_CREATE = 1,       /* a context was created */
-  MCE_REC_RELEASE = 2,      /* a context was released */
+  MCE_REC_CREATE = 1,  /* a context was created */
+  MCE_REC_RELEASE = 2, /* a context was released */
   MCE_REC_SYNC = 3,
   MCE_REC_CONTEXT_SIZE = 4, /* args: width, height */
   MCE_REC_VIEWPORT = 5,     /* args: x, y, w, h */
@@ -62,7 +62,7 @@ typedef struct mceTestAppearanceState {
 
 /* One index buffer of a drawn model. */
 typedef struct mceTestPartDraw {
-  int32_t userId;         /* of the index buffer */
+  int32_t userId; /* of the index buffer */
   int32_t triangleCount;
   int32_t textureIndex;   /* which bound table the part names, -1 for none */
   const void* texture;    /* what unit 0 drew from: the appearance's own or the bound table's */
@@ -74,7 +74,7 @@ typedef struct mceTestCameraState {
   const void* handle;
   uint32_t serial; /* 0: no camera */
   int32_t perspective;
-  float aspect, fov;    /* perspective */
+  float aspect, fov;     /* perspective */
   int32_t width, height; /* parallel */
   float nearZ, farZ;
   tagVector3D eye, direction, up;

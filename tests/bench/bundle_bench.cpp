@@ -13,7 +13,8 @@
 namespace {
 
 void fillSave(Bundle& bundle) {
-  for (int i = 0; i < 59; ++i) bundle.setS32(("m_iProgressCounter" + std::to_string(i)).c_str(), i * 1237);
+  for (int i = 0; i < 59; ++i)
+    bundle.setS32(("m_iProgressCounter" + std::to_string(i)).c_str(), i * 1237);
   bundle.setFloat("m_fPlayTimeScale", 1.25f);
   bundle.setString("m_sMyName", "\xE3\x83\x8F\xE3\x83\xB3\xE3\x82\xBF\xE3\x83\xBC");
   bundle.setString("m_sTwitterAccount", "hunter_account");
@@ -23,7 +24,8 @@ void fillSave(Bundle& bundle) {
   int n = 0;
   for (int size : sizes) {
     std::vector<unsigned char> block(static_cast<std::size_t>(size));
-    for (int i = 0; i < size; ++i) block[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i * 31 + n);
+    for (int i = 0; i < size; ++i)
+      block[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i * 31 + n);
     bundle.setArray(("m_pBlock" + std::to_string(n++)).c_str(), block.data(), size);
   }
 }
@@ -32,7 +34,8 @@ std::vector<unsigned char> saveBytes() {
   Bundle bundle;
   fillSave(bundle);
   std::vector<unsigned char> block(1 << 16);
-  ByteArrayBufferWriter writer(ByteArrayBufferWriter::eMemoryNotOwned, block.data(), static_cast<int>(block.size()));
+  ByteArrayBufferWriter writer(ByteArrayBufferWriter::eMemoryNotOwned, block.data(),
+                               static_cast<int>(block.size()));
   bundle.serialize(&writer);
   block.resize(static_cast<std::size_t>(writer.getWriteSize()));
   return block;
@@ -61,12 +64,14 @@ void BM_BundleDeserialize(benchmark::State& state) {
   std::vector<unsigned char> bytes = saveBytes();
   for (auto _ : state) {
     Bundle bundle;
-    ByteArrayBufferReader reader(ByteArrayBufferReader::eMemoryNotOwned, bytes.data(), static_cast<int>(bytes.size()));
+    ByteArrayBufferReader reader(ByteArrayBufferReader::eMemoryNotOwned, bytes.data(),
+                                 static_cast<int>(bytes.size()));
     bundle.deserialize(&reader);
     benchmark::DoNotOptimize(bundle.getEntryCount());
   }
   state.counters["bytes"] = static_cast<double>(bytes.size());
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_BundleDeserialize);
 
@@ -77,11 +82,13 @@ void BM_BundleDeserializeMerge(benchmark::State& state) {
   Bundle bundle;
   fillSave(bundle);
   for (auto _ : state) {
-    ByteArrayBufferReader reader(ByteArrayBufferReader::eMemoryNotOwned, bytes.data(), static_cast<int>(bytes.size()));
+    ByteArrayBufferReader reader(ByteArrayBufferReader::eMemoryNotOwned, bytes.data(),
+                                 static_cast<int>(bytes.size()));
     bundle.deserialize(&reader);
     benchmark::DoNotOptimize(bundle.getEntryCount());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_BundleDeserializeMerge);
 

@@ -30,7 +30,9 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   ++g_allocations;
   return std::malloc(size ? size : 1);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -47,9 +49,10 @@ const ByteDataControl& largeTable() {
     for (int r = 0; r < kRows; ++r) {
       description += std::to_string(r * 7 - 5000) + " " + std::to_string(r % 30000 - 15000) + " " +
                      std::to_string(r % 256) + " " + std::to_string(r % 256 - 128) + " " +
-                     std::to_string(r % 65536) + " " + std::to_string(-r) + " " + std::to_string(r * 3) + " " +
-                     std::to_string(r * 11) + " " + std::to_string(r % 100) + " " + std::to_string(-(r % 100)) +
-                     " " + std::to_string(r % 7) + " r" + std::to_string(r % 1000) + "\n";
+                     std::to_string(r % 65536) + " " + std::to_string(-r) + " " +
+                     std::to_string(r * 3) + " " + std::to_string(r * 11) + " " +
+                     std::to_string(r % 100) + " " + std::to_string(-(r % 100)) + " " +
+                     std::to_string(r % 7) + " r" + std::to_string(r % 1000) + "\n";
     }
     std::vector<uint8_t> bytes;
     std::string error;
@@ -97,7 +100,8 @@ void BM_GetNumberScattered(benchmark::State& state) {
   const std::size_t allocations = g_allocations - before;
   state.counters["allocations"] = static_cast<double>(allocations);
   if (allocations != 0) state.SkipWithError("reading cells allocated memory");
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(rows.size()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(rows.size()));
 }
 BENCHMARK(BM_GetNumberScattered);
 

@@ -1,7 +1,7 @@
 // Replays repeat a hunt from its seed and input alone, so single-precision
 // arithmetic must round after every operation on both architectures.
-#include <cfloat>
 #include <gtest/gtest.h>
+#include <cfloat>
 
 static_assert(FLT_EVAL_METHOD == 0, "floats must be evaluated in single precision");
 

@@ -62,7 +62,8 @@ class BbfBytes {
     m_bytes.push_back(static_cast<uint8_t>(v));
   }
   void be32(uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) m_bytes.push_back(static_cast<uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+      m_bytes.push_back(static_cast<uint8_t>(v >> shift));
   }
   void name(const std::string& key) {
     be16(static_cast<int>(key.size()));

@@ -26,7 +26,8 @@ const char* const kArmorTable =
 std::string itemTable() {
   std::string table = "columns s2 s2 s1 s1 u4\n";
   for (int row = 0; row < 18; ++row) {
-    table += std::to_string(row) + " " + std::to_string(580 + row) + " 0 0 " + std::to_string(row * 100) + "\n";
+    table += std::to_string(row) + " " + std::to_string(580 + row) + " 0 0 " +
+             std::to_string(row * 100) + "\n";
   }
   return table;
 }
@@ -93,12 +94,13 @@ TEST_F(DataBase, WeaponCellsScaledByLevel) {
   writeAllTables();
   openAll();
   const ScaledCell cases[] = {
-      {0, 4, 0, 100},   {0, 4, 3, 175},   {0, 4, 10, 350},  {0, 4, -1, 75},  // attack: + 25 a level
-      {0, 14, 0, 1500}, {0, 14, 1, 3000}, {0, 14, 2, 4500}, {0, 14, 3, 6000},
-      {0, 14, 4, 6000}, {0, 14, 10, 6000}, {0, 14, -1, 1500},                 // price: x2, x3, x4
-      {1, 9, 2, 9},     {1, 11, 1, 4},    {1, 13, 3, 0},                      // material counts
-      {1, 3, 3, 6},     {0, 7, 3, 30},    {1, 8, 2, 5},     {0, 6, 1, 2},    // unscaled
-      {2, 4, 0, 0},     {-1, 14, 2, 0},                                      // rows outside
+      {0, 4, 0, 100},    {0, 4, 3, 175},    {0, 4, 10, 350},  {0, 4, -1, 75},  // attack: + 25 a
+                                                                               // level
+      {0, 14, 0, 1500},  {0, 14, 1, 3000},  {0, 14, 2, 4500}, {0, 14, 3, 6000}, {0, 14, 4, 6000},
+      {0, 14, 10, 6000}, {0, 14, -1, 1500},                                  // price: x2, x3, x4
+      {1, 9, 2, 9},      {1, 11, 1, 4},     {1, 13, 3, 0},                   // material counts
+      {1, 3, 3, 6},      {0, 7, 3, 30},     {1, 8, 2, 5},     {0, 6, 1, 2},  // unscaled
+      {2, 4, 0, 0},      {-1, 14, 2, 0},                                     // rows outside
   };
   for (const ScaledCell& c : cases) {
     EXPECT_EQ(DB::getWeaponData(c.row, c.column, c.level), c.expected)
@@ -113,9 +115,9 @@ TEST_F(DataBase, ArmorCellsScaledByLevel) {
   writeAllTables();
   openAll();
   const ScaledCell cases[] = {
-      {0, 3, 0, 20},   {0, 3, 2, 70},    {0, 19, 3, 3200}, {0, 19, 1, 1600}, {0, 19, 0, 800},
-      {0, 14, 2, 6},   {0, 16, 1, 8},    {0, 18, 3, 0},    {0, 5, 3, 5},     {0, 6, 3, -5},
-      {0, 9, 2, -10},  {0, 10, 1, 3},    {0, 11, 1, -1},   {0, 13, 4, 7},
+      {0, 3, 0, 20},  {0, 3, 2, 70}, {0, 19, 3, 3200}, {0, 19, 1, 1600}, {0, 19, 0, 800},
+      {0, 14, 2, 6},  {0, 16, 1, 8}, {0, 18, 3, 0},    {0, 5, 3, 5},     {0, 6, 3, -5},
+      {0, 9, 2, -10}, {0, 10, 1, 3}, {0, 11, 1, -1},   {0, 13, 4, 7},
   };
   for (const ScaledCell& c : cases) {
     EXPECT_EQ(DB::getArmorData(c.row, c.column, c.level), c.expected)
@@ -131,9 +133,9 @@ TEST_F(DataBase, ItemsDrinksSkillsMaterialsAndQuests) {
   EXPECT_EQ(DB::kDrinkFirstRow, 12);
   EXPECT_EQ(DB::getDrinkData(0, 4), 1200);  // row 12
   EXPECT_EQ(DB::getDrinkData(5, DB::ITEM_NAME), 597);
-  EXPECT_EQ(DB::getDrinkData(6, 4), 0);     // row 18: beyond the table
+  EXPECT_EQ(DB::getDrinkData(6, 4), 0);  // row 18: beyond the table
   EXPECT_EQ(DB::getDrinkData(INT_MAX, 4), 0);
-  EXPECT_EQ(DB::getDrinkData(-12, 4), 0);   // row 0 is an item, reached as drink -12
+  EXPECT_EQ(DB::getDrinkData(-12, 4), 0);  // row 0 is an item, reached as drink -12
   EXPECT_EQ(DB::getSkillData(1, 1), 599);
   EXPECT_EQ(DB::getMaterialData(1, DB::MATERIAL_ICON), 82);
   EXPECT_EQ(DB::getMaterialData(1, 4), 5);
@@ -222,11 +224,11 @@ TEST_F(DataBase, MonsterStatusTables) {
       {0, false, false, 11},  // the first tutorial is not finished: the tutorial table
       {0, true, true, 11},    // a tutorial quest
       {0, true, false, 22},
-      {13, false, false, 33}, // only monster 0 has a tutorial table
+      {13, false, false, 33},  // only monster 0 has a tutorial table
       {25, true, false, 44},
-      {26, true, false, 0},   // outside: the open table is closed, none opened
+      {26, true, false, 0},  // outside: the open table is closed, none opened
       {-1, true, false, 0},
-      {1, true, false, 0},    // em_045 is missing
+      {1, true, false, 0},  // em_045 is missing
   };
   for (const auto& c : cases) {
     DB::openMonsterSTDB(0);  // something open before each case
@@ -265,8 +267,8 @@ TEST_F(DataBase, DeletingTheManagerClosesEveryTable) {
   delete m_database;
   m_database = nullptr;
   EXPECT_EQ(DB::instance, nullptr);
-  for (ByteDataControl* table : {DB::m_dbWeapon, DB::m_dbArmor, DB::m_dbItem, DB::m_dbSkill, DB::m_dbMaterial,
-                                 DB::m_dbMonster, DB::m_dbMonsterST}) {
+  for (ByteDataControl* table : {DB::m_dbWeapon, DB::m_dbArmor, DB::m_dbItem, DB::m_dbSkill,
+                                 DB::m_dbMaterial, DB::m_dbMonster, DB::m_dbMonsterST}) {
     EXPECT_EQ(table, nullptr);
   }
   EXPECT_EQ(DB::getMonsterSTData(0, 0), 0);

@@ -19,13 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 // The application manager of the start-up, with the host's version name
 // scripted (no host runs behind these tests).
@@ -52,7 +52,8 @@ inline void writeFile(const std::string& path, const Bytes& bytes) {
   const size_t slash = path.rfind('/');
   if (slash != std::string::npos) makeFolders(path.substr(0, slash));
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 inline bool readFile(const std::string& path, Bytes* bytes) {
@@ -148,17 +149,25 @@ class DataTestEnvironment : public ::testing::Test {
   }
 
   std::string savePath(const std::string& name) const { return m_saveFolder + name; }
-  std::string resourcePath(const std::string& name) const { return datatest::resourceFolder() + name; }
+  std::string resourcePath(const std::string& name) const {
+    return datatest::resourceFolder() + name;
+  }
 
-  void writeSave(const std::string& name, const Bytes& bytes) { datatest::writeFile(savePath(name), bytes); }
+  void writeSave(const std::string& name, const Bytes& bytes) {
+    datatest::writeFile(savePath(name), bytes);
+  }
   Bytes readSave(const std::string& name) const {
     Bytes bytes;
     EXPECT_TRUE(datatest::readFile(savePath(name), &bytes)) << name << " was not written";
     return bytes;
   }
-  bool saveExists(const std::string& name) const { return access(savePath(name).c_str(), F_OK) == 0; }
+  bool saveExists(const std::string& name) const {
+    return access(savePath(name).c_str(), F_OK) == 0;
+  }
   void removeSave(const std::string& name) { std::remove(savePath(name).c_str()); }
-  void writeResource(const std::string& name, const Bytes& bytes) { datatest::writeFile(resourcePath(name), bytes); }
+  void writeResource(const std::string& name, const Bytes& bytes) {
+    datatest::writeFile(resourcePath(name), bytes);
+  }
 
   std::string m_root;
   std::string m_saveFolder;
@@ -175,14 +184,14 @@ inline ::testing::AssertionResult sameBytes(const Bytes& actual, const Bytes& ex
   for (size_t i = 0; i < common; ++i) {
     if (actual[i] != expected[i]) {
       char message[128];
-      std::snprintf(message, sizeof message, "byte %zu is %02X, expected %02X (sizes %zu and %zu)", i,
-                    actual[i], expected[i], actual.size(), expected.size());
+      std::snprintf(message, sizeof message, "byte %zu is %02X, expected %02X (sizes %zu and %zu)",
+                    i, actual[i], expected[i], actual.size(), expected.size());
       return ::testing::AssertionFailure() << message;
     }
   }
   if (actual.size() != expected.size()) {
-    return ::testing::AssertionFailure() << "sizes differ: " << actual.size() << " bytes, expected "
-                                         << expected.size();
+    return ::testing::AssertionFailure()
+           << "sizes differ: " << actual.size() << " bytes, expected " << expected.size();
   }
   return ::testing::AssertionSuccess();
 }

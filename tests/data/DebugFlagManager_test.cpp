@@ -21,11 +21,13 @@ TEST_F(DebugFlags, SavesItsOneBlock) {
   flags.save();
   Bytes block(50, 0);
   block[0] = block[9] = block[49] = 1;
-  EXPECT_TRUE(sameBytes(readSave("DebugFlagData.bbf"), BbfBytes(1).block("DEBUG_FLAG_MANAGE", block).bytes()));
+  EXPECT_TRUE(sameBytes(readSave("DebugFlagData.bbf"),
+                        BbfBytes(1).block("DEBUG_FLAG_MANAGE", block).bytes()));
 }
 
 TEST_F(DebugFlags, ReadsTheStoredFlags) {
-  writeSave("DebugFlagData.bbf", BbfBytes(1).block("DEBUG_FLAG_MANAGE", flagBlock(50, {8})).bytes());
+  writeSave("DebugFlagData.bbf",
+            BbfBytes(1).block("DEBUG_FLAG_MANAGE", flagBlock(50, {8})).bytes());
   DebugFlagManager flags;
   for (int i = 0; i < DEBUG_FLAG_COUNT; ++i) EXPECT_EQ(flags.isDebugFlag(i), i == 8) << i;
 }
@@ -33,7 +35,8 @@ TEST_F(DebugFlags, ReadsTheStoredFlags) {
 // A damaged file: a short block sets what it holds, the rest is off; a byte
 // other than 0 or 1 counts as on.
 TEST_F(DebugFlags, AShortOrOddBlock) {
-  writeSave("DebugFlagData.bbf", BbfBytes(1).block("DEBUG_FLAG_MANAGE", Bytes{0, 2, 0xFF, 0, 1}).bytes());
+  writeSave("DebugFlagData.bbf",
+            BbfBytes(1).block("DEBUG_FLAG_MANAGE", Bytes{0, 2, 0xFF, 0, 1}).bytes());
   DebugFlagManager flags;
   const bool expected[5] = {false, true, true, false, true};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(flags.isDebugFlag(i), expected[i]) << i;
@@ -48,10 +51,9 @@ TEST_F(DebugFlags, AFileWithoutTheBlockLeavesAllOffAndKeepsItsOtherEntries) {
   DebugFlagManager flags;
   for (int i = 0; i < DEBUG_FLAG_COUNT; ++i) EXPECT_FALSE(flags.isDebugFlag(i)) << i;
   flags.save();
-  EXPECT_TRUE(sameBytes(readSave("DebugFlagData.bbf"), BbfBytes(2)
-                                                           .number("SOMETHING", 5)
-                                                           .block("DEBUG_FLAG_MANAGE", flagBlock(50))
-                                                           .bytes()));
+  EXPECT_TRUE(sameBytes(
+      readSave("DebugFlagData.bbf"),
+      BbfBytes(2).number("SOMETHING", 5).block("DEBUG_FLAG_MANAGE", flagBlock(50)).bytes()));
 }
 
 TEST_F(DebugFlags, FlagsOutsideTheFiftyAreIgnored) {
@@ -63,7 +65,8 @@ TEST_F(DebugFlags, FlagsOutsideTheFiftyAreIgnored) {
   EXPECT_EQ(flags.getDebugFlagTitle(50), "");
   EXPECT_EQ(flags.getDebugFlagInfo(-1), "");
   flags.save();
-  EXPECT_TRUE(sameBytes(readSave("DebugFlagData.bbf"), BbfBytes(1).block("DEBUG_FLAG_MANAGE", flagBlock(50)).bytes()));
+  EXPECT_TRUE(sameBytes(readSave("DebugFlagData.bbf"),
+                        BbfBytes(1).block("DEBUG_FLAG_MANAGE", flagBlock(50)).bytes()));
 }
 
 TEST_F(DebugFlags, Titles) {
@@ -75,8 +78,10 @@ TEST_F(DebugFlags, Titles) {
   } titled[] = {
       {0, "起動時ロゴスキップ", "起動時のロゴをタッチでスキップできる"},
       {1, "戦闘スキップ", "戦闘をスキップして報酬獲得画面に直行 <#R>※マルチプレイでの動作は非保障"},
-      {2, "メニュー画面SE情報表示", "メニュー画面にて再生中のSE情報を表示する [ポート番号：ファイル番号：プライオリティ]"},
-      {3, "エンディング再生時間表示", "エンディングにて画面右下に再生時間を表示する (24fps動作前提)"},
+      {2, "メニュー画面SE情報表示",
+       "メニュー画面にて再生中のSE情報を表示する [ポート番号：ファイル番号：プライオリティ]"},
+      {3, "エンディング再生時間表示",
+       "エンディングにて画面右下に再生時間を表示する (24fps動作前提)"},
       {4, "Cpu有り", "Cpu有りで一人用をプレイ可能にする"},
       {7, "FPS表示", "戦闘中のFPS表示の切り替え"},
       {8, "プレイヤー名制限解除", "禁止プレイヤー名の制限を解除する"},

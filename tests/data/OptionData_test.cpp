@@ -1,7 +1,7 @@
 // "option.bbf": the settings, their defaults, the language hand-over, and the
 // file's bytes in first-touch order.
-#include "data/DataBaseManager.h"
 #include "data/OptionData.h"
+#include "data/DataBaseManager.h"
 #include "engine/files/Localize.h"
 #include "engine/files/ResourceFileSystem.h"
 #include "tests/data/DataTestEnvironment.h"
@@ -94,7 +94,7 @@ TEST_F(Options, TheFileListsSettingsInFirstTouchOrder) {
   OptionData* options = OptionData::getInstance();  // LANGUAGE 1 set by the first start
   EXPECT_EQ(options->getSoundVolume(), 0.5f);       // read: added with its default
   options->setDisplayRotate(IApplicationManager::eDisplayRotate_3);
-  options->setSoundVolume(0.25f);                   // keeps its place
+  options->setSoundVolume(0.25f);  // keeps its place
   options->setLanguage(LANGUAGE_SP);
   options->setVibeEnable(false);
   options->save();
@@ -167,11 +167,9 @@ TEST_F(Options, APasswordInAnOlderFileIsDroppedAtTheNextSave) {
   OptionData* options = OptionData::getInstance();
   EXPECT_EQ(options->getTwitterPass(), "old-secret");
   options->save();
-  EXPECT_TRUE(sameBytes(readSave("option.bbf"), BbfBytes(3)
-                                                    .number("LANGUAGE", 1)
-                                                    .text("TWITTER_PASS", "")
-                                                    .text("TWITTER_ID", "me")
-                                                    .bytes()));
+  EXPECT_TRUE(sameBytes(
+      readSave("option.bbf"),
+      BbfBytes(3).number("LANGUAGE", 1).text("TWITTER_PASS", "").text("TWITTER_ID", "me").bytes()));
 }
 
 TEST_F(Options, NoFileSystemNoFile) {

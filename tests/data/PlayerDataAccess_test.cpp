@@ -207,7 +207,8 @@ TEST_F(PlayerDataAccess, VersionCharacters) {
   const struct {
     int value;
     char character;
-  } cases[] = {{0, '0'}, {9, '9'}, {10, 'a'}, {35, 'z'}, {36, 'A'}, {61, 'Z'}, {62, ' '}, {-1, ' '}, {1000, ' '}};
+  } cases[] = {{0, '0'},  {9, '9'},  {10, 'a'}, {35, 'z'},  {36, 'A'},
+               {61, 'Z'}, {62, ' '}, {-1, ' '}, {1000, ' '}};
   for (const auto& c : cases) EXPECT_EQ(PDM::getCharVer(c.value), c.character) << c.value;
   EXPECT_EQ(PDM::getIntVer('Z'), 61);
   EXPECT_EQ(PDM::getIntVer('a'), 10);

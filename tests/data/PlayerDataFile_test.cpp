@@ -95,10 +95,11 @@ Bytes firstStartFile(int edition, const Stamp& stamp) {
       .number("PDM_TWITTER_RAND", 0)
       .number("PDM_TWITTER_FOLLOW", 0)
       .block("PDM_SAVE_REPLAY_FLAGS", flagBlock(30));
-  for (const char* key : {"PDM_SAVE_REPLAY_YEAR", "PDM_SAVE_REPLAY_MONTH", "PDM_SAVE_REPLAY_DAY",
-                          "PDM_SAVE_REPLAY_TIME", "PDM_SAVE_REPLAY_MINT", "PDM_SAVE_REPLAY_QNUM",
-                          "PDM_SAVE_REPLAY_QSCORE", "PDM_SAVE_REPLAY_QGREAD", "PDM_SAVE_REPLAY_WEPON",
-                          "PDM_SAVE_REPLAY_ARMOR", "PDM_SAVE_REPLAY_WEPONLV", "PDM_SAVE_REPLAY_ARMORLV"}) {
+  for (const char* key :
+       {"PDM_SAVE_REPLAY_YEAR", "PDM_SAVE_REPLAY_MONTH", "PDM_SAVE_REPLAY_DAY",
+        "PDM_SAVE_REPLAY_TIME", "PDM_SAVE_REPLAY_MINT", "PDM_SAVE_REPLAY_QNUM",
+        "PDM_SAVE_REPLAY_QSCORE", "PDM_SAVE_REPLAY_QGREAD", "PDM_SAVE_REPLAY_WEPON",
+        "PDM_SAVE_REPLAY_ARMOR", "PDM_SAVE_REPLAY_WEPONLV", "PDM_SAVE_REPLAY_ARMORLV"}) {
     file.block(key, intBlock(valuesAt(30, {})));
   }
   file.number("PDM_SAVE_APP_DRINK", 0)
@@ -130,8 +131,8 @@ TEST_F(PlayerDataFile, FirstStartWritesTheNewGameRecordStampedNow) {
 
   // The first bytes as they stand: 69 entries, then "PDM_VERSION" as number 2.
   const Bytes file = readSave("playerData.bbf");
-  const Bytes head = {0x00, 0x45, 0x00, 0x0B, 'P', 'D', 'M', '_', 'V', 'E', 'R', 'S', 'I', 'O', 'N',
-                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02};
+  const Bytes head = {0x00, 0x45, 0x00, 0x0B, 'P',  'D',  'M',  '_',  'V',  'E',  'R', 'S',
+                      'I',  'O',  'N',  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02};
   ASSERT_GE(file.size(), head.size());
   EXPECT_TRUE(sameBytes(Bytes(file.begin(), file.begin() + head.size()), head));
 }
@@ -139,7 +140,8 @@ TEST_F(PlayerDataFile, FirstStartWritesTheNewGameRecordStampedNow) {
 TEST_F(PlayerDataFile, FirstStartState) {
   startProgress();
   for (int weapon = 0; weapon < PDM::kWeaponCount; ++weapon) {
-    const bool start = std::find(std::begin(kStartWeapons), std::end(kStartWeapons), weapon) != std::end(kStartWeapons);
+    const bool start = std::find(std::begin(kStartWeapons), std::end(kStartWeapons), weapon) !=
+                       std::end(kStartWeapons);
     EXPECT_EQ(PDM::getHaveWeapon(weapon), start ? 1 : 0) << weapon;
     EXPECT_EQ(PDM::getMakeEnableWeapon(weapon), start) << weapon;
   }
@@ -206,12 +208,13 @@ TEST_F(PlayerDataFile, InitializeKeepsWhatItDoesNotReset) {
 // A file holding only a few keys: numbers and texts missing take their load
 // defaults, arrays missing keep the new-game values, foreign keys survive.
 TEST_F(PlayerDataFile, MissingKeysAndForeignEntries) {
-  const Bytes original = BbfBytes(4)
-                             .number("PDM_VERSION", 3)
-                             .number("PDM_HAVE_MONEY", 777)
-                             .text("SOMETHING_ELSE", "kept")
-                             .block("PDM_HAVE_ITEM", intBlock({5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}))
-                             .bytes();
+  const Bytes original =
+      BbfBytes(4)
+          .number("PDM_VERSION", 3)
+          .number("PDM_HAVE_MONEY", 777)
+          .text("SOMETHING_ELSE", "kept")
+          .block("PDM_HAVE_ITEM", intBlock({5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}))
+          .bytes();
   writeSave("playerData.bbf", original);
   setVersionName("1.03.00");
   startProgress();
@@ -277,15 +280,16 @@ TEST_F(PlayerDataFile, LegacyPasswordIsReadOnceAndNeverWrittenBack) {
 // Arrays from a damaged or foreign file copy no more than was stored and
 // zero the rest; flag bytes other than 0 and 1 count as set.
 TEST_F(PlayerDataFile, ShortLongAndOddBlocks) {
-  Bytes oddFlags = {0, 1, 2, 0xFF, 0x80};  // five of the 24 skill flags
+  Bytes oddFlags = {0, 1, 2, 0xFF, 0x80};                 // five of the 24 skill flags
   Bytes longDrinks = intBlock({9, 8, 7, 6, 5, 4, 3, 2});  // 8 drinks for 6 places
-  writeSave("playerData.bbf", BbfBytes(5)
-                                  .number("PDM_VERSION", 1)
-                                  .block("PDM_HAVE_SKILL", oddFlags)
-                                  .block("PDM_HAVE_WEAPON", Bytes{4, 0, 0, 0, 3, 0})  // one and a half weapons
-                                  .block("PDM_HAVE_DRINK", longDrinks)
-                                  .block("PDM_HAVE_ORDER", Bytes{})
-                                  .bytes());
+  writeSave("playerData.bbf",
+            BbfBytes(5)
+                .number("PDM_VERSION", 1)
+                .block("PDM_HAVE_SKILL", oddFlags)
+                .block("PDM_HAVE_WEAPON", Bytes{4, 0, 0, 0, 3, 0})  // one and a half weapons
+                .block("PDM_HAVE_DRINK", longDrinks)
+                .block("PDM_HAVE_ORDER", Bytes{})
+                .bytes());
   setVersionName("1.01.00");
   startProgress();
   const bool expectedSkills[5] = {false, true, true, true, true};
@@ -320,7 +324,9 @@ TEST_F(PlayerDataFile, NumbersBigEndianBlockElementsLittleEndian) {
     for (int v : values) out.push_back(static_cast<uint8_t>(v));
     return out;
   };
-  const auto append = [](Bytes* to, const Bytes& more) { to->insert(to->end(), more.begin(), more.end()); };
+  const auto append = [](Bytes* to, const Bytes& more) {
+    to->insert(to->end(), more.begin(), more.end());
+  };
   const auto keyBytes = [](const std::string& key) {
     Bytes out = {0x00, static_cast<uint8_t>(key.size())};
     out.insert(out.end(), key.begin(), key.end());
@@ -332,8 +338,10 @@ TEST_F(PlayerDataFile, NumbersBigEndianBlockElementsLittleEndian) {
   append(&file, keyBytes("PDM_HAVE_MONEY"));
   append(&file, bytesOf({0, 0, 0, 0, 0x05, 0xF5, 0xE0, 0xFF}));  // 99,999,999
   append(&file, keyBytes("PDM_HAVE_MATERIAL"));
-  append(&file, bytesOf({0, 0, 0, 1, 0x00, 0x00, 0x00, 0x0C,  // a block of 12 bytes: 3 materials
-                         0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0x80, 0x00, 0x00, 0x80}));
+  append(
+      &file,
+      bytesOf({0,    0,    0,    1,    0x00, 0x00, 0x00, 0x0C,  // a block of 12 bytes: 3 materials
+               0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0x80, 0x00, 0x00, 0x80}));
   writeSave("playerData.bbf", file);
   setVersionName("1.01.00");
   startProgress();
@@ -351,11 +359,13 @@ TEST_F(PlayerDataFile, NumbersBigEndianBlockElementsLittleEndian) {
   append(&money, bytesOf({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFE}));
   EXPECT_NE(std::search(written.begin(), written.end(), money.begin(), money.end()), written.end());
   Bytes materials = keyBytes("PDM_HAVE_MATERIAL");
-  append(&materials, bytesOf({0, 0, 0, 1, 0x00, 0x00, 0x01, 0x44,  // 324 bytes: 81 materials
-                              0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0x80, 0x00, 0x00, 0x80}));
+  append(&materials,
+         bytesOf({0,    0,    0,    1,    0x00, 0x00, 0x01, 0x44,  // 324 bytes: 81 materials
+                  0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0x80, 0x00, 0x00, 0x80}));
   materials.resize(materials.size() + 77 * 4, 0);
   append(&materials, bytesOf({0x01, 0x00, 0x00, 0x7F}));
-  EXPECT_NE(std::search(written.begin(), written.end(), materials.begin(), materials.end()), written.end());
+  EXPECT_NE(std::search(written.begin(), written.end(), materials.begin(), materials.end()),
+            written.end());
 }
 
 TEST_F(PlayerDataFile, ABlockOfAnotherTypeLeavesTheField) {
@@ -371,17 +381,19 @@ TEST_F(PlayerDataFile, ABlockOfAnotherTypeLeavesTheField) {
 
 struct VersionCase {
   const char* name;
-  int storedEdition;  // in the file; -1: no file
+  int storedEdition;         // in the file; -1: no file
   int master, major, minor;  // -1: left as they were (0)
   int edition;
   bool saved;  // a save at construction
 };
 
-class PlayerDataVersion : public DataTestEnvironment, public ::testing::WithParamInterface<VersionCase> {};
+class PlayerDataVersion : public DataTestEnvironment,
+                          public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(PlayerDataVersion, EditionFromTheHostsVersionName) {
   const VersionCase& c = GetParam();
-  if (c.storedEdition >= 0) writeSave("playerData.bbf", BbfBytes(1).number("PDM_VERSION", c.storedEdition).bytes());
+  if (c.storedEdition >= 0)
+    writeSave("playerData.bbf", BbfBytes(1).number("PDM_VERSION", c.storedEdition).bytes());
   const Bytes before = c.storedEdition >= 0 ? readSave("playerData.bbf") : Bytes();
   setVersionName(c.name);
   startProgress();
@@ -408,7 +420,7 @@ const VersionCase kVersionCases[] = {
     {"1.07.00", -1, 1, 7, 0, 1, true},  // (no file: the load default 0)
     {"", 3, -1, -1, -1, 3, false},      // no version name: the stored edition
     {"", -1, -1, -1, -1, 1, true},
-    {"1.3", 4, -1, -1, -1, 4, false},   // too short: nothing read past its end
+    {"1.3", 4, -1, -1, -1, 4, false},     // too short: nothing read past its end
     {"1.0x.05", 0, -1, -1, -1, 1, true},  // not digits
     {"a.03.07", 2, -1, -1, -1, 2, false},
     {"1.03.0", 2, -1, -1, -1, 2, false},  // six characters

@@ -30,7 +30,6 @@ TEST(ReplayBlockSizes, NineThousandThreeHundredFrames) {
   EXPECT_EQ(ReplayPreserver::kParamSize, 9300);
 }
 
-
 TEST_F(ReplaySlots, ASlotIsAByteForByteCopyOfTheRecording) {
   const Bytes current = recording(0x1234567);
   writeSave("Replay.bbf", current);
@@ -84,11 +83,12 @@ TEST_F(ReplaySlots, NoRecordingWritesNothingAndFails) {
 }
 
 TEST_F(ReplaySlots, AMissingBlockIsWrittenZeroFilledAndAShortOneCompleted) {
-  writeSave("Replay.bbf", BbfBytes(3)
-                              .number("replaySaveDataTable", 99)
-                              .block("replaySaveDataRotate", Bytes{1, 2, 3})
-                              .block("replaySaveDataParam", patterned(9400, 9))  // longer than its size
-                              .bytes());
+  writeSave("Replay.bbf",
+            BbfBytes(3)
+                .number("replaySaveDataTable", 99)
+                .block("replaySaveDataRotate", Bytes{1, 2, 3})
+                .block("replaySaveDataParam", patterned(9400, 9))  // longer than its size
+                .bytes());
   ReplayPreserver preserver;
   ASSERT_TRUE(preserver.saveReplayData(12));
   Bytes rotate(37200, 0);
@@ -96,12 +96,14 @@ TEST_F(ReplaySlots, AMissingBlockIsWrittenZeroFilledAndAShortOneCompleted) {
   rotate[1] = 2;
   rotate[2] = 3;
   const Bytes param = patterned(9400, 9);
-  EXPECT_TRUE(sameBytes(readSave("Replay.bbf12"), BbfBytes(4)
-                                                      .number("replaySaveDataTable", 99)
-                                                      .block("replaySaveDataRotate", rotate)
-                                                      .block("replaySaveDataParam", Bytes(param.begin(), param.begin() + 9300))
-                                                      .block("replaySaveDataChangeActionData", Bytes(9300, 0))
-                                                      .bytes()));
+  EXPECT_TRUE(
+      sameBytes(readSave("Replay.bbf12"),
+                BbfBytes(4)
+                    .number("replaySaveDataTable", 99)
+                    .block("replaySaveDataRotate", rotate)
+                    .block("replaySaveDataParam", Bytes(param.begin(), param.begin() + 9300))
+                    .block("replaySaveDataChangeActionData", Bytes(9300, 0))
+                    .bytes()));
 }
 
 TEST_F(ReplaySlots, ASlotThatCannotBeWrittenFails) {

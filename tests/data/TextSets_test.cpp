@@ -50,14 +50,19 @@ TEST_F(TextSets, EachLanguageGivesItsOwnText) {
       {786, {"English", "English", "English", "English", "English", "English"}},
       {891, {"キャンセル", "Cancel", "Cancelar", "Annuler", "取消", "取消"}},
       {892, {"OK", "OK", "Aceptar", "OK", "確定", "确定"}},
-      {0, {"トサカバシ", "Quillbeak", "Picopluma", "Plumebec", "羽喙龍", "羽喙龙"}},  // the tutorial monster
+      {0,
+       {"トサカバシ", "Quillbeak", "Picopluma", "Plumebec", "羽喙龍",
+        "羽喙龙"}},  // the tutorial monster
       {580, {"癒し薬", "Healing Tonic", "Tónico curativo", "Tonique de soin", "療傷藥", "疗伤药"}},
       {795, {"ランス", "Lance", "Lanza", "Lance", "長槍", "长枪"}},
-      {1709, {"レビューを書く", "Write the review", "Escribir reseña", "Écrire un avis", "撰寫評論", "撰写评论"}},
+      {1709,
+       {"レビューを書く", "Write the review", "Escribir reseña", "Écrire un avis", "撰寫評論",
+        "撰写评论"}},
   };
   for (const auto& row : rows) {
     for (int language = 0; language < LANGUAGE_COUNT; ++language) {
-      EXPECT_EQ(textIn(language, row.id), row.texts[language]) << "id " << row.id << ", language " << language;
+      EXPECT_EQ(textIn(language, row.id), row.texts[language])
+          << "id " << row.id << ", language " << language;
     }
   }
 }
@@ -65,7 +70,8 @@ TEST_F(TextSets, EachLanguageGivesItsOwnText) {
 TEST_F(TextSets, PiecesKeepTheBlanksThatJoinThem) {
   // The hashtag is appended to posts as it is; the French price ending and the
   // English grade word carry the blank the post does not add.
-  for (int language = 0; language < LANGUAGE_COUNT; ++language) EXPECT_EQ(textIn(language, 1667), " #SKVT");
+  for (int language = 0; language < LANGUAGE_COUNT; ++language)
+    EXPECT_EQ(textIn(language, 1667), " #SKVT");
   EXPECT_EQ(textIn(LANGUAGE_EN, 1657), "Grade ");
   EXPECT_EQ(textIn(LANGUAGE_FR, 920), " z, miaou.");
   EXPECT_EQ(textIn(LANGUAGE_SP, 889), " (caza)");  // follows the monster's name on the replay panel
@@ -128,7 +134,8 @@ TEST_F(TextSets, TheLastTextAndTheUnusedOnes) {
     EXPECT_EQ(textIn(language, 1710), "") << language;
   }
   for (int language : {LANGUAGE_JP, LANGUAGE_EN}) {
-    for (int id = 1586; id <= 1594; ++id) EXPECT_EQ(textIn(language, id), "") << language << " " << id;
+    for (int id = 1586; id <= 1594; ++id)
+      EXPECT_EQ(textIn(language, id), "") << language << " " << id;
   }
   // Ids that only the Japanese layout shows: empty in English, filled in Japanese.
   for (int id : {901, 910, 1661, 1664}) {

@@ -12,7 +12,8 @@ TEST(TextTable, LanguageNamesAreInEveryLanguage) {
   const char* const names[] = {"日本語", "English", "Español", "Français", "繁体中文", "簡体中文"};
   for (int language = 0; language < textsource::kLanguageCount; ++language) {
     for (int i = 0; i < 6; ++i) {
-      EXPECT_EQ(DefStringData[language][785 + i], names[i]) << "language " << language << " id " << 785 + i;
+      EXPECT_EQ(DefStringData[language][785 + i], names[i])
+          << "language " << language << " id " << 785 + i;
     }
   }
 }
@@ -22,7 +23,11 @@ TEST(TextTable, EnglishDialogLabels) {
     int id;
     const char* text;
   } rows[] = {
-      {891, "Cancel"}, {892, "OK"}, {893, "YES"}, {894, "NO"}, {1680, "Play"},
+      {891, "Cancel"},
+      {892, "OK"},
+      {893, "YES"},
+      {894, "NO"},
+      {1680, "Play"},
       {836, "You have fainted. Please wait for the hunt to end."},
       {951, "<#R>The drink's effect will last"},  // the colour tag travels with the text
       {1667, " #SKVT"},
@@ -49,7 +54,8 @@ TEST(TextTable, BannedListsAreFullAndDistinct) {
   const struct {
     const String* words;
     int count;
-  } lists[] = {{NameNGStringData, textsource::kNameNGCount}, {TweetNGStringData, textsource::kTweetNGCount}};
+  } lists[] = {{NameNGStringData, textsource::kNameNGCount},
+               {TweetNGStringData, textsource::kTweetNGCount}};
   EXPECT_EQ(textsource::kNameNGCount, 192);
   EXPECT_EQ(textsource::kTweetNGCount, 142);
   for (const auto& list : lists) {

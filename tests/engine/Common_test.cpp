@@ -72,7 +72,8 @@ TEST(CommonAngles, Atan2InTurns) {
   // atan2f gives the float nearest to pi/2, pi, ... for these; divided by
   // 6.2831853 and rounded to float they land exactly on the quarter turns.
   const Case cases[] = {
-      {0.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.25f}, {0.0f, -1.0f, 0.5f}, {-1.0f, 0.0f, -0.25f}, {0.0f, 0.0f, 0.0f},
+      {0.0f, 1.0f, 0.0f},    {1.0f, 0.0f, 0.25f}, {0.0f, -1.0f, 0.5f},
+      {-1.0f, 0.0f, -0.25f}, {0.0f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) EXPECT_EQ(Common::atan2(c.y, c.x), c.turns) << c.y << "," << c.x;
 }
@@ -82,15 +83,16 @@ TEST(CommonAngles, PositionToAngleFromPlusY) {
     float dx, dy, turns;
   };
   const Case exact[] = {
-      {0.0f, 1.0f, 0.0f},     // atan2 0.25 - 0.25
-      {-1.0f, 0.0f, 0.25f},   // 0.5 - 0.25
-      {0.0f, -1.0f, 0.5f},    // -0.25 - 0.25 = -0.5, + 1
-      {1.0f, 0.0f, 0.75f},    // 0 - 0.25 = -0.25, + 1
-      {0.0f, 0.0f, 0.0f},     // the zero vector
-      {0.0f, 250.0f, 0.0f},   // the length does not matter
+      {0.0f, 1.0f, 0.0f},    // atan2 0.25 - 0.25
+      {-1.0f, 0.0f, 0.25f},  // 0.5 - 0.25
+      {0.0f, -1.0f, 0.5f},   // -0.25 - 0.25 = -0.5, + 1
+      {1.0f, 0.0f, 0.75f},   // 0 - 0.25 = -0.25, + 1
+      {0.0f, 0.0f, 0.0f},    // the zero vector
+      {0.0f, 250.0f, 0.0f},  // the length does not matter
       {-3.5f, 0.0f, 0.25f},
   };
-  for (const Case& c : exact) EXPECT_EQ(Common::positionToAngle(c.dx, c.dy), c.turns) << c.dx << "," << c.dy;
+  for (const Case& c : exact)
+    EXPECT_EQ(Common::positionToAngle(c.dx, c.dy), c.turns) << c.dx << "," << c.dy;
 
   // The diagonals: one eighth of a turn apart, from +y towards -x.
   const Case diagonal[] = {
@@ -99,7 +101,8 @@ TEST(CommonAngles, PositionToAngleFromPlusY) {
       {1.0f, -1.0f, 0.625f},   // -0.125 - 0.25 = -0.375, + 1
       {1.0f, 1.0f, 0.875f},    // 0.125 - 0.25 = -0.125, + 1
   };
-  for (const Case& c : diagonal) EXPECT_FLOAT_EQ(Common::positionToAngle(c.dx, c.dy), c.turns) << c.dx << "," << c.dy;
+  for (const Case& c : diagonal)
+    EXPECT_FLOAT_EQ(Common::positionToAngle(c.dx, c.dy), c.turns) << c.dx << "," << c.dy;
 }
 
 TEST(CommonAngles, PositionToAngleBetweenPoints) {
@@ -141,11 +144,11 @@ TEST(CommonDisplay, PixelPositionSpansTheDisplay) {
     float x, y, pixelX, pixelY;
   };
   const Case cases[] = {
-      {0.0f, 0.0f, 480.0f, 320.0f},   // (960*0 + 960)/2, 640 - (640*0 + 640)/2
-      {-1.0f, 1.0f, 0.0f, 0.0f},      // the top left corner
-      {1.0f, -1.0f, 960.0f, 640.0f},  // the bottom right corner
-      {0.5f, -0.5f, 720.0f, 480.0f},  // (480 + 960)/2, 640 - (-320 + 640)/2
-      {2.0f, 0.25f, 1440.0f, 240.0f}, // outside the view maps outside the display
+      {0.0f, 0.0f, 480.0f, 320.0f},    // (960*0 + 960)/2, 640 - (640*0 + 640)/2
+      {-1.0f, 1.0f, 0.0f, 0.0f},       // the top left corner
+      {1.0f, -1.0f, 960.0f, 640.0f},   // the bottom right corner
+      {0.5f, -0.5f, 720.0f, 480.0f},   // (480 + 960)/2, 640 - (-320 + 640)/2
+      {2.0f, 0.25f, 1440.0f, 240.0f},  // outside the view maps outside the display
   };
   for (const Case& c : cases) {
     Vector3D projected = {c.x, c.y, 0.75f};

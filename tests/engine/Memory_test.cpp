@@ -57,7 +57,8 @@ TEST(Memory, OtherPointersAreNoBlocks) {
   unsigned char onStack[32] = {};
   unsigned char* plain = static_cast<unsigned char*>(std::malloc(32));
   unsigned char* block = static_cast<unsigned char*>(Memory::alloc(32));
-  void* notBlocks[] = {onStack, onStack + 4, onStack + 31, plain, plain + 4, block + 8, block - 4, block + 1};
+  void* notBlocks[] = {onStack,   onStack + 4, onStack + 31, plain,
+                       plain + 4, block + 8,   block - 4,    block + 1};
   for (void* p : notBlocks) {
     EXPECT_EQ(Memory::seekHeader(p), nullptr);
     EXPECT_EQ(Memory::getSize(p), 0u);

@@ -53,8 +53,14 @@ TEST(Random, TheFirstDrawUsesTheWholeSeed) {
 TEST(Random, MatchesTheRuleInWideArithmetic) {
   // The rule taken literally in 64-bit arithmetic, over long runs: the 32-bit
   // wrap of the generator must agree with the true modulo on every target.
-  const int32_t seeds[] = {0, 1, -1, 12345, 0x7FFFFFFF, static_cast<int32_t>(0x80000000u),
-                           static_cast<int32_t>(0xDEADBEEFu), 1700000000};
+  const int32_t seeds[] = {0,
+                           1,
+                           -1,
+                           12345,
+                           0x7FFFFFFF,
+                           static_cast<int32_t>(0x80000000u),
+                           static_cast<int32_t>(0xDEADBEEFu),
+                           1700000000};
   for (int32_t seed : seeds) {
     Random random(seed);
     uint64_t state = static_cast<uint32_t>(seed);

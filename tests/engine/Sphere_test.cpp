@@ -14,11 +14,9 @@ TEST(Sphere, IntersectsWhileTheCentresAreWithinTheSumOfTheRadii) {
     float overlap;
   };
   const Case cases[] = {
-      {1, 1, {2, 0, 0}, true, 0},        // touching counts
-      {1, 1, {2.5f, 0, 0}, false, -0.5f},
-      {2, 0.5f, {0, 3, 4}, false, -2.5f},
-      {3, 3, {0, 3, 4}, true, 1},
-      {0, 0, {0, 0, 0}, true, 0},
+      {1, 1, {2, 0, 0}, true, 0},  // touching counts
+      {1, 1, {2.5f, 0, 0}, false, -0.5f}, {2, 0.5f, {0, 3, 4}, false, -2.5f},
+      {3, 3, {0, 3, 4}, true, 1},         {0, 0, {0, 0, 0}, true, 0},
   };
   for (const Case& c : cases) {
     Sphere a(c.radius);

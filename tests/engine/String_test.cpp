@@ -42,9 +42,9 @@ TEST(StringConstruction, CapacityRules) {
     int fromRange;
   };
   const Case cases[] = {
-      {0, 301, 301},    {1, 301, 301},   {149, 301, 301},
-      {150, 301, 302},  // 2*150+1 = 301; 2*151 = 302
-      {151, 303, 304},  // 2*151+1 = 303; 2*152 = 304
+      {0, 301, 301},      {1, 301, 301},
+      {149, 301, 301},    {150, 301, 302},  // 2*150+1 = 301; 2*151 = 302
+      {151, 303, 304},                      // 2*151+1 = 303; 2*152 = 304
       {1000, 2001, 2002},
   };
   for (const Case& c : cases) {
@@ -311,11 +311,9 @@ TEST(StringComparison, BytewiseOrder) {
     int sign;
   };
   const Case cases[] = {
-      {"abc", "abc", 0},
-      {"ab", "abc", -1},        // a shorter prefix sorts first
-      {"abd", "abc", 1},
-      {"Z", "a", -1},           // 'Z' is 0x5A, 'a' 0x61
-      {"\xC3\xA9", "z", 1},     // bytes compare unsigned: 0xC3 > 'z'
+      {"abc", "abc", 0},    {"ab", "abc", -1},  // a shorter prefix sorts first
+      {"abd", "abc", 1},    {"Z", "a", -1},     // 'Z' is 0x5A, 'a' 0x61
+      {"\xC3\xA9", "z", 1},                     // bytes compare unsigned: 0xC3 > 'z'
       {"", "a", -1},
   };
   for (const Case& c : cases) {
@@ -343,12 +341,10 @@ TEST(StringSubstring, BoundedRanges) {
     int capacity;  // 0: the empty String without buffer
   };
   const Case cases[] = {
-      {2, 10, "cdef", 301},  // end lowered to the length
-      {6, 8, "", 0},         // begin at the length
-      {9, 12, "", 0},
-      {4, 2, "", 0},         // begin above end
-      {1, 3, "bc", 301},
-      {3, 3, "", 301},       // an empty range still gets a buffer
+      {2, 10, "cdef", 301},                    // end lowered to the length
+      {6, 8, "", 0},                           // begin at the length
+      {9, 12, "", 0},        {4, 2, "", 0},    // begin above end
+      {1, 3, "bc", 301},     {3, 3, "", 301},  // an empty range still gets a buffer
       {0, 6, "abcdef", 301},
   };
   for (const Case& c : cases) {
@@ -401,7 +397,7 @@ TEST(StringSearch, LastIndexOfCharacterSkipsTheStart) {
 TEST(StringSearch, LastIndexOfTextUsesThreeByteWindows) {
   String s("xabcabc");
   EXPECT_EQ(s.lastIndexOf("abc", 99), 4);
-  EXPECT_EQ(s.lastIndexOf("ab", 99), -1);     // never equals a three-byte window
+  EXPECT_EQ(s.lastIndexOf("ab", 99), -1);  // never equals a three-byte window
   EXPECT_EQ(s.lastIndexOf("abca", 99), -1);
   // from 6: windows start at 3 and go down: "cab" at 3, "bca" at 2, "abc" at 1.
   EXPECT_EQ(s.lastIndexOf("abc", 6), 1);
@@ -449,13 +445,17 @@ TEST(StringConversion, StringLengthCountsUtf8Characters) {
   const Case cases[] = {
       {"", 0, 0},
       {"abc", 0, 3},
-      {"ab\xE3\x81\x82" "c\xE3\x81\x84", 2, 3},  // three ASCII and two 3-byte characters
-      {"\xC3\xA9", 1, 0},                        // 110xxxxx spans 2
-      {"\xF0\x9F\x98\x80!", 1, 1},               // 11110xxx spans 4
-      {"\xFC\x80\x80\x80\x80\x80z", 1, 1},        // 0xFC spans 6
-      {"\xFF\x80\x80\x80\x80\x80z", 1, 1},        // so does 0xFF (low two bits ignored)
-      {"\x80\x80" "a", 2, 1},                    // a stray continuation byte spans 1
-      {"a\xE3\x81", 1, 1},                       // cut short by the terminator
+      {"ab\xE3\x81\x82"
+       "c\xE3\x81\x84",
+       2, 3},                               // three ASCII and two 3-byte characters
+      {"\xC3\xA9", 1, 0},                   // 110xxxxx spans 2
+      {"\xF0\x9F\x98\x80!", 1, 1},          // 11110xxx spans 4
+      {"\xFC\x80\x80\x80\x80\x80z", 1, 1},  // 0xFC spans 6
+      {"\xFF\x80\x80\x80\x80\x80z", 1, 1},  // so does 0xFF (low two bits ignored)
+      {"\x80\x80"
+       "a",
+       2, 1},               // a stray continuation byte spans 1
+      {"a\xE3\x81", 1, 1},  // cut short by the terminator
   };
   for (const Case& c : cases) {
     int multi = -1;
@@ -548,9 +548,9 @@ TEST(StringSharing, BufferlessStringsStayBufferless) {
 
 TEST(StringSharing, SubstringOfASuffix) {
   String s("0123456789");
-  String tail = s.substring(4);          // 456789, shared
-  String inner = tail.substring(2);      // 6789, still shared
-  String bounded = tail.substring(1, 3); // 56, a new buffer
+  String tail = s.substring(4);           // 456789, shared
+  String inner = tail.substring(2);       // 6789, still shared
+  String bounded = tail.substring(1, 3);  // 56, a new buffer
   EXPECT_EQ(inner, "6789");
   EXPECT_EQ(inner.toCharArray(), s.toCharArray() + 6);
   EXPECT_EQ(s.referenceCount(), 3);

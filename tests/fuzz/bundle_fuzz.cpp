@@ -33,12 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::vector<unsigned char> input(data, data + size);
 
   Bundle first;
-  ByteArrayBufferReader reader(ByteArrayBufferReader::eMemoryNotOwned, input.data(), static_cast<int>(size));
+  ByteArrayBufferReader reader(ByteArrayBufferReader::eMemoryNotOwned, input.data(),
+                               static_cast<int>(size));
   first.deserialize(&reader);
   const std::vector<unsigned char> once = serialized(first, size);
 
   Bundle second;
-  ByteArrayBufferReader again(ByteArrayBufferReader::eMemoryNotOwned, const_cast<unsigned char*>(once.data()),
+  ByteArrayBufferReader again(ByteArrayBufferReader::eMemoryNotOwned,
+                              const_cast<unsigned char*>(once.data()),
                               static_cast<int>(once.size()));
   second.deserialize(&again);
   if (serialized(second, once.size()) != once) __builtin_trap();

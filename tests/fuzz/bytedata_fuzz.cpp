@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   ByteDataControl copy;
   copy.copy(&table);
   if (copy.m_iRowCount != rows || copy.m_iColumnCount != columns) __builtin_trap();
-  if (rows > 0 && columns > 0 && copy.getNumber(rows - 1, columns - 1) != table.getNumber(rows - 1, columns - 1)) {
+  if (rows > 0 && columns > 0 &&
+      copy.getNumber(rows - 1, columns - 1) != table.getNumber(rows - 1, columns - 1)) {
     __builtin_trap();
   }
   return checksum == 0x7FFFFFFFFFFFFFFFLL ? 1 : 0;

@@ -36,7 +36,9 @@ void* loadFirst(const uint8_t* data, size_t size, const tagLoaderParam* param) {
   return first;
 }
 
-void* loadFirst(const std::vector<uint8_t>& bytes) { return loadFirst(bytes.data(), bytes.size(), nullptr); }
+void* loadFirst(const std::vector<uint8_t>& bytes) {
+  return loadFirst(bytes.data(), bytes.size(), nullptr);
+}
 
 // What each input is drawn with: a small context, a camera, two lights, and
 // a model, an action and a texture of known good content.
@@ -93,7 +95,8 @@ Scene& scene() {
     s.texture = static_cast<tagTextureTable*>(loadFirst(writeMct(x)));
     s.sprite = mceAppearance_create(nullptr);
     mceAppearance_setAlphaThreshold(s.sprite, 5);
-    if (s.context == nullptr || s.model == nullptr || s.action == nullptr || s.texture == nullptr) std::abort();
+    if (s.context == nullptr || s.model == nullptr || s.action == nullptr || s.texture == nullptr)
+      std::abort();
     s.liveObjects = mceTest_liveObjects(-1);
     return s;
   }();
@@ -129,7 +132,8 @@ void useFigure(Scene& s, tagFigure* model) {
       mceNodeDeformerNode_removeFromParent(node);
     }
   }
-  int32_t parts = mceObject3D_findObject3D_a(model, MCE_CLASS_INDEX_BUFFER, MCE_ANY_USER_ID, found, 128);
+  int32_t parts =
+      mceObject3D_findObject3D_a(model, MCE_CLASS_INDEX_BUFFER, MCE_ANY_USER_ID, found, 128);
   for (int32_t i = 0; i < parts; ++i) {
     tagAppearance* a = mceIndexBuffer_getAppearance(static_cast<tagIndexBuffer*>(found[i]));
     mceAppearance_setAlphaThreshold(a, 5);
@@ -153,8 +157,10 @@ void useTexture(Scene& s, tagTextureTable* table) {
   for (int filter = 0; filter < 2; ++filter) {
     mceAppearance_setTextureFilter(s.sprite, 0, 0, filter);
     mceAppearance_setTextureFilter(s.sprite, 0, 1, filter);
-    mceGraphics3D_drawRect(s.context, -3, 2, 30, 9, 0.1f * filter, 0xC0FFFFFFu, s.sprite, &region, MCE_RECT_TEXTURED);
-    mceGraphics3D_drawRect(s.context, 20, 15, -7, -40, 0.0f, 0xFFFFFFFFu, s.sprite, nullptr, MCE_RECT_TEXTURED);
+    mceGraphics3D_drawRect(s.context, -3, 2, 30, 9, 0.1f * filter, 0xC0FFFFFFu, s.sprite, &region,
+                           MCE_RECT_TEXTURED);
+    mceGraphics3D_drawRect(s.context, 20, 15, -7, -40, 0.0f, 0xFFFFFFFFu, s.sprite, nullptr,
+                           MCE_RECT_TEXTURED);
   }
   mceAppearance_setTexture(s.sprite, 0, nullptr);
   drawFigure(s, s.model, s.action, table);

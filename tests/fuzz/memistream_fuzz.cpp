@@ -23,15 +23,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   uint8_t sink[256];
   for (size_t i = 0; i < opCount; ++i) {
     const uint8_t op = ops[i];
-    const int32_t count = static_cast<int32_t>(op >> 3) * 9 - 8;  // -8 to 271: some too many, some negative
+    const int32_t count =
+        static_cast<int32_t>(op >> 3) * 9 - 8;  // -8 to 271: some too many, some negative
     switch (op & 7) {
-      case 0: s.ops->readInt8(&s); break;
-      case 1: s.ops->readInt16(&s); break;
-      case 2: s.ops->readInt32(&s); break;
-      case 3: s.ops->read(&s, sink, count < 256 ? count : 256); break;
-      case 4: s.ops->skip(&s, count); break;
-      case 5: s.ops->error(&s); break;
-      case 6: s.ops->readInt32Again(&s); break;
+      case 0:
+        s.ops->readInt8(&s);
+        break;
+      case 1:
+        s.ops->readInt16(&s);
+        break;
+      case 2:
+        s.ops->readInt32(&s);
+        break;
+      case 3:
+        s.ops->read(&s, sink, count < 256 ? count : 256);
+        break;
+      case 4:
+        s.ops->skip(&s, count);
+        break;
+      case 5:
+        s.ops->error(&s);
+        break;
+      case 6:
+        s.ops->readInt32Again(&s);
+        break;
       case 7: {
         char* text = s.ops->readText(&s);
         if (text == nullptr) __builtin_trap();

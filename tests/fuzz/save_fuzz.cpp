@@ -16,12 +16,12 @@
 #include "engine/app/GameStateManager.h"
 #include "engine/files/ResourceFileSystem.h"
 
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -56,7 +56,8 @@ void writeSave(const char* name, const uint8_t* data, size_t size) {
 }
 
 void removeSaves() {
-  for (const char* name : {"playerData.bbf", "option.bbf", "DebugFlagData.bbf", "Replay.bbf", "Replay.bbf9"}) {
+  for (const char* name :
+       {"playerData.bbf", "option.bbf", "DebugFlagData.bbf", "Replay.bbf", "Replay.bbf9"}) {
     std::remove((application().folder + name).c_str());
   }
 }
@@ -64,7 +65,8 @@ void removeSaves() {
 // The fuzzer exits through exit(); leave no folder behind in /tmp.
 void removeFolder() {
   removeSaves();
-  for (const char* name : {"playerData.bbf.tmp", "option.bbf.tmp", "DebugFlagData.bbf.tmp", "Replay.bbf9.tmp"}) {
+  for (const char* name :
+       {"playerData.bbf.tmp", "option.bbf.tmp", "DebugFlagData.bbf.tmp", "Replay.bbf9.tmp"}) {
     std::remove((application().folder + name).c_str());
   }
   rmdir(application().folder.c_str());
@@ -76,8 +78,9 @@ void useProgress() {
   (void)PlayerDataManager::m_sMyName.toCharArray();
   (void)DataBaseManager::getWeaponFileName(PlayerDataManager::m_iEquipWeapon, 15);
   // A damaged file may hold any level: the getter must take it as it comes.
-  (void)DataBaseManager::getArmorData(PlayerDataManager::m_iEquipArmor, 3,
-                                      PlayerDataManager::getHaveArmor(PlayerDataManager::m_iEquipArmor));
+  (void)DataBaseManager::getArmorData(
+      PlayerDataManager::m_iEquipArmor, 3,
+      PlayerDataManager::getHaveArmor(PlayerDataManager::m_iEquipArmor));
   for (int slot = 0; slot < PlayerDataManager::kReplaySlotCount; ++slot) {
     (void)PlayerDataManager::getReplayWeponLV(slot);
   }

@@ -283,9 +283,9 @@ TEST_F(Buttons, AGlowFadeOverOneFrameOfNothingDrawsTransparent) {
 }
 
 TEST_F(Buttons, IconsAreCutFromTheirCellsAndTakeTheLowByteOfTheirAlpha) {
-  const int cells[][3] = {{1, 0, 232},    {3, 48, 232},   {8, 168, 232},  {9, 288, 160},
-                          {10, 312, 160}, {11, 0, 160},   {22, 264, 160}, {23, 0, 184},
-                          {34, 264, 184}, {35, 0, 208},   {36, 336, 184}, {37, 360, 184}};
+  const int cells[][3] = {{1, 0, 232},    {3, 48, 232}, {8, 168, 232},  {9, 288, 160},
+                          {10, 312, 160}, {11, 0, 160}, {22, 264, 160}, {23, 0, 184},
+                          {34, 264, 184}, {35, 0, 208}, {36, 336, 184}, {37, 360, 184}};
   for (const auto& c : cells) {
     int x = -1, y = -1;
     MenuButton::iconCell(c[0], &x, &y);
@@ -325,10 +325,7 @@ TEST_F(Buttons, NumbersShowTwoOverlappingDigitsFromTheIconSheet) {
     std::vector<float> cells;  // from which cell x
   };
   const Case cases[] = {
-      {42, {108, 116}, {376, 356}},
-      {7, {116}, {406}},
-      {0, {116}, {336}},
-      {-1, {}, {}},
+      {42, {108, 116}, {376, 356}},  {7, {116}, {406}}, {0, {116}, {336}}, {-1, {}, {}},
       {105, {108, 116}, {436, 386}},  // the tens cell from beyond the ten digits
   };
   for (const Case& c : cases) {

@@ -492,7 +492,8 @@ TEST_F(Dialogs, ALanguageIsChosenWithOneTapAndTheButtonsAnimateTogether) {
   place(dialog);
   dialog.setButtonSelectState(3);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_TRUE(dialog.getDialogButton(SelectLanguageDialog::eLanguageDialogButton(i))->IsSelectState());
+    EXPECT_TRUE(
+        dialog.getDialogButton(SelectLanguageDialog::eLanguageDialogButton(i))->IsSelectState());
   }
   // One tap on Français (252, 136) decides it.
   touchBegin(260, 150);
@@ -500,7 +501,8 @@ TEST_F(Dialogs, ALanguageIsChosenWithOneTapAndTheButtonsAnimateTogether) {
   int tapped = -1;
   for (int i = 0; i < 6; ++i) {
     NormalButton* b = dialog.getDialogButton(SelectLanguageDialog::eLanguageDialogButton(i));
-    if (touches()->isTouchOnceInRect(b->getTouchX(), b->getTouchY(), b->getTouchW(), b->getTouchH())) {
+    if (touches()->isTouchOnceInRect(b->getTouchX(), b->getTouchY(), b->getTouchW(),
+                                     b->getTouchH())) {
       tapped = i;
     }
   }
@@ -567,8 +569,8 @@ TEST_F(Dialogs, TheGuildCardDrawsItsCardLineAndAllFifteenFields) {
   EXPECT_EQ(d[1].color, abgr(255, 255, 255, 255));
 
   ASSERT_EQ(texts().size(), 15u);
-  const int places[15][2] = {{16, 8},   {16, 26},  {16, 44},  {16, 74},   {88, 74},
-                             {16, 94},  {88, 94},  {16, 114}, {88, 114},  {16, 134},
+  const int places[15][2] = {{16, 8},   {16, 26},  {16, 44},   {16, 74},  {88, 74},
+                             {16, 94},  {88, 94},  {16, 114},  {88, 114}, {16, 134},
                              {88, 134}, {16, 158}, {160, 158}, {16, 178}, {160, 178}};
   for (int id = 0; id < 15; ++id) {
     const HostText& t = texts()[id];

@@ -144,7 +144,11 @@ TEST_F(ImageMotion, ExpandsScaleAboutTheCentreWithTruncatedSizesAndCHalves) {
        3,
        152,
        48,
-       {{176, 84, 0, 0}, {157, 78, 38, 12}, {138, 72, 76, 24}, {119, 66, 114, 36}, {100, 60, 152, 48}}},
+       {{176, 84, 0, 0},
+        {157, 78, 38, 12},
+        {138, 72, 76, 24},
+        {119, 66, 114, 36},
+        {100, 60, 152, 48}}},
       // From 1.5 down: 151 x 1.5 = 226.5 gives 226, (226 - 151) / 2 = 37.
       {Image::EXPAND_SHRINK_IN,
        0.5f,
@@ -153,8 +157,18 @@ TEST_F(ImageMotion, ExpandsScaleAboutTheCentreWithTruncatedSizesAndCHalves) {
        47,
        {{63, 49, 226, 70}, {82, 55, 188, 58}, {100, 60, 151, 47}, {100, 60, 151, 47}}},
       // Halving 153: 76 wide, (76 - 153) / 2 = -38 (C division), not -39.
-      {Image::EXPAND_SHRINK_OUT, 1.0f, 1, 153, 47, {{100, 60, 153, 47}, {138, 72, 76, 23}, {176, 83, 0, 0}}},
-      {Image::EXPAND_GROW_OUT, 0.5f, 1, 152, 48, {{100, 60, 152, 48}, {81, 54, 190, 60}, {62, 48, 228, 72}}},
+      {Image::EXPAND_SHRINK_OUT,
+       1.0f,
+       1,
+       153,
+       47,
+       {{100, 60, 153, 47}, {138, 72, 76, 23}, {176, 83, 0, 0}}},
+      {Image::EXPAND_GROW_OUT,
+       0.5f,
+       1,
+       152,
+       48,
+       {{100, 60, 152, 48}, {81, 54, 190, 60}, {62, 48, 228, 72}}},
   };
   for (const ExpandCase& c : cases) {
     Image image;

@@ -139,7 +139,8 @@ TEST_F(TextLine, MeasuresEveryTextThroughTheHost) {
   line.setString("");
   EXPECT_EQ(line.m_iStrWidth, 0);
   EXPECT_EQ(line.m_iStrHeight, 0);
-  const std::vector<std::string> expected = {"Quest@18", "Quest@20", "日本語@20", "日本語@20", "@20"};
+  const std::vector<std::string> expected = {"Quest@18", "Quest@20", "日本語@20", "日本語@20",
+                                             "@20"};
   EXPECT_EQ(measured(), expected);
 
   // The measuring step: a size of 0 means the font size for a text, and is
@@ -200,8 +201,8 @@ TEST_F(TextLine, ATickerThatFitsOrIsHiddenStaysStill) {
 }
 
 TEST_F(TextLine, TakesTheFontOfTheLanguageWhenMadeOrAsked) {
-  const char* const expected[] = {"HiraKakuProN-W6", "Helvetica-Bold", "Helvetica-Bold",
-                                  "Helvetica-Bold", "HiraKakuProN-W6", "HiraKakuProN-W6"};
+  const char* const expected[] = {"HiraKakuProN-W6", "Helvetica-Bold",  "Helvetica-Bold",
+                                  "Helvetica-Bold",  "HiraKakuProN-W6", "HiraKakuProN-W6"};
   for (int language = 0; language < 6; ++language) {
     setLanguage(language);
     ImageString line;
@@ -217,8 +218,9 @@ TEST_F(TextLine, TakesTheFontOfTheLanguageWhenMadeOrAsked) {
 }
 
 TEST(TextHelpers, BitmapSizesArePowersOfTwoUpTo1024) {
-  const int cases[][2] = {{-5, -5}, {0, 0}, {1, 1}, {2, 4}, {3, 4}, {4, 8}, {5, 8}, {7, 8},
-                          {8, 16}, {26, 32}, {512, 1024}, {1000, 1024}, {1024, 1024}, {5000, 1024}};
+  const int cases[][2] = {{-5, -5},    {0, 0},       {1, 1},       {2, 4},      {3, 4},
+                          {4, 8},      {5, 8},       {7, 8},       {8, 16},     {26, 32},
+                          {512, 1024}, {1000, 1024}, {1024, 1024}, {5000, 1024}};
   for (const auto& c : cases) EXPECT_EQ(ImageString::getBitmapSize(c[0]), c[1]) << c[0];
 }
 
@@ -230,15 +232,11 @@ TEST(TextHelpers, ColourTagsAreFoundAndNamed) {
     Image::eImageSKColor colour;
   };
   const Case cases[] = {
-      {"<#R>red", 0, 0, Image::SKCOLOR_RED},
-      {"a <#W>white", 0, 2, Image::SKCOLOR_WHITE},
-      {"<#P>", 0, 0, Image::SKCOLOR_PINK},
-      {"x<#G>", 0, 1, Image::SKCOLOR_GREEN},
-      {"<#Y>", 0, 0, Image::SKCOLOR_YELLOW},
-      {"<#B><#R>", 1, 4, Image::SKCOLOR_RED},
+      {"<#R>red", 0, 0, Image::SKCOLOR_RED},  {"a <#W>white", 0, 2, Image::SKCOLOR_WHITE},
+      {"<#P>", 0, 0, Image::SKCOLOR_PINK},    {"x<#G>", 0, 1, Image::SKCOLOR_GREEN},
+      {"<#Y>", 0, 0, Image::SKCOLOR_YELLOW},  {"<#B><#R>", 1, 4, Image::SKCOLOR_RED},
       {"<#Q>odd", 0, 0, Image::SKCOLOR_GREY},  // found, colour unchanged
-      {"<#", 0, 0, Image::SKCOLOR_GREY},
-      {"plain", 0, -1, Image::SKCOLOR_GREY},
+      {"<#", 0, 0, Image::SKCOLOR_GREY},      {"plain", 0, -1, Image::SKCOLOR_GREY},
       {"<#B>", 1, -1, Image::SKCOLOR_GREY},
   };
   for (const Case& c : cases) {

@@ -22,8 +22,8 @@ namespace uisheet {
 constexpr int kSheetUnits = 512;  // a sheet is 512 x 512 units
 
 inline uint32_t rgba(int r, int g, int b, int a = 255) {
-  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
-         static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(a) << 24;
+  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
+         static_cast<uint32_t>(a) << 24;
 }
 
 // Whether a point lies inside a rounded rectangle.
@@ -74,23 +74,26 @@ class Canvas {
     const RoundInside outer{x, y, w, h, radius};
     const RoundInside inner{x + thickness, y + thickness, w - 2 * thickness, h - 2 * thickness,
                             radius > thickness ? radius - thickness : 0.0f};
-    shape(x, y, w, h, [=](float ux, float uy) { return outer(ux, uy) && !inner(ux, uy); },
-          [=](float, float) { return color; });
+    shape(
+        x, y, w, h, [=](float ux, float uy) { return outer(ux, uy) && !inner(ux, uy); },
+        [=](float, float) { return color; });
   }
   void disc(float cx, float cy, float r, uint32_t color) {
-    shape(cx - r, cy - r, 2 * r, 2 * r,
-          [=](float ux, float uy) { return (ux - cx) * (ux - cx) + (uy - cy) * (uy - cy) <= r * r; },
-          [=](float, float) { return color; });
+    shape(
+        cx - r, cy - r, 2 * r, 2 * r,
+        [=](float ux, float uy) { return (ux - cx) * (ux - cx) + (uy - cy) * (uy - cy) <= r * r; },
+        [=](float, float) { return color; });
   }
   // A triangle pointing left (or right) inside the unit rectangle.
   void arrow(float x, float y, float w, float h, bool left, uint32_t color) {
-    shape(x, y, w, h,
-          [=](float ux, float uy) {
-            const float t = left ? (ux - x) / w : (x + w - ux) / w;  // 0 at the tip
-            const float half = t * h * 0.42f;
-            return t > 0.2f && t < 0.9f && std::fabs(uy - (y + h / 2)) <= half;
-          },
-          [=](float, float) { return color; });
+    shape(
+        x, y, w, h,
+        [=](float ux, float uy) {
+          const float t = left ? (ux - x) / w : (x + w - ux) / w;  // 0 at the tip
+          const float half = t * h * 0.42f;
+          return t > 0.2f && t < 0.9f && std::fabs(uy - (y + h / 2)) <= half;
+        },
+        [=](float, float) { return color; });
   }
   // A digit 0 to 9 from a 5 x 7 pattern stretched over the unit rectangle.
   void digit(int d, float x, float y, float w, float h, uint32_t color) {
@@ -106,13 +109,14 @@ class Canvas {
         {"01110", "10001", "10001", "01110", "10001", "10001", "01110"},
         {"01110", "10001", "10001", "01111", "00001", "00010", "01100"},
     };
-    shape(x, y, w, h,
-          [=](float ux, float uy) {
-            const int col = static_cast<int>((ux - x) / w * 5);
-            const int row = static_cast<int>((uy - y) / h * 7);
-            return col >= 0 && col < 5 && row >= 0 && row < 7 && kPatterns[d][row][col] == '1';
-          },
-          [=](float, float) { return color; });
+    shape(
+        x, y, w, h,
+        [=](float ux, float uy) {
+          const int col = static_cast<int>((ux - x) / w * 5);
+          const int row = static_cast<int>((uy - y) / h * 7);
+          return col >= 0 && col < 5 && row >= 0 && row < 7 && kPatterns[d][row][col] == '1';
+        },
+        [=](float, float) { return color; });
   }
 
   MctTexture texture() const {
@@ -195,12 +199,30 @@ inline MctTexture iconSheet(float perUnit) {
     const float f = h6 - std::floor(h6);
     int r = 0, g = 0, b = 0;
     switch (static_cast<int>(h6)) {
-      case 0: r = 255; g = static_cast<int>(255 * f); break;
-      case 1: r = static_cast<int>(255 * (1 - f)); g = 255; break;
-      case 2: g = 255; b = static_cast<int>(255 * f); break;
-      case 3: g = static_cast<int>(255 * (1 - f)); b = 255; break;
-      case 4: r = static_cast<int>(255 * f); b = 255; break;
-      default: r = 255; b = static_cast<int>(255 * (1 - f)); break;
+      case 0:
+        r = 255;
+        g = static_cast<int>(255 * f);
+        break;
+      case 1:
+        r = static_cast<int>(255 * (1 - f));
+        g = 255;
+        break;
+      case 2:
+        g = 255;
+        b = static_cast<int>(255 * f);
+        break;
+      case 3:
+        g = static_cast<int>(255 * (1 - f));
+        b = 255;
+        break;
+      case 4:
+        r = static_cast<int>(255 * f);
+        b = 255;
+        break;
+      default:
+        r = 255;
+        b = static_cast<int>(255 * (1 - f));
+        break;
     }
     c.disc(x + 12, y + 12, 11, rgba(40, 40, 40));
     c.disc(x + 12, y + 12, 9, rgba(r, g, b));

@@ -37,8 +37,8 @@
 #include "engine/input/TouchHandlers.h"
 #include "engine/input/TouchManager.h"
 #include "platform/mce/mce_inspect.h"
-#include "tests/ui/FakeTextHost.h"
 #include "tests/support/TestFolders.h"
+#include "tests/ui/FakeTextHost.h"
 #include "tests/ui/UiSheets.h"
 
 namespace uitest {
@@ -48,9 +48,9 @@ namespace uitest {
 // (every sheet is 1024 texture pixels a side).
 struct Drawn {
   int x, y, w, h;
-  float rotation;   // in turns
-  uint32_t color;   // the library's number: red in the low byte
-  int blendMode;    // the library's numbers: 0 alpha, 1 add, 4 replace
+  float rotation;  // in turns
+  uint32_t color;  // the library's number: red in the low byte
+  int blendMode;   // the library's numbers: 0 alpha, 1 add, 4 replace
   bool textured;
   uint32_t textureSerial;
   float sx, sy, sw, sh;
@@ -204,14 +204,14 @@ class UiTest : public ::testing::Test {
 };
 
 // Library blend modes as the stand-in records them.
-constexpr int kBlendAlpha = 0;  // primitive blend mode 1
-constexpr int kBlendAdd = 1;    // primitive blend mode 2
+constexpr int kBlendAlpha = 0;    // primitive blend mode 1
+constexpr int kBlendAdd = 1;      // primitive blend mode 2
 constexpr int kBlendReplace = 4;  // primitive blend mode 0
 
 // The library's colour number of r, g, b, a.
 inline uint32_t abgr(int r, int g, int b, int a) {
-  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
-         static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(a) << 24;
+  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
+         static_cast<uint32_t>(a) << 24;
 }
 
 }  // namespace uitest

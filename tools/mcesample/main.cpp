@@ -20,7 +20,9 @@
 
 namespace {
 
-uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  return r | g << 8 | b << 16 | a << 24;
+}
 
 McmPose at(McmVec3 t, McmQuat r = McmQuat{}) {
   McmPose p;
@@ -35,9 +37,10 @@ McmModel sampleFigure() {
   McmModel m;
   m.userId = 1;
   m.name = "sample figure";
-  m.bones = {{0, -1, at({0, 1.0f, 0})},    {1, 0, at({0, 0.2f, 0})},     {2, 1, at({0, 0.9f, 0})},
-             {3, 1, at({0.45f, 0.75f, 0})}, {4, 1, at({-0.45f, 0.75f, 0})}, {5, 0, at({0.2f, -0.1f, 0})},
-             {6, 0, at({-0.2f, -0.1f, 0})}, {-1, 3, at({0, -0.7f, 0})}};
+  m.bones = {{0, -1, at({0, 1.0f, 0})},      {1, 0, at({0, 0.2f, 0})},
+             {2, 1, at({0, 0.9f, 0})},       {3, 1, at({0.45f, 0.75f, 0})},
+             {4, 1, at({-0.45f, 0.75f, 0})}, {5, 0, at({0.2f, -0.1f, 0})},
+             {6, 0, at({-0.2f, -0.1f, 0})},  {-1, 3, at({0, -0.7f, 0})}};
   McmPart cloth;
   cloth.userId = 10;
   cloth.ambient = rgba(255, 255, 255, 255);
@@ -66,7 +69,9 @@ McaAction sampleWalk() {
     int32_t bone;
     McmVec3 rest;
     float sign;
-  } limbs[] = {{3, {0.45f, 0.75f, 0}, 1}, {4, {-0.45f, 0.75f, 0}, -1}, {5, {0.2f, -0.1f, 0}, -1},
+  } limbs[] = {{3, {0.45f, 0.75f, 0}, 1},
+               {4, {-0.45f, 0.75f, 0}, -1},
+               {5, {0.2f, -0.1f, 0}, -1},
                {6, {-0.2f, -0.1f, 0}, 1}};
   for (const auto& limb : limbs) {
     McaTrack t;
@@ -116,7 +121,9 @@ BmpImage sampleBitmap() {
   b.width = 8;
   b.height = 4;
   for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 8; ++x) b.pixels.push_back(rgba(static_cast<uint32_t>(x * 32), static_cast<uint32_t>(y * 64), 128, 255));
+    for (int x = 0; x < 8; ++x)
+      b.pixels.push_back(
+          rgba(static_cast<uint32_t>(x * 32), static_cast<uint32_t>(y * 64), 128, 255));
   }
   return b;
 }
@@ -177,7 +184,8 @@ int render(const char* path) {
   tagTextureTable* cloth = static_cast<tagTextureTable*>(loadFirst(s[2].bytes));
   tagTextureTable* keyed = static_cast<tagTextureTable*>(loadFirst(s[3].bytes));
   tagTextureTable* bitmap = static_cast<tagTextureTable*>(loadFirst(s[4].bytes));
-  if (figure == nullptr || walk == nullptr || cloth == nullptr || keyed == nullptr || bitmap == nullptr) {
+  if (figure == nullptr || walk == nullptr || cloth == nullptr || keyed == nullptr ||
+      bitmap == nullptr) {
     std::fprintf(stderr, "mcesample: the samples do not load\n");
     return 1;
   }
@@ -217,7 +225,8 @@ int render(const char* path) {
   uint8_t palette[MCE_PALETTE_BYTES];
   mceTexture_getPalette(sign, MCE_PIXEL_PALETTE8, palette);
   for (int e = 0; e < 256; ++e) {
-    if (palette[4 * e] == 0 && palette[4 * e + 1] == 255 && palette[4 * e + 2] == 0) std::memset(&palette[4 * e], 0, 4);
+    if (palette[4 * e] == 0 && palette[4 * e + 1] == 255 && palette[4 * e + 2] == 0)
+      std::memset(&palette[4 * e], 0, 4);
   }
   mceTexture_setPalette(sign, MCE_PIXEL_PALETTE8, palette);
   tagRegionF whole{0, 0, 1, 1};
@@ -228,7 +237,8 @@ int render(const char* path) {
   mceGraphics3D_drawRect(g, 392, 8, 80, 40, 0.0f, 0xFFFFFFFFu, sprite, &whole, MCE_RECT_TEXTURED);
   mceAppearance_setTexture(sprite, 0, nullptr);
   mceAppearance_setBlendMode(sprite, MCE_BLEND_ADD);
-  mceGraphics3D_drawRect(g, 0, 290, 480, 30, 0.0f, rgba(60, 120, 255, 90), sprite, nullptr, MCE_RECT_PLAIN);
+  mceGraphics3D_drawRect(g, 0, 290, 480, 30, 0.0f, rgba(60, 120, 255, 90), sprite, nullptr,
+                         MCE_RECT_PLAIN);
 
   int32_t result = mceFrame_writePng(g, path);
   for (void* o : {static_cast<void*>(sprite), static_cast<void*>(sun), static_cast<void*>(ambient),

@@ -10,10 +10,18 @@ namespace {
 
 void printColumn(int type, int width, FILE* out) {
   switch (type) {
-    case 0: std::fprintf(out, " s%d", width); break;
-    case 1: std::fprintf(out, " u%d", width); break;
-    case 2: std::fprintf(out, " t%d", width); break;
-    default: std::fprintf(out, " %d:%d", type, width); break;
+    case 0:
+      std::fprintf(out, " s%d", width);
+      break;
+    case 1:
+      std::fprintf(out, " u%d", width);
+      break;
+    case 2:
+      std::fprintf(out, " t%d", width);
+      break;
+    default:
+      std::fprintf(out, " %d:%d", type, width);
+      break;
   }
 }
 
@@ -36,14 +44,16 @@ bool printTable(const char* path, FILE* out) {
   for (int j = 0; j < columns; ++j) rowSize += table.getColumnWidth(j);
   const int dataStart = 1 + 2 * (size > 0 ? bytes[0] : 0);
   if (size < 1 || size < dataStart) {
-    std::fprintf(out, "# %s: %d bytes, shorter than its column descriptions: an empty table\n", path, size);
+    std::fprintf(out, "# %s: %d bytes, shorter than its column descriptions: an empty table\n",
+                 path, size);
     delete[] bytes;
     return true;
   }
-  std::fprintf(out, "# %s: %d %s, %d %s of %d %s\ncolumns", path, columns, columns == 1 ? "column" : "columns",
-               table.getRowCount(), table.getRowCount() == 1 ? "row" : "rows", rowSize,
-               rowSize == 1 ? "byte" : "bytes");
-  for (int j = 0; j < columns; ++j) printColumn(table.getColumnType(j), table.getColumnWidth(j), out);
+  std::fprintf(out, "# %s: %d %s, %d %s of %d %s\ncolumns", path, columns,
+               columns == 1 ? "column" : "columns", table.getRowCount(),
+               table.getRowCount() == 1 ? "row" : "rows", rowSize, rowSize == 1 ? "byte" : "bytes");
+  for (int j = 0; j < columns; ++j)
+    printColumn(table.getColumnType(j), table.getColumnWidth(j), out);
   std::fputc('\n', out);
 
   for (int r = 0; r < table.getRowCount(); ++r) {

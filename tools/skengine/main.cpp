@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
   if (argc - arg != 1) return usage();
   const char* path = argv[arg];
   if (kind == 0) kind = isSaveFileName(path) ? 1 : 2;
-  const bool ok = isPlainFile(path) && (kind == 1 ? printSaveFile(path, stdout) : printTable(path, stdout));
+  const bool ok =
+      isPlainFile(path) && (kind == 1 ? printSaveFile(path, stdout) : printTable(path, stdout));
   if (!ok) {
     std::fprintf(stderr, "skengine: cannot read %s\n", path);
     return 1;

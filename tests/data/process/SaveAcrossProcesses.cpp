@@ -25,14 +25,18 @@ struct IntArray {
 };
 
 std::vector<IntArray> intArrays() {
-  return {{PDM::m_iHaveWeapon, 163},       {PDM::m_iHaveArmor, 27},          {PDM::m_iHaveMaterial, 81},
-          {PDM::m_iHaveItem, 12},          {PDM::m_iHaveDrink, 6},           {PDM::m_iStageBestScore, 26},
-          {PDM::m_iStageBestGrade, 26},    {PDM::m_iStageClearNum, 26},      {PDM::m_iLevelBestScore, 6},
-          {PDM::m_iLevelBestGrade, 6},     {PDM::m_iLevelClearNum, 6},       {PDM::m_iLevelExtraClearNum, 26},
-          {PDM::m_iUseWeaponNum, 8},       {PDM::m_bReplayYear, 30},         {PDM::m_bReplayMonth, 30},
-          {PDM::m_bReplayDate, 30},        {PDM::m_bReplayTime, 30},         {PDM::m_bReplayMint, 30},
-          {PDM::m_bReplayQuestNum, 30},    {PDM::m_bReplayQuestScore, 30},   {PDM::m_bReplayQuestGread, 30},
-          {PDM::m_bReplayWepon, 30},       {PDM::m_bReplayArmor, 30},        {PDM::m_bReplayWeponLV, 30},
+  return {{PDM::m_iHaveWeapon, 163},      {PDM::m_iHaveArmor, 27},
+          {PDM::m_iHaveMaterial, 81},     {PDM::m_iHaveItem, 12},
+          {PDM::m_iHaveDrink, 6},         {PDM::m_iStageBestScore, 26},
+          {PDM::m_iStageBestGrade, 26},   {PDM::m_iStageClearNum, 26},
+          {PDM::m_iLevelBestScore, 6},    {PDM::m_iLevelBestGrade, 6},
+          {PDM::m_iLevelClearNum, 6},     {PDM::m_iLevelExtraClearNum, 26},
+          {PDM::m_iUseWeaponNum, 8},      {PDM::m_bReplayYear, 30},
+          {PDM::m_bReplayMonth, 30},      {PDM::m_bReplayDate, 30},
+          {PDM::m_bReplayTime, 30},       {PDM::m_bReplayMint, 30},
+          {PDM::m_bReplayQuestNum, 30},   {PDM::m_bReplayQuestScore, 30},
+          {PDM::m_bReplayQuestGread, 30}, {PDM::m_bReplayWepon, 30},
+          {PDM::m_bReplayArmor, 30},      {PDM::m_bReplayWeponLV, 30},
           {PDM::m_bReplayArmorLV, 30}};
 }
 
@@ -42,20 +46,36 @@ struct FlagArray {
 };
 
 std::vector<FlagArray> flagArrays() {
-  return {{PDM::m_bEquipSkill, 24},       {PDM::m_bEquipDrink, 6},       {PDM::m_bHaveSkill, 24},
-          {PDM::m_bHaveOrder, 50},        {PDM::m_bMakeEnableWeapon, 163}, {PDM::m_bMakeEnableArmor, 27},
-          {PDM::m_bTryEnableLevel, 6},    {PDM::m_bReplaySaveFlag, 30}};
+  return {{PDM::m_bEquipSkill, 24},        {PDM::m_bEquipDrink, 6},
+          {PDM::m_bHaveSkill, 24},         {PDM::m_bHaveOrder, 50},
+          {PDM::m_bMakeEnableWeapon, 163}, {PDM::m_bMakeEnableArmor, 27},
+          {PDM::m_bTryEnableLevel, 6},     {PDM::m_bReplaySaveFlag, 30}};
 }
 
 std::vector<int*> numbers() {
-  return {&PDM::m_iEquipWeapon,          &PDM::m_iEquipArmor,         &PDM::m_iEquipLastWeaponGreatSword,
-          &PDM::m_iEquipLastWeaponSingleSword, &PDM::m_iEquipLastWeaponDualBlades, &PDM::m_iEquipLastWeaponHammer,
-          &PDM::m_iEquipLastWeaponLance, &PDM::m_iEquipLastWeaponBow, &PDM::m_iEquipOrder,
-          &PDM::m_iHaveMoney,            &PDM::m_iXSlashFinishCount,  &PDM::m_iFSlashFinishCount,
-          &PDM::m_iGuildPoint,           &PDM::m_iTotalPlayTime,      &PDM::m_iMultiPlayNum,
-          &PDM::m_iExtraEndingFlag,      &PDM::m_bExtraModeOnFlag,    &PDM::m_TwitterRand,
-          &PDM::m_TwitterFollow,         &PDM::m_iAppStoreDrinkFlag,  &PDM::m_iAppStoreViewFlag,
-          &PDM::m_iAppStoreExtraDrinkFlag, &PDM::m_iAppStoreExtraViewFlag};
+  return {&PDM::m_iEquipWeapon,
+          &PDM::m_iEquipArmor,
+          &PDM::m_iEquipLastWeaponGreatSword,
+          &PDM::m_iEquipLastWeaponSingleSword,
+          &PDM::m_iEquipLastWeaponDualBlades,
+          &PDM::m_iEquipLastWeaponHammer,
+          &PDM::m_iEquipLastWeaponLance,
+          &PDM::m_iEquipLastWeaponBow,
+          &PDM::m_iEquipOrder,
+          &PDM::m_iHaveMoney,
+          &PDM::m_iXSlashFinishCount,
+          &PDM::m_iFSlashFinishCount,
+          &PDM::m_iGuildPoint,
+          &PDM::m_iTotalPlayTime,
+          &PDM::m_iMultiPlayNum,
+          &PDM::m_iExtraEndingFlag,
+          &PDM::m_bExtraModeOnFlag,
+          &PDM::m_TwitterRand,
+          &PDM::m_TwitterFollow,
+          &PDM::m_iAppStoreDrinkFlag,
+          &PDM::m_iAppStoreViewFlag,
+          &PDM::m_iAppStoreExtraDrinkFlag,
+          &PDM::m_iAppStoreExtraViewFlag};
 }
 
 Bytes recording() {
@@ -139,14 +159,17 @@ TEST_F(SaveAcrossProcesses, SecondRunReads) {
   // A new process: every static as the program starts with it.
   PlayerDataManager* progress = new PlayerDataManager();
   EXPECT_EQ(PDM::m_iVersion, 4);
-  for (int n = 0; n < static_cast<int>(numbers().size()); ++n) EXPECT_EQ(*numbers()[n], value(n, 0)) << n;
+  for (int n = 0; n < static_cast<int>(numbers().size()); ++n)
+    EXPECT_EQ(*numbers()[n], value(n, 0)) << n;
   const std::vector<IntArray> ints = intArrays();
   for (size_t a = 0; a < ints.size(); ++a) {
-    for (int i = 0; i < ints[a].count; ++i) ASSERT_EQ(ints[a].values[i], value(100 + a, i)) << a << " " << i;
+    for (int i = 0; i < ints[a].count; ++i)
+      ASSERT_EQ(ints[a].values[i], value(100 + a, i)) << a << " " << i;
   }
   const std::vector<FlagArray> flags = flagArrays();
   for (size_t a = 0; a < flags.size(); ++a) {
-    for (int i = 0; i < flags[a].count; ++i) ASSERT_EQ(flags[a].flags[i], (i + a) % 3 == 0) << a << " " << i;
+    for (int i = 0; i < flags[a].count; ++i)
+      ASSERT_EQ(flags[a].flags[i], (i + a) % 3 == 0) << a << " " << i;
   }
   EXPECT_EQ(PDM::m_sMyName, "ハンター");
   EXPECT_EQ(PDM::m_TwitterName, "hunter_account");

@@ -13,7 +13,6 @@
 #include "engine/app/ClassFactory.h"
 #include "engine/graphics/MCGraphics3D.h"
 #include "engine/host/SKIF.h"
-#include "engine/net/AdHocNetworkManager.h"
 #include "engine/input/ITouchPoint.h"
 #include "engine/input/TouchManager.h"
 #include "engine/net/AdHocNetworkManager.h"
@@ -160,8 +159,8 @@ TEST_F(ApplicationFrame, EachFrameUpdatesTouchesBeforeTheGameLoop) {
   AndroidNativeRunningDraw();
   AndroidNativePause();
   AndroidNativeRestart();
-  EXPECT_EQ(log(), (Lines{"app.onLoop touching yes", "app.onDraw", "app.onSuspend",
-                          "app.onResume"}));
+  EXPECT_EQ(log(),
+            (Lines{"app.onLoop touching yes", "app.onDraw", "app.onSuspend", "app.onResume"}));
 }
 
 TEST_F(ApplicationFrame, StopTearsDownSafelyAndLeavesEveryEntryInert) {

@@ -54,9 +54,7 @@ TEST_F(StateSwitching, TheFirstStateBecomesCurrentAtTheFirstLoop) {
   EXPECT_EQ(frame(), (Lines{"A.run", "A.draw"}));
 }
 
-TEST_F(StateSwitching, AnEmptyListRunsAndDrawsNothing) {
-  EXPECT_EQ(frame(), Lines{});
-}
+TEST_F(StateSwitching, AnEmptyListRunsAndDrawsNothing) { EXPECT_EQ(frame(), Lines{}); }
 
 TEST_F(StateSwitching, ASwitchHappensAfterTheOldStatesLastDraw) {
   auto* a = new RecordingState("A");

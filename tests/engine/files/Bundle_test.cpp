@@ -1,5 +1,5 @@
-#include "engine/String.h"
 #include "engine/files/Bundle.h"
+#include "engine/String.h"
 #include "engine/files/ByteArrayBufferReader.h"
 #include "engine/files/ByteArrayBufferWriter.h"
 #include "engine/files/IBufferReader.h"
@@ -26,7 +26,8 @@ Bytes serialized(Bundle& bundle) {
 }
 
 void load(Bundle& bundle, Bytes bytes) {
-  ByteArrayBufferReader reader(ByteArrayBufferReader::eMemoryNotOwned, bytes.data(), static_cast<int>(bytes.size()));
+  ByteArrayBufferReader reader(ByteArrayBufferReader::eMemoryNotOwned, bytes.data(),
+                               static_cast<int>(bytes.size()));
   bundle.deserialize(&reader);
 }
 
@@ -39,7 +40,8 @@ Bytes fixture(const std::string& description) {
 
 std::vector<std::string> keys(const Bundle& bundle) {
   std::vector<std::string> out;
-  for (int i = 0; i < bundle.getEntryCount(); ++i) out.push_back(bundle.getEntry(i)->key.toCharArray());
+  for (int i = 0; i < bundle.getEntryCount(); ++i)
+    out.push_back(bundle.getEntry(i)->key.toCharArray());
   return out;
 }
 
@@ -59,10 +61,10 @@ TEST(Bundle, SerialisesEachTypeByteForByte) {
   all.setArray("ar", blob, 3);
   all.setString("s", "hi");
   const Bytes expected = {
-      0x00, 0x03,                                                   // three entries
-      0x00, 0x01, 'f', 0, 0, 0, 0, 0x3F, 0xC0, 0x00, 0x00,          // 1.5 as its bits
-      0x00, 0x02, 'a', 'r', 0, 0, 0, 1, 0, 0, 0, 3, 0xDE, 0xAD, 0x01,
-      0x00, 0x01, 's', 0, 0, 0, 2, 0x00, 0x02, 'h', 'i',
+      0x00, 0x03,                                                 // three entries
+      0x00, 0x01, 'f',  0,    0,   0, 0, 0x3F, 0xC0, 0x00, 0x00,  // 1.5 as its bits
+      0x00, 0x02, 'a',  'r',  0,   0, 0, 1,    0,    0,    0,    3,   0xDE,
+      0xAD, 0x01, 0x00, 0x01, 's', 0, 0, 0,    2,    0x00, 0x02, 'h', 'i',
   };
   EXPECT_EQ(serialized(all), expected);
 }
@@ -74,11 +76,10 @@ TEST(Bundle, GettersOfMissingKeysAddThemSoTheNextSaveWritesThem) {
   EXPECT_TRUE(bundle.getString("n", "x") == "x");
   EXPECT_EQ(bundle.getArray("r"), nullptr);
   const Bytes expected = {
-      0x00, 0x04,
-      0x00, 0x01, 'k', 0, 0, 0, 0, 0, 0, 0, 7,
-      0x00, 0x01, 'v', 0, 0, 0, 0, 0xBF, 0x00, 0x00, 0x00,  // -0.5f
-      0x00, 0x01, 'n', 0, 0, 0, 2, 0x00, 0x01, 'x',
-      0x00, 0x01, 'r', 0, 0, 0, 1, 0, 0, 0, 0,              // an empty array
+      0x00, 0x04, 0x00, 0x01, 'k', 0, 0, 0,    0,    0,    0,    0,
+      7,    0x00, 0x01, 'v',  0,   0, 0, 0,    0xBF, 0x00, 0x00, 0x00,  // -0.5f
+      0x00, 0x01, 'n',  0,    0,   0, 2, 0x00, 0x01, 'x',  0x00, 0x01,
+      'r',  0,    0,    0,    1,   0, 0, 0,    0,  // an empty array
   };
   EXPECT_EQ(serialized(bundle), expected);
   // Once present, the stored value wins over any default.
@@ -147,9 +148,9 @@ TEST(Bundle, SettersKeepAKeysPlaceAndNewKeysGoAtTheEnd) {
   bundle.setS32("c", 2);
   bundle.setS32("a", 3);  // now a number, still second
   EXPECT_EQ(keys(bundle), (std::vector<std::string>{"b", "a", "c"}));
-  EXPECT_EQ(serialized(bundle), (Bytes{0, 3,                                    //
-                                       0, 1, 'b', 0, 0, 0, 0, 0, 0, 0, 1,       //
-                                       0, 1, 'a', 0, 0, 0, 0, 0, 0, 0, 3,       //
+  EXPECT_EQ(serialized(bundle), (Bytes{0, 3,                               //
+                                       0, 1, 'b', 0, 0, 0, 0, 0, 0, 0, 1,  //
+                                       0, 1, 'a', 0, 0, 0, 0, 0, 0, 0, 3,  //
                                        0, 1, 'c', 0, 0, 0, 0, 0, 0, 0, 2}));
 }
 
@@ -210,8 +211,12 @@ TEST(Bundle, ADamagedFileKeepsTheEntriesReadWholeBeforeTheDamage) {
       {"more entries declared than stored", "count 5\nint a 1\nint b 2\n", {"a", "b"}},
       {"negative key length", "count 2\nint a 1\nbytes 80 00 61\n", {"a"}},
       {"key longer than the file", "count 2\nint a 1\nbytes 00 09 61 62\n", {"a"}},
-      {"negative array length", "count 2\nint a 1\nbytes 00 01 62 00 00 00 01 FF FF FF FF 00\n", {"a"}},
-      {"array of nearly 2 GB", "count 2\nint a 1\nbytes 00 01 62 00 00 00 01 7F FF FF FF 00 00\n", {"a"}},
+      {"negative array length",
+       "count 2\nint a 1\nbytes 00 01 62 00 00 00 01 FF FF FF FF 00\n",
+       {"a"}},
+      {"array of nearly 2 GB",
+       "count 2\nint a 1\nbytes 00 01 62 00 00 00 01 7F FF FF FF 00 00\n",
+       {"a"}},
       {"negative string length", "count 2\nint a 1\nbytes 00 01 62 00 00 00 02 FF F0 61\n", {"a"}},
       {"number cut short", "count 2\nint a 1\nbytes 00 01 62 00 00 00 00 12 34\n", {"a"}},
       {"type cut short", "count 2\nint a 1\nbytes 00 01 62 00 00\n", {"a"}},
@@ -225,8 +230,12 @@ TEST(Bundle, ADamagedFileKeepsTheEntriesReadWholeBeforeTheDamage) {
 
 TEST(Bundle, EveryTruncationOfASaveKeepsTheWholeEntriesBeforeTheCut) {
   const std::vector<std::string> lines = {
-      "int gold 1500\n", "string name \"Hunter\"\n", "array rec 01 02 03 04 05\n",
-      "float volume 0.5\n", "array empty\n", "string blank \"\"\n",
+      "int gold 1500\n",
+      "string name \"Hunter\"\n",
+      "array rec 01 02 03 04 05\n",
+      "float volume 0.5\n",
+      "array empty\n",
+      "string blank \"\"\n",
   };
   // Where each entry ends, worked out from the fixture of the first k entries.
   std::vector<std::size_t> ends;

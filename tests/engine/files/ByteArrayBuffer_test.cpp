@@ -54,11 +54,11 @@ TEST(ByteArrayBuffer, SeekMovesInsideTheBlockAndClampsAtItsEdges) {
     int position;
   };
   const Case cases[] = {
-      {"relative forward", 2, 0, 3, 0, 5},    {"relative back", 6, 0, -4, 0, 2},
-      {"absolute", 7, 1, 1, 0, 1},            {"absolute to the end", 0, 1, 8, 0, 8},
-      {"past the end", 2, 0, 100, 0, 8},      {"before the start", 2, 0, -3, 0, 0},
-      {"absolute negative", 4, 1, -1, 0, 0},  {"absolute past the end", 4, 1, 9, 0, 8},
-      {"unknown type", 3, 2, 1, 1, 3},        {"negative type", 3, -1, 1, 1, 3},
+      {"relative forward", 2, 0, 3, 0, 5},   {"relative back", 6, 0, -4, 0, 2},
+      {"absolute", 7, 1, 1, 0, 1},           {"absolute to the end", 0, 1, 8, 0, 8},
+      {"past the end", 2, 0, 100, 0, 8},     {"before the start", 2, 0, -3, 0, 0},
+      {"absolute negative", 4, 1, -1, 0, 0}, {"absolute past the end", 4, 1, 9, 0, 8},
+      {"unknown type", 3, 2, 1, 1, 3},       {"negative type", 3, -1, 1, 1, 3},
   };
   unsigned char block[8] = {};
   for (const Case& c : cases) {
@@ -66,8 +66,10 @@ TEST(ByteArrayBuffer, SeekMovesInsideTheBlockAndClampsAtItsEdges) {
     ByteArrayBufferWriter writer(ByteArrayBufferWriter::eMemoryNotOwned, block, 8);
     reader.seek(IBufferReader::eSeekSet, c.startAt);
     writer.seek(IBufferWriter::eSeekSet, c.startAt);
-    EXPECT_EQ(reader.seek(static_cast<IBufferReader::eSeekType>(c.type), c.offset), c.result) << c.what;
-    EXPECT_EQ(writer.seek(static_cast<IBufferWriter::eSeekType>(c.type), c.offset), c.result) << c.what;
+    EXPECT_EQ(reader.seek(static_cast<IBufferReader::eSeekType>(c.type), c.offset), c.result)
+        << c.what;
+    EXPECT_EQ(writer.seek(static_cast<IBufferWriter::eSeekType>(c.type), c.offset), c.result)
+        << c.what;
     EXPECT_EQ(reader.getCurrentPointer(), block + c.position) << c.what;
     EXPECT_EQ(reader.getBufferSize(), 8 - c.position) << c.what;
     EXPECT_EQ(writer.getCurrentPointer(), block + c.position) << c.what;

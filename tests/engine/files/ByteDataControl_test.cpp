@@ -1,6 +1,6 @@
+#include "engine/files/ByteDataControl.h"
 #include "engine/Memory.h"
 #include "engine/String.h"
-#include "engine/files/ByteDataControl.h"
 #include "engine/files/ResourceFileSystem.h"
 #include "engine/files/WholeFile.h"
 #include "tests/engine/files/FileTestFolders.h"
@@ -81,9 +81,8 @@ TEST(ByteDataControl, IgnoresATrailingPartialRow) {
 }
 
 TEST(ByteDataControl, TextCellsEndAtTheirFirstZeroByteOrTheirWidth) {
-  const Bytes bytes = {0x02, 0x02, 0x08, 0x01, 0x01,
-                       'A', 'B', 0x00, 'C', 'D', 'E', 'F', 'G', 0x09,
-                       'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0x0A};
+  const Bytes bytes = {0x02, 0x02, 0x08, 0x01, 0x01, 'A', 'B', 0x00, 'C', 'D', 'E', 'F',
+                       'G',  0x09, 'a',  'b',  'c',  'd', 'e', 'f',  'g', 'h', 0x0A};
   ByteDataControl t(bytes.data(), static_cast<int>(bytes.size()));
   ASSERT_EQ(t.m_iRowCount, 2);
   EXPECT_TRUE(t.getString(0, 0) == "AB");
@@ -97,7 +96,8 @@ TEST(ByteDataControl, LookupsOutsideTheTableGiveZeroOrTheEmptyText) {
   const Bytes bytes = table("columns s2 t4\n1 abc\n2 de\n");
   ByteDataControl filled(bytes.data(), static_cast<int>(bytes.size()));
   ASSERT_EQ(filled.m_iRowCount, 2);
-  const int outside[][2] = {{-1, 0}, {0, -1}, {0, 2}, {2, 0}, {2, 1}, {-1, 1}, {1, 99}, {1 << 30, 0}};
+  const int outside[][2] = {{-1, 0}, {0, -1}, {0, 2},  {2, 0},
+                            {2, 1},  {-1, 1}, {1, 99}, {1 << 30, 0}};
   for (const auto& cell : outside) {
     EXPECT_EQ(filled.getNumber(cell[0], cell[1]), 0) << cell[0] << "," << cell[1];
     EXPECT_EQ(filled.getString(cell[0], cell[1]).length(), 0) << cell[0] << "," << cell[1];
@@ -169,7 +169,8 @@ TEST(ByteDataControl, CopyIsDeepAndKeepsChangedCells) {
 
 TEST(ByteDataControl, ParsesAMemoryBlockInPlaceAndFreesIt) {
   const Bytes bytes = table("columns u2\n0x0102\n0x0304\n");
-  unsigned char* block = static_cast<unsigned char*>(Memory::alloc(static_cast<unsigned>(bytes.size())));
+  unsigned char* block =
+      static_cast<unsigned char*>(Memory::alloc(static_cast<unsigned>(bytes.size())));
   ASSERT_NE(block, nullptr);
   std::memcpy(block, bytes.data(), bytes.size());
   ByteDataControl t(block);
@@ -199,12 +200,14 @@ TEST(ByteDataControl, ATableFileIsReadWholeUnscrambledFromTheResourceFolder) {
   // Long enough that the scrambling wraps past byte 255.
   std::string description = "columns s2 u1 t6\n";
   for (int r = 0; r < 40; ++r) {
-    description += std::to_string(r * 100 - 1000) + " " + std::to_string(r) + " \"row" + std::to_string(r) + "\"\n";
+    description += std::to_string(r * 100 - 1000) + " " + std::to_string(r) + " \"row" +
+                   std::to_string(r) + "\"\n";
   }
   description += "9999 0 end\n";
   ASSERT_TRUE(buildDatFile(description, &file, &error)) << error;
   ASSERT_GT(file.size(), 256u);
-  ASSERT_TRUE(filetest::writeFile(folders.resourceFolder() + "skarnh/script/player/score.dat", file));
+  ASSERT_TRUE(
+      filetest::writeFile(folders.resourceFolder() + "skarnh/script/player/score.dat", file));
 
   ResourceFileSystem files;
   int size = 0;

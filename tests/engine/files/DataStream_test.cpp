@@ -29,7 +29,9 @@ Bytes written(Write write) {
 
 struct Input {
   explicit Input(const Bytes& b)
-      : bytes(b), reader(ByteArrayBufferReader::eMemoryNotOwned, bytes.data(), static_cast<int>(bytes.size())),
+      : bytes(b),
+        reader(ByteArrayBufferReader::eMemoryNotOwned, bytes.data(),
+               static_cast<int>(bytes.size())),
         in(&reader) {}
   Bytes bytes;
   ByteArrayBufferReader reader;
@@ -66,10 +68,12 @@ TEST(DataOutputStream, WritesFloatsAsFixedPointTruncatedTowardZero) {
 }
 
 TEST(DataOutputStream, WritesStringsAndFilesWithTheirLength) {
-  EXPECT_EQ(written([](DataOutputStream& o) { o.writeString(String("ab")); }), (Bytes{0, 2, 'a', 'b'}));
+  EXPECT_EQ(written([](DataOutputStream& o) { o.writeString(String("ab")); }),
+            (Bytes{0, 2, 'a', 'b'}));
   EXPECT_EQ(written([](DataOutputStream& o) { o.writeString(String()); }), (Bytes{0, 0}));
   const unsigned char data[3] = {7, 8, 9};
-  EXPECT_EQ(written([&](DataOutputStream& o) { o.writeFile(data, 3); }), (Bytes{0, 0, 0, 3, 7, 8, 9}));
+  EXPECT_EQ(written([&](DataOutputStream& o) { o.writeFile(data, 3); }),
+            (Bytes{0, 0, 0, 3, 7, 8, 9}));
   EXPECT_EQ(written([&](DataOutputStream& o) { o.writeFile(data, 0); }), (Bytes{0, 0, 0, 0}));
   EXPECT_EQ(written([&](DataOutputStream& o) { o.writeFile(nullptr, 5); }), (Bytes{0, 0, 0, 0}));
   EXPECT_EQ(written([&](DataOutputStream& o) { o.writeFile(data, -4); }), (Bytes{0, 0, 0, 0}));
@@ -78,7 +82,8 @@ TEST(DataOutputStream, WritesStringsAndFilesWithTheirLength) {
 
 TEST(DataOutputStream, ATextTooLongForItsLengthKeepsItsFirst32767Bytes) {
   const std::string longText(40000, 'q');
-  const Bytes bytes = written([&](DataOutputStream& o) { o.writeString(String(longText.c_str())); });
+  const Bytes bytes =
+      written([&](DataOutputStream& o) { o.writeString(String(longText.c_str())); });
   ASSERT_EQ(bytes.size(), 2u + 32767u);
   EXPECT_EQ(bytes[0], 0x7F);
   EXPECT_EQ(bytes[1], 0xFF);

@@ -17,7 +17,8 @@
 namespace filetest {
 
 inline std::string makeTemporaryFolder(const char* tag) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string("sk-") + tag + "-XXXXXX")).string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / (std::string("sk-") + tag + "-XXXXXX")).string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back(0);
   const char* made = mkdtemp(buffer.data());
@@ -47,7 +48,7 @@ inline bool exists(const std::string& path) { return std::filesystem::exists(pat
 // While alive: the save folder and the resource folder are two fresh
 // temporary folders, and every question for the resource folder is counted.
 class FileTestFolders {
-public:
+ public:
   FileTestFolders()
       : m_saveFolder(makeTemporaryFolder("save")),
         m_resourceFolder(makeTemporaryFolder("res")),
@@ -77,7 +78,7 @@ public:
     m_answer = folder != nullptr ? folder : "";
   }
 
-private:
+ private:
   static FileTestFolders*& current() {
     static FileTestFolders* folders = nullptr;
     return folders;

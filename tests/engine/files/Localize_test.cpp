@@ -1,5 +1,5 @@
-#include "engine/String.h"
 #include "engine/files/Localize.h"
+#include "engine/String.h"
 #include "engine/files/ResourceFileSystem.h"
 
 #include <gtest/gtest.h>

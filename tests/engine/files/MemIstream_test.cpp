@@ -36,19 +36,19 @@ TEST(MemIstream, InitializeFillsTheRecordOverTheCallersBytes) {
 }
 
 TEST(MemIstream, ReadsLittleEndianValuesInSlotOrder) {
-  Stream st({0xFF, 0x02, 0x01, 0xFF, 0xFE, 0x04, 0x03, 0x02, 0x01, 0x78, 0x56, 0x34, 0x12, 0xAA, 0xBB,
-             0xCC, 0xDD});
-  EXPECT_EQ(st.ops().readInt8(&st.s), -1);                               // slot 0: FF
-  EXPECT_EQ(st.ops().readInt16(&st.s), 0x0102);                          // slot 1: 02 01
-  EXPECT_EQ(st.ops().readInt16(&st.s), -257);                            // FF FE -> 0xFEFF
-  EXPECT_EQ(st.ops().readInt32(&st.s), 0x01020304);                      // slot 2: 04 03 02 01
-  EXPECT_EQ(st.ops().readInt32Again(&st.s), 0x12345678);                 // slot 6: as slot 2
-  EXPECT_EQ(st.ops().skip(&st.s, 2), 2);                                 // slot 4: AA BB
+  Stream st({0xFF, 0x02, 0x01, 0xFF, 0xFE, 0x04, 0x03, 0x02, 0x01, 0x78, 0x56, 0x34, 0x12, 0xAA,
+             0xBB, 0xCC, 0xDD});
+  EXPECT_EQ(st.ops().readInt8(&st.s), -1);                // slot 0: FF
+  EXPECT_EQ(st.ops().readInt16(&st.s), 0x0102);           // slot 1: 02 01
+  EXPECT_EQ(st.ops().readInt16(&st.s), -257);             // FF FE -> 0xFEFF
+  EXPECT_EQ(st.ops().readInt32(&st.s), 0x01020304);       // slot 2: 04 03 02 01
+  EXPECT_EQ(st.ops().readInt32Again(&st.s), 0x12345678);  // slot 6: as slot 2
+  EXPECT_EQ(st.ops().skip(&st.s, 2), 2);                  // slot 4: AA BB
   uint8_t out[2] = {0, 0};
-  EXPECT_EQ(st.ops().read(&st.s, out, 2), 2);                            // slot 3: CC DD
+  EXPECT_EQ(st.ops().read(&st.s, out, 2), 2);  // slot 3: CC DD
   EXPECT_EQ(out[0], 0xCC);
   EXPECT_EQ(out[1], 0xDD);
-  EXPECT_EQ(st.ops().error(&st.s), 0);                                   // slot 5
+  EXPECT_EQ(st.ops().error(&st.s), 0);  // slot 5
   EXPECT_EQ(st.position(), st.data.size());
 }
 
@@ -70,8 +70,10 @@ TEST(MemIstream, CopyingOrSkippingTooManyBytesMovesNothing) {
     bool copy;
     int32_t count;
   };
-  const Case cases[] = {{"copy past the end", true, 4}, {"skip past the end", false, 4},
-                        {"negative copy", true, -1},    {"negative skip", false, -1}};
+  const Case cases[] = {{"copy past the end", true, 4},
+                        {"skip past the end", false, 4},
+                        {"negative copy", true, -1},
+                        {"negative skip", false, -1}};
   for (const Case& c : cases) {
     Stream st({1, 2, 3});
     uint8_t out[4] = {9, 9, 9, 9};

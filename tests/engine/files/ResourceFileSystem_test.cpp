@@ -1,9 +1,9 @@
+#include "engine/files/ResourceFileSystem.h"
 #include "engine/String.h"
 #include "engine/files/FileBufferReader.h"
 #include "engine/files/FileBufferWriter.h"
 #include "engine/files/IBufferReader.h"
 #include "engine/files/IBufferWriter.h"
-#include "engine/files/ResourceFileSystem.h"
 #include "engine/files/WholeFile.h"
 #include "tests/engine/files/FileTestFolders.h"
 

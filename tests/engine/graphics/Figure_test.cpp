@@ -132,11 +132,12 @@ TEST_F(Figures, FramesAreNormalisedToTheCurrentAction) {
     float expected;
   };
   const Case cases[] = {
-      {31, true, 1},     {30, true, 30},     {-5, true, 25},      {65, true, 5},  {-65, true, 25},
-      {31, false, 30},   {30, false, 30},    {-5, false, 0},      {12.5f, false, 12.5f},
+      {31, true, 1},   {30, true, 30},  {-5, true, 25}, {65, true, 5},         {-65, true, 25},
+      {31, false, 30}, {30, false, 30}, {-5, false, 0}, {12.5f, false, 12.5f},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(figure.normalizedFrame(c.frame, c.loop), c.expected) << c.frame << (c.loop ? " loop" : "");
+    EXPECT_EQ(figure.normalizedFrame(c.frame, c.loop), c.expected)
+        << c.frame << (c.loop ? " loop" : "");
   }
   // Far beyond any animation, or not a number: still a frame of the action.
   const float huge = figure.normalizedFrame(3.0e9f, true);
@@ -181,7 +182,8 @@ TEST_F(Figures, FramesAreNormalisedToTheCurrentAction) {
   struct Alpha {
     float given, stored;
   };
-  for (const Alpha& a : {Alpha{1.5f, 1.0f}, Alpha{-0.2f, 0.0f}, Alpha{0.25f, 0.25f}, Alpha{NAN, 0.0f}}) {
+  for (const Alpha& a :
+       {Alpha{1.5f, 1.0f}, Alpha{-0.2f, 0.0f}, Alpha{0.25f, 0.25f}, Alpha{NAN, 0.0f}}) {
     figure.setAlpha(a.given);
     EXPECT_EQ(figure.getAlpha(), a.stored) << a.given;
   }
@@ -201,7 +203,7 @@ TEST_F(Figures, ADrawBindsPosesAndSetsEveryPart) {
   const mceTestFigureDraw* d = drawOnce(figure);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->modelSerial, mceTest_serial(graphics->getFigure(0)->getModel()));
-  EXPECT_EQ(d->frame, 10.0f);  // posed at the normalised frame
+  EXPECT_EQ(d->frame, 10.0f);           // posed at the normalised frame
   EXPECT_EQ(figure.getFrame(), 13.0f);  // the stored frame stays
   EXPECT_EQ(d->actionSerial, serialOfAction(1));
   ASSERT_EQ(d->textureCount, 3);
@@ -475,9 +477,9 @@ TEST(Object3D, HeadingsTowardsTargetsAndTurningTheShortWay) {
     bool reached;
   };
   const Turn turns[] = {
-      {340, {0, 0, 5}, 5, 345, false},    {340, {0, 0, 5}, 30, 0, true},
-      {10, {-5, 0, 0}, 30, 340, false},   // across 0, not back through 180
-      {10, {5, 0, 0}, -30, 40, false},    {100, {5, 0, 0}, 30, 90, true},
+      {340, {0, 0, 5}, 5, 345, false},  {340, {0, 0, 5}, 30, 0, true},
+      {10, {-5, 0, 0}, 30, 340, false},  // across 0, not back through 180
+      {10, {5, 0, 0}, -30, 40, false},  {100, {5, 0, 0}, 30, 90, true},
       {0, {0, 0, 5}, 0, 0, true},
   };
   for (const Turn& t : turns) {
@@ -488,7 +490,8 @@ TEST(Object3D, HeadingsTowardsTargetsAndTurningTheShortWay) {
     EXPECT_EQ(object.getRotateY(), t.after);
   }
   // From 350 towards a target at heading 10.
-  Vector3D ten = {std::sin(10.0f * 3.14159265f / 180.0f), 0, std::cos(10.0f * 3.14159265f / 180.0f)};
+  Vector3D ten = {std::sin(10.0f * 3.14159265f / 180.0f), 0,
+                  std::cos(10.0f * 3.14159265f / 180.0f)};
   object.setRotateY(350);
   EXPECT_FALSE(object.targetLook(&ten, 5));
   EXPECT_EQ(object.getRotateY(), 355.0f);

@@ -150,7 +150,8 @@ class SceneState : public IStateBase {
     g->drawImage(100, 10, 32, 16, 0.0f, 1, 8, 0, 16, 8, MCAppearance::eTextureFilterNearest);
     g->drawImage(150, 40, 32, 16, 90.0f, 1, 16, 16, 16, 8, MCAppearance::eTextureFilterNearest);
     g->drawImage(200, 100, 40, 20, 0.0f, 2, 0, 0, 2, 1, MCAppearance::eTextureFilterNearest);
-    g->drawImage(5, 5, 10, 10, 0.0f, 7, 0, 0, 4, 4, MCAppearance::eTextureFilterNearest);  // no slot 7
+    g->drawImage(5, 5, 10, 10, 0.0f, 7, 0, 0, 4, 4,
+                 MCAppearance::eTextureFilterNearest);  // no slot 7
     g->setColorRGBA(255, 255, 0, 128);
     g->fillRect(300, 250, 40, 30);
     fade.draw(g);
@@ -196,7 +197,8 @@ class FrameState : public gfxtest::GraphicsTest {
 
     writeResource("skarnh/test/t_box.mct", writeMct(gfxtest::plainTexture(8, 8, kGreen)));
     writeResource("skarnh/test/t_sheet.mct",
-                  writeMct(mcetest::rgbaTexture(64, 64, 2, 2, {kRed, kOrange, abgr(255, 255, 255, 255), kBlue})));
+                  writeMct(mcetest::rgbaTexture(64, 64, 2, 2,
+                                                {kRed, kOrange, abgr(255, 255, 255, 255), kBlue})));
     MctTexture key;
     key.pixelFormat = MCE_PIXEL_PALETTE8;
     key.width = 4;
@@ -222,7 +224,8 @@ class FrameState : public gfxtest::GraphicsTest {
       for (int x = x0; x < x1; ++x) {
         const uint32_t seen = mceFrame_pixel(context, x, y);
         if (seen != color && wrong++ < 3) {
-          ADD_FAILURE() << what << ": pixel " << x << "," << y << " is " << std::hex << seen << ", not " << color;
+          ADD_FAILURE() << what << ": pixel " << x << "," << y << " is " << std::hex << seen
+                        << ", not " << color;
         }
       }
     }
@@ -241,12 +244,12 @@ class FrameState : public gfxtest::GraphicsTest {
   // Where the scene's pieces land on one display.
   struct Layout {
     int width, height, displayType;
-    int figure[4];          // x0, y0, x1, y1 of the green square
-    int image[4];           // the red quadrant
-    int split[4];           // red left half, orange right half
-    int turned[4];          // the blue quadrant turned a quarter (with a margin)
-    int keyed[4];           // background left half, magenta right half
-    int veil[4];            // the half-transparent rectangle
+    int figure[4];  // x0, y0, x1, y1 of the green square
+    int image[4];   // the red quadrant
+    int split[4];   // red left half, orange right half
+    int turned[4];  // the blue quadrant turned a quarter (with a margin)
+    int keyed[4];   // background left half, magenta right half
+    int veil[4];    // the half-transparent rectangle
     const char* picture;
   };
 
@@ -254,7 +257,8 @@ class FrameState : public gfxtest::GraphicsTest {
     AndroidNativeMain(l.width, l.height, false, l.width, l.height);
     ASSERT_NE(SceneState::last, nullptr);
     SceneState* scene = SceneState::last;
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(scene->results[i], GraphicsMC::kLoadOk) << "resource " << i;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(scene->results[i], GraphicsMC::kLoadOk) << "resource " << i;
     ASSERT_NE(MCGraphics3D::instance, nullptr);  // made by the first state's drawing context
 
     AndroidNativeRunningLoop();
@@ -271,12 +275,15 @@ class FrameState : public gfxtest::GraphicsTest {
     EXPECT_EQ(draws[0]->figure.actionSerial,
               mceTest_serial(g->getActionTable(0)->getActionTable(0)->getActionTable()));
     ASSERT_EQ(draws[0]->figure.textureCount, 1);
-    EXPECT_EQ(draws[0]->figure.textureSerials[0], mceTest_serial(g->getTexture(0)->getTextureTable()));
+    EXPECT_EQ(draws[0]->figure.textureSerials[0],
+              mceTest_serial(g->getTexture(0)->getTextureTable()));
 
     checkPicture(l);
     const std::string folder = SK_FRAMES_DIR;
     std::filesystem::create_directories(folder);
-    EXPECT_EQ(mceFrame_writePng(MCGraphics3D::instance->getContext(), (folder + "/" + l.picture).c_str()), MCE_OK);
+    EXPECT_EQ(
+        mceFrame_writePng(MCGraphics3D::instance->getContext(), (folder + "/" + l.picture).c_str()),
+        MCE_OK);
 
     // Pause and resume: the context goes and comes back; everything loaded
     // stays and the next frame is the same picture.
@@ -316,7 +323,8 @@ class FrameState : public gfxtest::GraphicsTest {
     expectArea(l.turned[0], l.turned[1], l.turned[2], l.turned[3], kBlue, "turned");
     expectArea(l.turned[0] - 3, (l.turned[1] + l.turned[3]) / 2, l.turned[0] - 2,
                (l.turned[1] + l.turned[3]) / 2 + 1, kBackground, "turned, beside");
-    expectArea(l.turned[2] + 2, l.turned[1], l.turned[2] + 3, l.turned[1] + 1, kBackground, "turned, beside");
+    expectArea(l.turned[2] + 2, l.turned[1], l.turned[2] + 3, l.turned[1] + 1, kBackground,
+               "turned, beside");
     const int keyHalf = (l.keyed[0] + l.keyed[2]) / 2;
     expectArea(l.keyed[0], l.keyed[1], keyHalf, l.keyed[3], kBackground, "keyed, transparent half");
     expectArea(keyHalf, l.keyed[1], l.keyed[2], l.keyed[3], kMagenta, "keyed, opaque half");
@@ -327,7 +335,9 @@ class FrameState : public gfxtest::GraphicsTest {
 TEST_F(FrameState, DisplayType0DrawsAtLogicalPositionsMovedByTheOrigin) {
   // 500 x 340: the origin offset is (10, 10); the display's centre (250, 170).
   const Layout layout = {
-      500, 340, 0,
+      500,
+      340,
+      0,
       {280, 140, 320, 180},  // bone at x 50, figure at y 10: 250 + 50 +- 20, 170 - 10 +- 20
       {20, 20, 52, 52},      // (10, 10) + offset, 32 x 32
       {110, 20, 142, 36},    // (100, 10) + offset, 32 x 16; source x 16 to 48 texture pixels
@@ -343,13 +353,15 @@ TEST_F(FrameState, DisplayType0DrawsAtLogicalPositionsMovedByTheOrigin) {
 TEST_F(FrameState, DisplayType1DoublesTheLayoutButNotTheScene) {
   // 1000 x 700: the origin offset is (20, 30); the display's centre (500, 350).
   const Layout layout = {
-      1000, 700, 1,
-      {530, 320, 570, 360},   // the 3D view is not doubled
-      {40, 50, 104, 114},     // (20, 20) + offset, 64 x 64
-      {220, 50, 284, 82},     // (200, 20) + offset, 64 x 32
-      {338, 96, 366, 156},    // centred at (352, 126), 32 wide and 64 high once turned
-      {420, 230, 500, 270},   // (400, 200) + offset, 80 x 40
-      {620, 530, 700, 590},   // (600, 500) + offset, 80 x 60
+      1000,
+      700,
+      1,
+      {530, 320, 570, 360},  // the 3D view is not doubled
+      {40, 50, 104, 114},    // (20, 20) + offset, 64 x 64
+      {220, 50, 284, 82},    // (200, 20) + offset, 64 x 32
+      {338, 96, 366, 156},   // centred at (352, 126), 32 wide and 64 high once turned
+      {420, 230, 500, 270},  // (400, 200) + offset, 80 x 40
+      {620, 530, 700, 590},  // (600, 500) + offset, 80 x 60
       "scene_display_type_1.png",
   };
   SKIF::displayType = layout.displayType;

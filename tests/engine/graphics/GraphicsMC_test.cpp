@@ -28,7 +28,8 @@ class DrawingContext : public gfxtest::DrawingContextTest {
     writeResource("skarnh/f.mcm", writeMcm(gfxtest::sampleModel(2)));
     writeResource("skarnh/m_00.mca", writeMca(gfxtest::sampleAction(10, 1)));
     writeResource("skarnh/m_01.mca", writeMca(gfxtest::sampleAction(20, 1)));
-    writeResource("skarnh/t.mct", writeMct(gfxtest::plainTexture(64, 32, abgr(255, 255, 255, 255))));
+    writeResource("skarnh/t.mct",
+                  writeMct(gfxtest::plainTexture(64, 32, abgr(255, 255, 255, 255))));
     BmpImage bmp;
     bmp.width = 2;
     bmp.height = 2;

@@ -68,7 +68,8 @@ class Overlays : public gfxtest::DrawingContextTest {
  protected:
   void start(int width, int height, int displayType) {
     startDisplay(width, height, width, height, displayType);
-    writeResource("skarnh/t.mct", writeMct(gfxtest::plainTexture(64, 32, abgr(255, 255, 255, 255))));
+    writeResource("skarnh/t.mct",
+                  writeMct(gfxtest::plainTexture(64, 32, abgr(255, 255, 255, 255))));
     graphics = new GraphicsMC();
     graphics->initTextures(2);
     ASSERT_EQ(graphics->readTexture(0, "skarnh/t", files()), 0);
@@ -119,8 +120,9 @@ TEST(ImageInfo, AnchorsPlaceTheDestination) {
   };
   // At (100, 100); bit 1 centre x, 2 right, 4 centre y, 8 bottom; centres win.
   const Case cases[] = {
-      {0, 40, 20, 100, 100}, {1 | 8, 40, 20, 80, 80}, {2, 40, 20, 60, 100}, {4, 40, 20, 100, 90},
-      {1 | 2, 40, 20, 80, 100}, {4 | 8, 40, 20, 100, 90}, {1 | 4, 41, 21, 80, 90}, {1, -41, 20, 120, 100},
+      {0, 40, 20, 100, 100},   {1 | 8, 40, 20, 80, 80},  {2, 40, 20, 60, 100},
+      {4, 40, 20, 100, 90},    {1 | 2, 40, 20, 80, 100}, {4 | 8, 40, 20, 100, 90},
+      {1 | 4, 41, 21, 80, 90}, {1, -41, 20, 120, 100},
   };
   for (const Case& c : cases) {
     ImageInfo image;

@@ -58,8 +58,8 @@ TEST_F(GraphicsContext, MadeOnceReleasedAtPauseAndMadeAgainWithoutLeaking) {
   // A resume with the context still live releases it first.
   mceTest_resetRecord();
   m_states->resume();
-  EXPECT_EQ(kinds(),
-            (std::vector<int32_t>{MCE_REC_RELEASE, MCE_REC_CREATE, MCE_REC_SYNC, MCE_REC_CONTEXT_SIZE}));
+  EXPECT_EQ(kinds(), (std::vector<int32_t>{MCE_REC_RELEASE, MCE_REC_CREATE, MCE_REC_SYNC,
+                                           MCE_REC_CONTEXT_SIZE}));
   EXPECT_EQ(mceTest_liveObjects(MCE_CLASS_GRAPHICS3D), 1);
 
   delete graphics;
@@ -146,7 +146,8 @@ TEST_F(Resources, AModelCountsItsBonesStripsHelpersAndWrapsItsAppearances) {
 
   tagNodeDeformer* deformer = mceFigure_getNodeDeformer(figure->getModel());
   ASSERT_EQ(mceNodeDeformer_getNodeNum(deformer), 1);
-  EXPECT_EQ(mceObject3D_getClassType(mceNodeDeformer_getNode(deformer, 0, nullptr)), MCE_CLASS_NODE_ATTACHMENT);
+  EXPECT_EQ(mceObject3D_getClassType(mceNodeDeformer_getNode(deformer, 0, nullptr)),
+            MCE_CLASS_NODE_ATTACHMENT);
 
   ASSERT_EQ(figure->getAppearanceCount(), 3);
   for (int j = 0; j < 3; ++j) {
@@ -226,8 +227,8 @@ TEST_F(Resources, TextureRegionsAndTheTransparentColour) {
   paletted.pixelFormat = MCE_PIXEL_PALETTE8;
   paletted.width = paletted.storedWidth = 4;
   paletted.height = paletted.storedHeight = 1;
-  paletted.palette = {gfxtest::abgr(0, 255, 0, 255), gfxtest::abgr(255, 0, 0, 255), gfxtest::abgr(0, 255, 0, 128),
-                      gfxtest::abgr(0, 254, 0, 255)};
+  paletted.palette = {gfxtest::abgr(0, 255, 0, 255), gfxtest::abgr(255, 0, 0, 255),
+                      gfxtest::abgr(0, 255, 0, 128), gfxtest::abgr(0, 254, 0, 255)};
   paletted.pixels = {0, 1, 2, 3};
   writeResource("skarnh/keyed.mct", writeMct(paletted));
   MCTextureTable* keyed = MCTextureTable::createInstance("skarnh/keyed.mct", files());
@@ -244,7 +245,8 @@ TEST_F(Resources, TextureRegionsAndTheTransparentColour) {
 // A bitmap of w x h pixels, rows from the bottom.
 class FixedBitmap : public IGraphicsBitmap {
  public:
-  FixedBitmap(int w, int h, std::vector<uint32_t> pixels) : m_w(w), m_h(h), m_pixels(std::move(pixels)) {}
+  FixedBitmap(int w, int h, std::vector<uint32_t> pixels)
+      : m_w(w), m_h(h), m_pixels(std::move(pixels)) {}
   int getWidth() override { return m_w; }
   int getHeight() override { return m_h; }
   const void* getPixels() override { return m_pixels.empty() ? nullptr : m_pixels.data(); }

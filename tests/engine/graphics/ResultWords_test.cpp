@@ -34,11 +34,11 @@ void note(const int32_t* out) {
 }  // namespace
 
 // Each passes the call on unchanged.
-#define SK_PASS_ON(result, name, params, args)                                  \
-  extern "C" result name params {                                               \
-    static auto real = libraryFunction<result(*) params>(#name);                \
-    note(out);                                                                  \
-    return real args;                                                           \
+#define SK_PASS_ON(result, name, params, args)                   \
+  extern "C" result name params {                                \
+    static auto real = libraryFunction<result(*) params>(#name); \
+    note(out);                                                   \
+    return real args;                                            \
   }
 
 SK_PASS_ON(tagGraphics3D*, mceGraphics3D_create, (int32_t * out), (out))
@@ -48,10 +48,11 @@ SK_PASS_ON(uint32_t, mceAppearance_getColor, (tagAppearance * a, int32_t which, 
 SK_PASS_ON(tagCamera*, mceCamera_create, (int32_t * out), (out))
 SK_PASS_ON(tagLight*, mceLight_create, (int32_t type, int32_t* out), (type, out))
 SK_PASS_ON(tagTexture*, mceTexture_create,
-           (int32_t kind, int32_t format, int32_t width, int32_t height, int32_t flags, int32_t* out),
+           (int32_t kind, int32_t format, int32_t width, int32_t height, int32_t flags,
+            int32_t* out),
            (kind, format, width, height, flags, out))
-SK_PASS_ON(tagTexture*, mceTextureTable_getTexture, (tagTextureTable * t, int32_t index, int32_t* out),
-           (t, index, out))
+SK_PASS_ON(tagTexture*, mceTextureTable_getTexture,
+           (tagTextureTable * t, int32_t index, int32_t* out), (t, index, out))
 SK_PASS_ON(tagNodeDeformerNode*, mceNodeDeformer_getNode,
            (tagNodeDeformer * d, int32_t index, int32_t* out), (d, index, out))
 SK_PASS_ON(tagIndexBuffer*, mceIndexBuffer_create_e, (int32_t size, int32_t capacity, int32_t* out),
@@ -87,9 +88,9 @@ TEST_F(ResultWords, EveryCreateAndQueryCallGetsTheAddressOfAResultWord) {
     GraphicsMC graphics;  // the context, a camera and an appearance
     graphics.initFigures(1);
     graphics.initTextures(1);
-    ASSERT_EQ(graphics.readFigure(0, "skarnh/f", files()), 0);  // nodes, appearances
+    ASSERT_EQ(graphics.readFigure(0, "skarnh/f", files()), 0);   // nodes, appearances
     ASSERT_EQ(graphics.readTexture(0, "skarnh/t", files()), 0);  // texture 0 of the table
-    graphics.getFigure(0)->setMaterialColor(1, 2, 3);           // colours read back
+    graphics.getFigure(0)->setMaterialColor(1, 2, 3);            // colours read back
     graphics.getFigure(0)->getAppearance(0)->setAlpha(0.5f);
     OneWhitePixel pixel;
     delete MCTextureTable::createInstance(&pixel);

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/app/ApplicationHooks.h"
 #include "engine/app/ApplicationManager.h"
+#include "engine/app/IApplication.h"
 #include "engine/host/HostClassNames.h"
 #include "engine/host/HostEntry.h"
 #include "engine/host/SKIF.h"
 #include "engine/host/memdup.h"
-#include "engine/app/ApplicationHooks.h"
-#include "engine/app/IApplication.h"
 #include "tests/support/IdleTestApplication.h"
 
 // This program runs the frame with an application that builds nothing, so
@@ -26,8 +26,8 @@ TEST(HostStart, DisplayTypeFromTheReportedSize) {
   struct Case {
     int width, height, displayType;
   };
-  const Case cases[] = {{480, 640, 1}, {959, 639, 0}, {960, 320, 1}, {480, 320, 0},
-                        {1280, 720, 1}, {320, 480, 0}};
+  const Case cases[] = {{480, 640, 1}, {959, 639, 0},  {960, 320, 1},
+                        {480, 320, 0}, {1280, 720, 1}, {320, 480, 0}};
   for (const Case& c : cases) {
     Start(c.width, c.height, false, c.width, c.height);
     EXPECT_EQ(SKIF::displayType, c.displayType) << c.width << "x" << c.height;

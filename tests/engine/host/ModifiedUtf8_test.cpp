@@ -24,17 +24,18 @@ TEST(ModifiedUtf8, PassesWhatTheJvmTakesAndRewritesTheRest) {
   };
   const Case cases[] = {
       {"plain ASCII", true, "plain ASCII"},
-      {"caf\xC3\xA9", true, "caf\xC3\xA9"},                           // é
+      {"caf\xC3\xA9", true, "caf\xC3\xA9"},                            // é
       {"\xE7\x8B\xA9\xE3\x82\x8A", true, "\xE7\x8B\xA9\xE3\x82\x8A"},  // 狩り
-      {"\xED\xA0\xBD\xED\xB8\x80", true, "\xED\xA0\xBD\xED\xB8\x80"},  // a pair, as the JVM writes it
+      {"\xED\xA0\xBD\xED\xB8\x80", true,
+       "\xED\xA0\xBD\xED\xB8\x80"},  // a pair, as the JVM writes it
       // U+1F600 as four bytes becomes the pair D83D DE00.
       {"a\xF0\x9F\x98\x80z", false, "a\xED\xA0\xBD\xED\xB8\x80z"},
       // Malformed bytes become U+FFFD, one for each byte not taken.
       {"\xFF", false, "\xEF\xBF\xBD"},
-      {"x\x80y", false, "x\xEF\xBF\xBDy"},                        // stray continuation
-      {"\xC0\xAF", false, "\xEF\xBF\xBD\xEF\xBF\xBD"},            // overlong '/'
-      {"\xE7\x8B", false, "\xEF\xBF\xBD\xEF\xBF\xBD"},            // cut at the end
-      {"\xF4\x90\x80\x80", false,                                 // past U+10FFFF
+      {"x\x80y", false, "x\xEF\xBF\xBDy"},              // stray continuation
+      {"\xC0\xAF", false, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong '/'
+      {"\xE7\x8B", false, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut at the end
+      {"\xF4\x90\x80\x80", false,                       // past U+10FFFF
        "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"", true, ""},
   };

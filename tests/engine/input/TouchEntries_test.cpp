@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/AndroidNative.h"
+#include "engine/app/ApplicationHooks.h"
 #include "engine/app/ApplicationManager.h"
+#include "engine/app/IApplication.h"
 #include "engine/input/ITouchPoint.h"
 #include "engine/input/TouchHandlers.h"
 #include "engine/input/TouchManager.h"
-#include "engine/app/ApplicationHooks.h"
-#include "engine/app/IApplication.h"
 #include "tests/support/IdleTestApplication.h"
 
 // This program runs the frame with an application that builds nothing, so
@@ -24,11 +24,11 @@ TEST(TouchEntries, ShiftByHalfTheSizeDifferenceTruncatedTowardZero) {
     float expectedX, expectedY;
   };
   const Case cases[] = {
-      {480, 320, 480, 320, 100, 50, 100, 50},    // no difference
-      {480, 320, 541, 361, 100, 50, 70, 30},     // 61 / 2 = 30, 41 / 2 = 20
-      {480, 320, 479, 319, 100, 50, 100, 50},    // -1 / 2 = 0
-      {480, 320, 477, 317, 100, 50, 101, 51},    // -3 / 2 = -1
-      {960, 640, 1024, 768, 10, 20, -22, -44},   // left of and above the area
+      {480, 320, 480, 320, 100, 50, 100, 50},   // no difference
+      {480, 320, 541, 361, 100, 50, 70, 30},    // 61 / 2 = 30, 41 / 2 = 20
+      {480, 320, 479, 319, 100, 50, 100, 50},   // -1 / 2 = 0
+      {480, 320, 477, 317, 100, 50, 101, 51},   // -3 / 2 = -1
+      {960, 640, 1024, 768, 10, 20, -22, -44},  // left of and above the area
   };
   for (const Case& c : cases) {
     AndroidNativeMain(c.width, c.height, false, c.maxWidth, c.maxHeight);

@@ -71,7 +71,7 @@ TEST(TouchPoint, ANewTouchStartsWithCleanEdges) {
   point.update();
   point.update();
   point.onMsgEnd(1, 1);
-  point.update();  // release frame
+  point.update();             // release frame
   point.onMsgBegin(5, 5, 1);  // taken again at once
   point.update();
   EXPECT_TRUE(point.isTouchOnce());
@@ -174,16 +174,15 @@ TEST_F(Touches, RectanglesIncludeTheirEdgesAndDoubleOnDisplayType1) {
     bool inside;
   };
   const Case cases[] = {
-      {0, 50, 60, 50, 60, 0, 0, true},        // a one-pixel rectangle
-      {0, 100, 60, 50, 60, 50, 10, true},     // the right edge x + w
+      {0, 50, 60, 50, 60, 0, 0, true},           // a one-pixel rectangle
+      {0, 100, 60, 50, 60, 50, 10, true},        // the right edge x + w
       {0, 100.9f, 70.9f, 50, 60, 50, 10, true},  // truncated, still on the edges
-      {0, 101, 60, 50, 60, 50, 10, false},    // one past the right edge
-      {0, 49.9f, 60, 50, 60, 50, 10, false},  // left of the left edge
-      {0, 75, 71, 50, 60, 50, 10, false},     // below the bottom edge
-      {1, 188, 44, 0, 0, 94, 22, true},       // the doubled corner
-      {1, 189, 44, 0, 0, 94, 22, false},
-      {1, 188, 45, 0, 0, 94, 22, false},
-      {1, 100, 120, 50, 60, 0, 0, true},      // doubled position
+      {0, 101, 60, 50, 60, 50, 10, false},       // one past the right edge
+      {0, 49.9f, 60, 50, 60, 50, 10, false},     // left of the left edge
+      {0, 75, 71, 50, 60, 50, 10, false},        // below the bottom edge
+      {1, 188, 44, 0, 0, 94, 22, true},          // the doubled corner
+      {1, 189, 44, 0, 0, 94, 22, false},        {1, 188, 45, 0, 0, 94, 22, false},
+      {1, 100, 120, 50, 60, 0, 0, true},  // doubled position
       {1, 50, 60, 50, 60, 0, 0, false},
   };
   for (const Case& c : cases) {
@@ -241,8 +240,8 @@ TEST(TouchPoint, PadRotateIsTheMoveDirectionInTurns) {
     float dx, dy, turns;
   };
   // Screen y grows downward: a move up the screen points at 0.
-  const Case cases[] = {{0, -10, 0.0f}, {-10, 0, 0.25f}, {0, 10, 0.5f}, {10, 0, 0.75f},
-                        {0, 0, 0.0f}};
+  const Case cases[] = {
+      {0, -10, 0.0f}, {-10, 0, 0.25f}, {0, 10, 0.5f}, {10, 0, 0.75f}, {0, 0, 0.0f}};
   for (const Case& c : cases) {
     TouchPoint point(0);
     point.onMsgBegin(100, 100, 0);

@@ -39,8 +39,7 @@ TEST_F(AdHocTransport, OneInstanceUntilItIsDeleted) {
 
 TEST_F(AdHocTransport, PayloadsTooLongForAFrameFailWithPacketBufferOverflow) {
   static unsigned char payload[2048];
-  const unsigned int lengths[] = {1021u, 2048u, 0x7fffffffu, 0xfffffffcu, 0xfffffffdu,
-                                  0xffffffffu};
+  const unsigned int lengths[] = {1021u, 2048u, 0x7fffffffu, 0xfffffffcu, 0xfffffffdu, 0xffffffffu};
   for (unsigned int length : lengths) {
     for (int addressed = 0; addressed < 2; ++addressed) {
       INetworkError* error = nullptr;
@@ -56,8 +55,8 @@ TEST_F(AdHocTransport, PayloadsTooLongForAFrameFailWithPacketBufferOverflow) {
       EXPECT_EQ(error->getFailureReason().length(), 0);
       delete error;
     }
-    EXPECT_FALSE(manager->sendPacketToAll(1u, payload, length,
-                                          INetworkManager::eSendMode_Reliable, nullptr));
+    EXPECT_FALSE(manager->sendPacketToAll(1u, payload, length, INetworkManager::eSendMode_Reliable,
+                                          nullptr));
   }
 }
 

@@ -11,8 +11,12 @@ namespace {
 std::string bytesOf(const String& text) { return std::string(text.toCharArray(), text.length()); }
 
 TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
-  const char* const cases[][2] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                  {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+  const char* const cases[][2] = {{"", ""},
+                                  {"f", "Zg=="},
+                                  {"fo", "Zm8="},
+                                  {"foo", "Zm9v"},
+                                  {"foob", "Zm9vYg=="},
+                                  {"fooba", "Zm9vYmE="},
                                   {"foobar", "Zm9vYmFy"}};
   for (const auto& c : cases) {
     EXPECT_EQ(bytesOf(AdHocNetworkManager::encodeBase64(String(c[0]))), c[1]) << c[0];
@@ -32,9 +36,9 @@ TEST(Base64, CarriesEveryByteValue) {
 
 TEST(Base64, DecodingDoesNotCheckItsInput) {
   const char* const cases[][2] = {
-      {"Zm9vYg", "foob"},   // padding left off
-      {"Zg==Zm9v", "f"},    // stops at the first "="
-      {"Z", ""},            // six bits make no byte
+      {"Zm9vYg", "foob"},  // padding left off
+      {"Zg==Zm9v", "f"},   // stops at the first "="
+      {"Z", ""},           // six bits make no byte
       {"====", ""},
   };
   for (const auto& c : cases) {

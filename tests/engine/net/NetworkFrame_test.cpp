@@ -27,12 +27,9 @@ TEST(NetworkFrame, ChannelIsWrittenLittleEndianBeforeThePayload) {
     unsigned char header[4];
   };
   const Case cases[] = {
-      {0u, {0x00, 0x00, 0x00, 0x00}},
-      {1u, {0x01, 0x00, 0x00, 0x00}},
-      {4u, {0x04, 0x00, 0x00, 0x00}},
-      {0x01020304u, {0x04, 0x03, 0x02, 0x01}},
-      {0x800000ffu, {0xff, 0x00, 0x00, 0x80}},
-      {0xfffffffeu, {0xfe, 0xff, 0xff, 0xff}},
+      {0u, {0x00, 0x00, 0x00, 0x00}},          {1u, {0x01, 0x00, 0x00, 0x00}},
+      {4u, {0x04, 0x00, 0x00, 0x00}},          {0x01020304u, {0x04, 0x03, 0x02, 0x01}},
+      {0x800000ffu, {0xff, 0x00, 0x00, 0x80}}, {0xfffffffeu, {0xfe, 0xff, 0xff, 0xff}},
   };
   const unsigned char payload[] = {0xaa, 0x00, 0x7f, 0x80, 0xff};
   for (const Case& c : cases) {
@@ -60,11 +57,10 @@ TEST(NetworkFrame, PayloadsBeyond1020BytesDoNotFitEvenWhereLengthPlusHeaderWraps
     bool fits;
   };
   const Case cases[] = {
-      {0u, true},           {1019u, true},        {1020u, true},
-      {1021u, false},       {1024u, false},       {0x80000000u, false},
-      {0xfffffffcu, false},  // + 4 wraps to 0
-      {0xfffffffdu, false},  // + 4 wraps to 1
-      {0xffffffffu, false},  // + 4 wraps to 3
+      {0u, true},           {1019u, true},        {1020u, true},        {1021u, false},
+      {1024u, false},       {0x80000000u, false}, {0xfffffffcu, false},  // + 4 wraps to 0
+      {0xfffffffdu, false},                                              // + 4 wraps to 1
+      {0xffffffffu, false},                                              // + 4 wraps to 3
   };
   static unsigned char payload[NetworkFrame::kMaxSize];
   for (const Case& c : cases) {
@@ -113,7 +109,7 @@ TEST(NetworkPacket, AFrameShorterThanItsHeaderCarriesNothing) {
 }
 
 TEST(NetworkPeer, HostStatesZeroToFourArriveOneHigherAnyOtherAsZero) {
-  const int32_t cases[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5},
+  const int32_t cases[][2] = {{0, 1}, {1, 2},  {2, 3},   {3, 4},         {4, 5},
                               {5, 0}, {-1, 0}, {100, 0}, {INT32_MIN, 0}, {INT32_MAX, 0}};
   for (const auto& c : cases) EXPECT_EQ(NetworkPeer::stateFromHost(c[0]), c[1]) << c[0];
   NetworkPeer peer(String("BB:01"), 4);

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/app/AndroidNative.h"
+#include "engine/app/ApplicationHooks.h"
 #include "engine/app/ApplicationManager.h"
 #include "engine/app/GameStateManager.h"
+#include "engine/app/IApplication.h"
 #include "engine/files/Localize.h"
 #include "engine/sound/IVibeManager.h"
 #include "engine/sound/SKSoundManager.h"
 #include "engine/sound/Sound.h"
-#include "engine/app/ApplicationHooks.h"
-#include "engine/app/IApplication.h"
 #include "tests/support/IdleTestApplication.h"
 
 // This program runs the frame with an application that builds nothing, so
@@ -122,7 +122,7 @@ TEST(SKSoundManager, SplitsCuesBetweenMusicAndEffects) {
   cues.play(29, false, 200);
   cues.play(0, false, 5);
   cues.push(28, true);
-  cues.push(29, true);            // an effect cue: nothing
+  cues.push(29, true);                       // an effect cue: nothing
   cues.playSE(5, 10, &position, &listener);  // a music cue: nothing
   cues.playSE(35, 40, &position, &listener);
   cues.stopBGM();

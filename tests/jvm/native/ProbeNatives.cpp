@@ -23,7 +23,7 @@ JNIEXPORT jstring JNICALL Java_org_skengine_test_Probe_takeEvents(JNIEnv* env, j
 }
 
 JNIEXPORT void JNICALL Java_org_skengine_test_Probe_queueAction(JNIEnv* env, jclass,
-                                                                 jstring action) {
+                                                                jstring action) {
   const char* chars = env->GetStringUTFChars(action, nullptr);
   if (chars == nullptr) return;
   probe::queueAction(chars);
@@ -45,13 +45,12 @@ JNIEXPORT jboolean JNICALL Java_org_skengine_test_Probe_holdsHost(JNIEnv*, jclas
 JNIEXPORT jint JNICALL Java_org_skengine_test_Probe_startEngineWith(JNIEnv* env, jclass,
                                                                     jobject host, jint width,
                                                                     jint height, jboolean flag,
-                                                                    jint maxWidth,
-                                                                    jint maxHeight) {
+                                                                    jint maxWidth, jint maxHeight) {
   return SK_HOST_ENTRY(StartEngine)(env, host, width, height, flag, maxWidth, maxHeight);
 }
 
 JNIEXPORT void JNICALL Java_org_skengine_test_Probe_setStereoAnswers(JNIEnv*, jclass,
-                                                                      jint hardEnable, jint info) {
+                                                                     jint hardEnable, jint info) {
   mceTest_setStereoAnswers(static_cast<uint8_t>(hardEnable), info);
 }
 
@@ -64,7 +63,8 @@ JNIEXPORT jstring JNICALL Java_org_skengine_test_Probe_stereoState(JNIEnv* env, 
   const std::string text =
       "enable=" + std::to_string(state.enableCalls) + "/" + std::to_string(state.lastEnableValue) +
       " info=" + std::to_string(state.infoCalls) + "/" + std::to_string(state.lastInfoValue) + "/" +
-      std::to_string(state.lastInfoOption) + " matched=" + std::to_string(state.infoScratchMatched) +
+      std::to_string(state.lastInfoOption) +
+      " matched=" + std::to_string(state.infoScratchMatched) +
       " view=" + std::to_string(state.viewCalls) + "/" + std::to_string(state.lastViewMode) + "/" +
       std::to_string(state.lastViewOption);
   return env->NewStringUTF(text.c_str());

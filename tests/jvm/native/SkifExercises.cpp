@@ -123,11 +123,10 @@ void btPackets() {
               " data=" + (data.data != nullptr ? probe::hex(data.data, data.size) : "null");
       std::free(data.data);
     } else {
-      line += " untouched=" +
-              std::string(data.address == nullptr && data.data == nullptr && data.size == 77 &&
-                                  data.state == 77
-                              ? "yes"
-                              : "no");
+      line += " untouched=" + std::string(data.address == nullptr && data.data == nullptr &&
+                                                  data.size == 77 && data.state == 77
+                                              ? "yes"
+                                              : "no");
     }
     event(line);
   }

@@ -48,10 +48,10 @@ TestApplication::~TestApplication() {
   // The application manager is being torn down around us: its display
   // settings are already gone, and the getters must say so safely.
   ApplicationManager* manager = ApplicationManager::instance;
-  probe::event("app.deleted " + (manager != nullptr ? sizes(manager) : std::string("no manager")) +
-               " common=" + number(Common::getDisplayWidth()) + "x" +
-               number(Common::getDisplayHeight()) + " touches=" +
-               (manager != nullptr && manager->getTouchManager() != nullptr ? "yes" : "none"));
+  probe::event(
+      "app.deleted " + (manager != nullptr ? sizes(manager) : std::string("no manager")) +
+      " common=" + number(Common::getDisplayWidth()) + "x" + number(Common::getDisplayHeight()) +
+      " touches=" + (manager != nullptr && manager->getTouchManager() != nullptr ? "yes" : "none"));
   delete m_sound;
   m_sound = nullptr;
   delete m_states;
@@ -62,12 +62,11 @@ TestApplication::~TestApplication() {
 void TestApplication::onInitialize(IApplicationManager* manager) {
   m_sound = ClassFactory::createSoundManager();
   m_states = new GameStateManager(manager, m_sound, ClassFactory::createTwitterManager());
-  probe::event("app.onInitialize " + sizes(manager) + " common=" +
-               number(Common::getDisplayWidthMax()) + "x" + number(Common::getDisplayHeightMax()) +
-               " rate=" +
-               number(static_cast<ApplicationManager*>(manager)->getFrameRate()) +
-               " language=" + number(SKIF::m_languageID) +
-               " displayType=" + number(SKIF::displayType));
+  probe::event(
+      "app.onInitialize " + sizes(manager) + " common=" + number(Common::getDisplayWidthMax()) +
+      "x" + number(Common::getDisplayHeightMax()) +
+      " rate=" + number(static_cast<ApplicationManager*>(manager)->getFrameRate()) +
+      " language=" + number(SKIF::m_languageID) + " displayType=" + number(SKIF::displayType));
   m_states->pushState((new ProbeState("A"))->initialize());
 }
 
@@ -148,8 +147,9 @@ void ProbeState::act(const std::string& action) {
     String version = getAppManager()->getVersionString();
     probe::event("getVersionString=\"" + std::string(version.toCharArray()) + "\"");
   } else if (verb == "app" && argument == "time") {
-    probe::event("getTime(3)=" + std::to_string(getAppManager()->getTime(IApplicationManager::eTime_3)) +
-                 " getTime(0)=" + std::to_string(getAppManager()->getTime(IApplicationManager::eTime_0)));
+    probe::event(
+        "getTime(3)=" + std::to_string(getAppManager()->getTime(IApplicationManager::eTime_3)) +
+        " getTime(0)=" + std::to_string(getAppManager()->getTime(IApplicationManager::eTime_0)));
   } else if (verb == "file") {
     readResource(argument);
   } else if (verb == "skif") {
@@ -191,9 +191,8 @@ void ProbeState::reportTouches() {
   }
   for (int i = 0; i < touches->getTouchLoggerCount(); ++i) {
     TouchLogger* logger = touches->getTouchLogger(i);
-    probe::event("live trail frames=" + number(logger->getTouchFrame()) +
-                 " points=" + number(logger->getPointLogCount()) +
-                 " end=" + point(logger->getEndPoint()));
+    probe::event("live trail frames=" + number(logger->getTouchFrame()) + " points=" +
+                 number(logger->getPointLogCount()) + " end=" + point(logger->getEndPoint()));
   }
   for (int i = 0; i < touches->getReleasedLoggerCount(); ++i) {
     TouchLogger* logger = touches->getReleasedLogger(i);

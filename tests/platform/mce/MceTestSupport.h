@@ -74,7 +74,8 @@ inline McmPose pose(McmVec3 t, McmQuat r = McmQuat{}, McmVec3 s = McmVec3{1.0f, 
 // A flat quad of two triangles in the x-y plane facing +z, from (x0, y0) to
 // (x1, y1) at depth z, following bone (or none), texture corners 0..1 with v
 // growing downward.
-inline void addQuad(McmModel& m, McmPart& part, float x0, float y0, float x1, float y1, float z, int32_t bone) {
+inline void addQuad(McmModel& m, McmPart& part, float x0, float y0, float x1, float y1, float z,
+                    int32_t bone) {
   const uint16_t base = static_cast<uint16_t>(m.vertices.size());
   m.vertices.push_back(McmVertex{McmVec3{x0, y0, z}, 0.0f, 1.0f, bone});
   m.vertices.push_back(McmVertex{McmVec3{x1, y0, z}, 1.0f, 1.0f, bone});
@@ -86,8 +87,8 @@ inline void addQuad(McmModel& m, McmPart& part, float x0, float y0, float x1, fl
 }
 
 // A texture of RGBA colours (r | g << 8 | b << 16 | a << 24), rows from the top.
-inline MctTexture rgbaTexture(uint16_t width, uint16_t height, uint16_t storedWidth, uint16_t storedHeight,
-                              std::vector<uint32_t> pixels) {
+inline MctTexture rgbaTexture(uint16_t width, uint16_t height, uint16_t storedWidth,
+                              uint16_t storedHeight, std::vector<uint32_t> pixels) {
   MctTexture t;
   t.pixelFormat = MCE_PIXEL_RGBA8888;
   t.width = width;
@@ -98,7 +99,8 @@ inline MctTexture rgbaTexture(uint16_t width, uint16_t height, uint16_t storedWi
   return t;
 }
 
-inline void expectMatrix(const tagTransform& t, const float (&expected)[16], float tolerance = 0.0f) {
+inline void expectMatrix(const tagTransform& t, const float (&expected)[16],
+                         float tolerance = 0.0f) {
   for (int i = 0; i < 16; ++i) {
     if (tolerance == 0.0f) {
       EXPECT_EQ(t.m[i], expected[i]) << "element " << i;

@@ -9,7 +9,9 @@
 
 namespace mcetest {
 
-inline uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+inline uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  return r | g << 8 | b << 16 | a << 24;
+}
 
 class RasterTest : public MceTest {
  protected:
@@ -69,9 +71,11 @@ class RasterTest : public MceTest {
     std::string diff;
     for (int32_t y = 0; y < height_; ++y) {
       for (int32_t x = 0; x < width_; ++x) {
-        uint32_t got = mceFrame_pixel(context_, x, y), want = expected_[static_cast<size_t>(y * width_ + x)];
+        uint32_t got = mceFrame_pixel(context_, x, y),
+                 want = expected_[static_cast<size_t>(y * width_ + x)];
         if (got != want) {
-          diff += "(" + std::to_string(x) + "," + std::to_string(y) + ") got " + hex(got) + " want " + hex(want) + "\n";
+          diff += "(" + std::to_string(x) + "," + std::to_string(y) + ") got " + hex(got) +
+                  " want " + hex(want) + "\n";
         }
       }
     }

@@ -45,8 +45,9 @@ TEST_F(MceContext, StateCallsAreRecordedInOrderWithTheirArguments) {
   mceGraphics3D_flush(other);
   mceObject3D_unref(other);
 
-  const int32_t kinds[] = {MCE_REC_CREATE, MCE_REC_SYNC, MCE_REC_CONTEXT_SIZE, MCE_REC_CLIP, MCE_REC_VIEWPORT_2D,
-                           MCE_REC_VIEWPORT, MCE_REC_CLEAR, MCE_REC_FLUSH, MCE_REC_RELEASE};
+  const int32_t kinds[] = {MCE_REC_CREATE, MCE_REC_SYNC,        MCE_REC_CONTEXT_SIZE,
+                           MCE_REC_CLIP,   MCE_REC_VIEWPORT_2D, MCE_REC_VIEWPORT,
+                           MCE_REC_CLEAR,  MCE_REC_FLUSH,       MCE_REC_RELEASE};
   ASSERT_EQ(mceTest_recordCount(), 9);
   uint32_t serial = mceTest_record(0)->contextSerial;
   EXPECT_NE(serial, 0u);
@@ -226,8 +227,9 @@ TEST_F(MceContext, AFigureDrawRecordsWhatItUsed) {
   EXPECT_EQ(f.lights[0].type, MCE_LIGHT_AMBIENT);
   EXPECT_EQ(f.lights[1].serial, 0u);
 
-  for (void* o : {static_cast<void*>(model), static_cast<void*>(action), static_cast<void*>(first),
-                  static_cast<void*>(second), static_cast<void*>(camera), static_cast<void*>(ambient)}) {
+  for (void* o :
+       {static_cast<void*>(model), static_cast<void*>(action), static_cast<void*>(first),
+        static_cast<void*>(second), static_cast<void*>(camera), static_cast<void*>(ambient)}) {
     mceObject3D_unref(o);
   }
 }
@@ -267,7 +269,8 @@ TEST_F(MceContext, ARectangleDrawRecordsEveryArgumentAndItsTexture) {
   mceAppearance_setTextureBlendMode(a, 0, MCE_TEXBLEND_REPLACE);
   tagRegionF region;
   mceRegionF_set(&region, 0, 0, 0.5f, 0.25f);
-  ASSERT_EQ(mceGraphics3D_drawRect(context_, -3, 4, 60, -80, 0.25f, 0x7F0000FFu, a, &region, MCE_RECT_TEXTURED),
+  ASSERT_EQ(mceGraphics3D_drawRect(context_, -3, 4, 60, -80, 0.25f, 0x7F0000FFu, a, &region,
+                                   MCE_RECT_TEXTURED),
             MCE_OK);
   const mceTestRectDraw& r = last().rect;
   EXPECT_EQ(last().kind, MCE_REC_DRAW_RECT);

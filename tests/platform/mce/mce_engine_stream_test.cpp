@@ -14,8 +14,8 @@ TEST_F(MceEngineStream, EveryFormatLoadsThroughTheEngineStream) {
   bmp.width = 2;
   bmp.height = 1;
   bmp.pixels = {0xFF0000FFu, 0xFF00FF00u};
-  const std::vector<std::vector<uint8_t>> files = {sampleModelBytes(), sampleActionBytes(), sampleTextureBytes(),
-                                                   writeBmp(bmp)};
+  const std::vector<std::vector<uint8_t>> files = {sampleModelBytes(), sampleActionBytes(),
+                                                   sampleTextureBytes(), writeBmp(bmp)};
   const int32_t classes[] = {MCE_CLASS_FIGURE, MCE_CLASS_ACTION_TABLE, MCE_CLASS_TEXTURE_TABLE,
                              MCE_CLASS_TEXTURE_TABLE};
   for (size_t i = 0; i < files.size(); ++i) {

@@ -5,11 +5,11 @@
 #include <functional>
 #include <limits>
 
+#include <fstream>
+#include <iterator>
 #include "tests/platform/mce/SampleContent.h"
 #include "tools/fixtures/MceByteWriter.h"
 #include "tools/fixtures/ResourceScramble.h"
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -21,7 +21,9 @@ tagTexture* textureOf(void* table) {
   return mceTextureTable_getTexture(static_cast<tagTextureTable*>(table), 0, nullptr);
 }
 
-uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  return r | g << 8 | b << 16 | a << 24;
+}
 
 TEST_F(MceLoader, AModelKeepsItsRestPoseAndParts) {
   LoadResult r = load(sampleModelBytes());
@@ -33,9 +35,11 @@ TEST_F(MceLoader, AModelKeepsItsRestPoseAndParts) {
   expectMatrix(bone, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 3, 1, 1});
 
   void* parts[2];
-  ASSERT_EQ(mceObject3D_findObject3D_a(r.object, MCE_CLASS_INDEX_BUFFER, MCE_ANY_USER_ID, parts, 2), 2);
+  ASSERT_EQ(mceObject3D_findObject3D_a(r.object, MCE_CLASS_INDEX_BUFFER, MCE_ANY_USER_ID, parts, 2),
+            2);
   mceTestAppearanceState head;
-  ASSERT_EQ(mceTest_appearanceState(mceIndexBuffer_getAppearance(static_cast<tagIndexBuffer*>(parts[1])), &head),
+  ASSERT_EQ(mceTest_appearanceState(
+                mceIndexBuffer_getAppearance(static_cast<tagIndexBuffer*>(parts[1])), &head),
             MCE_OK);
   EXPECT_EQ(head.color[MCE_COLOR_AMBIENT], 0x80102030u);
   EXPECT_EQ(head.color[MCE_COLOR_DIFFUSE], 0x804020FFu);
@@ -133,7 +137,8 @@ TEST_F(MceLoader, APalettedTextureLetsItsPaletteBeReadAndChanged) {
 
 // Bitmaps: every layout the loader reads, from images whose pixels are known.
 TEST_F(MceLoader, BitmapsOfEveryUncompressedLayoutLoad) {
-  const uint32_t red = rgba(255, 0, 0, 255), green = rgba(0, 255, 0, 255), blue = rgba(0, 0, 255, 255);
+  const uint32_t red = rgba(255, 0, 0, 255), green = rgba(0, 255, 0, 255),
+                 blue = rgba(0, 0, 255, 255);
   const uint32_t white = rgba(255, 255, 255, 255);
   struct Case {
     const char* name;
@@ -150,12 +155,15 @@ TEST_F(MceLoader, BitmapsOfEveryUncompressedLayoutLoad) {
     return b;
   };
   std::vector<Case> cases;
-  cases.push_back({"24 bits, bottom-up", image(3, 2, 24, {red, green, blue, white, red, green}), MCE_PIXEL_RGB888,
+  cases.push_back({"24 bits, bottom-up",
+                   image(3, 2, 24, {red, green, blue, white, red, green}),
+                   MCE_PIXEL_RGB888,
                    {red, green, blue, white, red, green}});
   {
     BmpImage b = image(2, 2, 32, {red, green, blue, white});
     b.topDown = true;
-    cases.push_back({"32 bits, top-down, alpha ignored", b, MCE_PIXEL_RGBA8888, {red, green, blue, white}});
+    cases.push_back(
+        {"32 bits, top-down, alpha ignored", b, MCE_PIXEL_RGBA8888, {red, green, blue, white}});
   }
   {
     BmpImage b = image(3, 1, 8, {2, 0, 1});
@@ -170,7 +178,10 @@ TEST_F(MceLoader, BitmapsOfEveryUncompressedLayoutLoad) {
   {
     BmpImage b = image(9, 1, 1, {1, 0, 0, 0, 0, 0, 0, 0, 1});
     b.palette = {green, red};
-    cases.push_back({"1 bit across a byte", b, MCE_PIXEL_PALETTE8, {red, green, green, green, green, green, green, green, red}});
+    cases.push_back({"1 bit across a byte",
+                     b,
+                     MCE_PIXEL_PALETTE8,
+                     {red, green, green, green, green, green, green, green, red}});
   }
   {
     BmpImage b = image(2, 1, 8, {1, 0});
@@ -180,21 +191,29 @@ TEST_F(MceLoader, BitmapsOfEveryUncompressedLayoutLoad) {
   }
   {
     // 5 bits 11111 -> 255, 10000 -> 132
-    cases.push_back({"16 bits 5-5-5", image(1, 1, 16, {rgba(255, 128, 0, 255)}), MCE_PIXEL_RGBA8888,
+    cases.push_back({"16 bits 5-5-5",
+                     image(1, 1, 16, {rgba(255, 128, 0, 255)}),
+                     MCE_PIXEL_RGBA8888,
                      {rgba(255, 132, 0, 255)}});
   }
   {
     BmpImage b = image(1, 1, 16, {0xF81Fu});  // 5-6-5: red and blue full, green 0
     b.bitFields = true;
     b.masks[0] = 0xF800, b.masks[1] = 0x07E0, b.masks[2] = 0x001F;
-    cases.push_back({"16 bits with masks after an info header", b, MCE_PIXEL_RGBA8888, {rgba(255, 0, 255, 255)}});
+    cases.push_back({"16 bits with masks after an info header",
+                     b,
+                     MCE_PIXEL_RGBA8888,
+                     {rgba(255, 0, 255, 255)}});
   }
   {
     BmpImage b = image(2, 1, 32, {0x80FF0000u, 0x0000FF00u});  // a r g b in the word
     b.headerSize = 108;
     b.bitFields = true;
-    b.masks[0] = 0x00FF0000, b.masks[1] = 0x0000FF00, b.masks[2] = 0x000000FF, b.masks[3] = 0xFF000000;
-    cases.push_back({"32 bits with alpha, version 4 header", b, MCE_PIXEL_RGBA8888,
+    b.masks[0] = 0x00FF0000, b.masks[1] = 0x0000FF00, b.masks[2] = 0x000000FF,
+    b.masks[3] = 0xFF000000;
+    cases.push_back({"32 bits with alpha, version 4 header",
+                     b,
+                     MCE_PIXEL_RGBA8888,
                      {rgba(255, 0, 0, 128), rgba(0, 255, 0, 0)}});
   }
   {
@@ -202,8 +221,12 @@ TEST_F(MceLoader, BitmapsOfEveryUncompressedLayoutLoad) {
     // reserved byte, 0 here, is no alpha.
     BmpImage b = image(2, 1, 32, {red, green});
     b.headerSize = 108;
-    b.masks[0] = 0x000000FF, b.masks[1] = 0x0000FF00, b.masks[2] = 0x00FF0000, b.masks[3] = 0xFF000000;
-    cases.push_back({"32 bits, version 4 header with masks but no bit fields", b, MCE_PIXEL_RGBA8888, {red, green}});
+    b.masks[0] = 0x000000FF, b.masks[1] = 0x0000FF00, b.masks[2] = 0x00FF0000,
+    b.masks[3] = 0xFF000000;
+    cases.push_back({"32 bits, version 4 header with masks but no bit fields",
+                     b,
+                     MCE_PIXEL_RGBA8888,
+                     {red, green}});
   }
   {
     BmpImage b = image(1, 1, 24, {blue});
@@ -223,7 +246,8 @@ TEST_F(MceLoader, BitmapsOfEveryUncompressedLayoutLoad) {
     EXPECT_EQ(mceTexture_getPixelFormat(t), c.format);
     for (int32_t y = 0; y < c.image.height; ++y) {
       for (int32_t x = 0; x < c.image.width; ++x) {
-        EXPECT_EQ(mceTest_texel(t, x, y), c.texels[static_cast<size_t>(y * c.image.width + x)]) << x << "," << y;
+        EXPECT_EQ(mceTest_texel(t, x, y), c.texels[static_cast<size_t>(y * c.image.width + x)])
+            << x << "," << y;
       }
     }
     mceObject3D_unref(r.object);
@@ -244,8 +268,9 @@ TEST_F(MceLoader, EveryTruncationFailsCleanly) {
   paletted.width = paletted.height = paletted.storedWidth = paletted.storedHeight = 2;
   paletted.pixels = {0, 1, 2, 3};
   const std::vector<std::pair<const char*, std::vector<uint8_t>>> files = {
-      {"model", sampleModelBytes()},       {"action", sampleActionBytes()}, {"texture", sampleTextureBytes()},
-      {"paletted", writeMct(paletted)},    {"bitmap", writeBmp(bmp)},
+      {"model", sampleModelBytes()},     {"action", sampleActionBytes()},
+      {"texture", sampleTextureBytes()}, {"paletted", writeMct(paletted)},
+      {"bitmap", writeBmp(bmp)},
   };
   for (const auto& file : files) {
     SCOPED_TRACE(file.first);
@@ -253,7 +278,8 @@ TEST_F(MceLoader, EveryTruncationFailsCleanly) {
     ASSERT_EQ(whole.error, MCE_OK);
     mceObject3D_unref(whole.object);
     for (size_t size = 0; size < file.second.size(); ++size) {
-      std::vector<uint8_t> prefix(file.second.begin(), file.second.begin() + static_cast<std::ptrdiff_t>(size));
+      std::vector<uint8_t> prefix(file.second.begin(),
+                                  file.second.begin() + static_cast<std::ptrdiff_t>(size));
       LoadResult r = load(prefix);
       ASSERT_EQ(r.object, nullptr) << "prefix of " << size;
       EXPECT_EQ(r.count, 0);
@@ -304,35 +330,55 @@ TEST_F(MceLoader, MalformedFilesAreRefusedWithTheirReason) {
       {"text file", {'h', 'e', 'l', 'l', 'o'}, MCE_ERR_FORMAT},
       {"model of version 2", patched(sampleModelBytes(), 4, {2, 0}), MCE_ERR_UNSUPPORTED},
       {"model with flags", patched(sampleModelBytes(), 6, {1, 0}), MCE_ERR_UNSUPPORTED},
-      {"bone whose parent comes later", model([](McmModel& m) { m.bones[1].parent = 2; }), MCE_ERR_FORMAT},
-      {"bone that is its own parent", model([](McmModel& m) { m.bones[0].parent = 0; }), MCE_ERR_FORMAT},
-      {"bone with a zero rotation", model([](McmModel& m) { m.bones[0].rest.rotation = McmQuat{0, 0, 0, 0}; }),
+      {"bone whose parent comes later", model([](McmModel& m) { m.bones[1].parent = 2; }),
        MCE_ERR_FORMAT},
-      {"bone at NaN", model([nan](McmModel& m) { m.bones[0].rest.translation.x = nan; }), MCE_ERR_FORMAT},
-      {"vertex on a missing bone", model([](McmModel& m) { m.vertices[0].bone = 3; }), MCE_ERR_FORMAT},
-      {"vertex at infinity", model([](McmModel& m) { m.vertices[0].u = std::numeric_limits<float>::infinity(); }),
+      {"bone that is its own parent", model([](McmModel& m) { m.bones[0].parent = 0; }),
        MCE_ERR_FORMAT},
-      {"index past the vertices", model([](McmModel& m) { m.parts[0].indices[2] = 8; }), MCE_ERR_FORMAT},
+      {"bone with a zero rotation", model([](McmModel& m) {
+         m.bones[0].rest.rotation = McmQuat{0, 0, 0, 0};
+       }),
+       MCE_ERR_FORMAT},
+      {"bone at NaN", model([nan](McmModel& m) { m.bones[0].rest.translation.x = nan; }),
+       MCE_ERR_FORMAT},
+      {"vertex on a missing bone", model([](McmModel& m) { m.vertices[0].bone = 3; }),
+       MCE_ERR_FORMAT},
+      {"vertex at infinity",
+       model([](McmModel& m) { m.vertices[0].u = std::numeric_limits<float>::infinity(); }),
+       MCE_ERR_FORMAT},
+      {"index past the vertices", model([](McmModel& m) { m.parts[0].indices[2] = 8; }),
+       MCE_ERR_FORMAT},
       {"unknown blend mode", model([](McmModel& m) { m.parts[0].blendMode = 9; }), MCE_ERR_FORMAT},
-      {"unknown culling mode", model([](McmModel& m) { m.parts[0].cullingMode = -1; }), MCE_ERR_FORMAT},
-      {"texture index below -1", model([](McmModel& m) { m.parts[0].textureIndex = -2; }), MCE_ERR_FORMAT},
-      {"node of a class that is no node", model([](McmModel& m) { m.nodes[0].classType = 5; }), MCE_ERR_FORMAT},
+      {"unknown culling mode", model([](McmModel& m) { m.parts[0].cullingMode = -1; }),
+       MCE_ERR_FORMAT},
+      {"texture index below -1", model([](McmModel& m) { m.parts[0].textureIndex = -2; }),
+       MCE_ERR_FORMAT},
+      {"node of a class that is no node", model([](McmModel& m) { m.nodes[0].classType = 5; }),
+       MCE_ERR_FORMAT},
       {"node on a missing bone", model([](McmModel& m) { m.nodes[0].bone = 3; }), MCE_ERR_FORMAT},
       {"action of version 0", patched(sampleActionBytes(), 4, {0, 0}), MCE_ERR_UNSUPPORTED},
       {"negative last frame", action([](McaAction& a) { a.maxFrame = -1; }), MCE_ERR_FORMAT},
-      {"keys out of order", action([](McaAction& a) { a.tracks[0].keys[1].frame = 0; }), MCE_ERR_FORMAT},
-      {"track without keys", action([](McaAction& a) { a.tracks[0].keys.clear(); }), MCE_ERR_FORMAT},
-      {"two tracks for one bone", action([](McaAction& a) { a.tracks.push_back(a.tracks[0]); }), MCE_ERR_FORMAT},
-      {"track of a negative bone", action([](McaAction& a) { a.tracks[0].bone = -1; }), MCE_ERR_FORMAT},
-      {"unknown pixel format", texture([](MctTexture& t) { t.pixelFormat = 9; }), MCE_ERR_UNSUPPORTED},
-      {"texture with no stored pixels", texture([](MctTexture& t) { t.storedWidth = 0; }), MCE_ERR_FORMAT},
+      {"keys out of order", action([](McaAction& a) { a.tracks[0].keys[1].frame = 0; }),
+       MCE_ERR_FORMAT},
+      {"track without keys", action([](McaAction& a) { a.tracks[0].keys.clear(); }),
+       MCE_ERR_FORMAT},
+      {"two tracks for one bone", action([](McaAction& a) { a.tracks.push_back(a.tracks[0]); }),
+       MCE_ERR_FORMAT},
+      {"track of a negative bone", action([](McaAction& a) { a.tracks[0].bone = -1; }),
+       MCE_ERR_FORMAT},
+      {"unknown pixel format", texture([](MctTexture& t) { t.pixelFormat = 9; }),
+       MCE_ERR_UNSUPPORTED},
+      {"texture with no stored pixels", texture([](MctTexture& t) { t.storedWidth = 0; }),
+       MCE_ERR_FORMAT},
       {"texture stated zero wide", texture([](MctTexture& t) { t.width = 0; }), MCE_ERR_FORMAT},
-      {"texture stated wider than 32767", texture([](MctTexture& t) { t.width = 40000; }), MCE_ERR_FORMAT},
+      {"texture stated wider than 32767", texture([](MctTexture& t) { t.width = 40000; }),
+       MCE_ERR_FORMAT},
       {"run-length bitmap", patched(bitmap([](BmpImage&) {}), 30, {1}), MCE_ERR_UNSUPPORTED},
       {"bitmap of 2 bits", bitmap([](BmpImage& b) { b.bitsPerPixel = 2; }), MCE_ERR_UNSUPPORTED},
       {"bitmap of two planes", patched(bitmap([](BmpImage&) {}), 26, {2}), MCE_ERR_FORMAT},
-      {"bitmap with an unknown header", patched(bitmap([](BmpImage&) {}), 14, {41}), MCE_ERR_UNSUPPORTED},
-      {"bitmap whose pixels start in its header", patched(bitmap([](BmpImage&) {}), 10, {20}), MCE_ERR_FORMAT},
+      {"bitmap with an unknown header", patched(bitmap([](BmpImage&) {}), 14, {41}),
+       MCE_ERR_UNSUPPORTED},
+      {"bitmap whose pixels start in its header", patched(bitmap([](BmpImage&) {}), 10, {20}),
+       MCE_ERR_FORMAT},
       {"bitmap of width 0", patched(bitmap([](BmpImage&) {}), 18, {0}), MCE_ERR_FORMAT},
   };
   for (const Case& c : cases) {
@@ -360,16 +406,24 @@ TEST_F(MceLoader, LimitsAndFormatsFollowTheParameters) {
   } cases[] = {
       {"bones", [](tagLoaderParam& p) { p.maxBones = 2; }, sampleModelBytes(), MCE_ERR_LIMIT},
       {"vertices", [](tagLoaderParam& p) { p.maxVertices = 7; }, sampleModelBytes(), MCE_ERR_LIMIT},
-      {"parts", [](tagLoaderParam& p) { p.maxIndexBuffers = 1; }, sampleModelBytes(), MCE_ERR_LIMIT},
-      {"triangles", [](tagLoaderParam& p) { p.maxTriangles = 1; }, sampleModelBytes(), MCE_ERR_LIMIT},
+      {"parts", [](tagLoaderParam& p) { p.maxIndexBuffers = 1; }, sampleModelBytes(),
+       MCE_ERR_LIMIT},
+      {"triangles", [](tagLoaderParam& p) { p.maxTriangles = 1; }, sampleModelBytes(),
+       MCE_ERR_LIMIT},
       {"nodes", [](tagLoaderParam& p) { p.maxNodes = 3; }, sampleModelBytes(), MCE_ERR_LIMIT},
       {"keys", [](tagLoaderParam& p) { p.maxKeys = 1; }, sampleActionBytes(), MCE_ERR_LIMIT},
       {"track bone", [](tagLoaderParam& p) { p.maxBones = 0; }, sampleActionBytes(), MCE_ERR_LIMIT},
-      {"texture side", [](tagLoaderParam& p) { p.maxTextureSide = 1; }, sampleTextureBytes(), MCE_ERR_LIMIT},
+      {"texture side", [](tagLoaderParam& p) { p.maxTextureSide = 1; }, sampleTextureBytes(),
+       MCE_ERR_LIMIT},
       {"no figures", [](tagLoaderParam& p) { p.formats &= ~MCE_FORMAT_FIGURE; }, sampleModelBytes(),
        MCE_ERR_UNSUPPORTED},
-      {"no bitmaps", [](tagLoaderParam& p) { p.formats = MCE_FORMAT_TEXTURE; },
-       writeBmp([] { BmpImage b; b.width = b.height = 1; b.pixels = {0}; return b; }()), MCE_ERR_UNSUPPORTED},
+      {"no bitmaps", [](tagLoaderParam& p) { p.formats = MCE_FORMAT_TEXTURE; }, writeBmp([] {
+         BmpImage b;
+         b.width = b.height = 1;
+         b.pixels = {0};
+         return b;
+       }()),
+       MCE_ERR_UNSUPPORTED},
       {"just enough", [](tagLoaderParam& p) { p.maxBones = 3, p.maxVertices = 8, p.maxNodes = 4; },
        sampleModelBytes(), MCE_OK},
   };
@@ -389,7 +443,8 @@ TEST_F(MceLoader, AResourceFileLoadsOnceUnscrambled) {
   const std::string path = testing::TempDir() + "mce_loader_test.mca";
   ASSERT_TRUE(writeResourceFile(path, sampleActionBytes()));
   std::ifstream file(path, std::ios::binary);
-  std::vector<uint8_t> stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> stored((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
   std::remove(path.c_str());
   ASSERT_EQ(stored.size(), sampleActionBytes().size());
   EXPECT_EQ(stored[1], 'C' ^ 1);
@@ -439,15 +494,20 @@ bool spyNeed(mceIstream* s, size_t n) {
 
 uint32_t spyTake(mceIstream* s, size_t n) {
   uint32_t v = 0;
-  for (size_t i = 0; i < n; ++i) v |= static_cast<uint32_t>((*spy(s)->bytes)[spy(s)->at + i]) << (8 * i);
+  for (size_t i = 0; i < n; ++i)
+    v |= static_cast<uint32_t>((*spy(s)->bytes)[spy(s)->at + i]) << (8 * i);
   spy(s)->at += n;
   return v;
 }
 
 const mceIstreamOps kSpyOps = {
     [](mceIstream* s) -> int8_t { return spyNeed(s, 1) ? static_cast<int8_t>(spyTake(s, 1)) : 0; },
-    [](mceIstream* s) -> int16_t { return spyNeed(s, 2) ? static_cast<int16_t>(spyTake(s, 2)) : 0; },
-    [](mceIstream* s) -> int32_t { return spyNeed(s, 4) ? static_cast<int32_t>(spyTake(s, 4)) : 0; },
+    [](mceIstream* s) -> int16_t {
+      return spyNeed(s, 2) ? static_cast<int16_t>(spyTake(s, 2)) : 0;
+    },
+    [](mceIstream* s) -> int32_t {
+      return spyNeed(s, 4) ? static_cast<int32_t>(spyTake(s, 4)) : 0;
+    },
     [](mceIstream* s, void* dst, int32_t n) -> int32_t {
       if (n < 0 || !spyNeed(s, static_cast<size_t>(n))) return 0;
       std::memcpy(dst, spy(s)->bytes->data() + spy(s)->at, static_cast<size_t>(n));
@@ -460,7 +520,9 @@ const mceIstreamOps kSpyOps = {
       return n;
     },
     [](mceIstream* s) -> uint8_t { return s->error; },
-    [](mceIstream* s) -> int32_t { return spyNeed(s, 4) ? static_cast<int32_t>(spyTake(s, 4)) : 0; },
+    [](mceIstream* s) -> int32_t {
+      return spyNeed(s, 4) ? static_cast<int32_t>(spyTake(s, 4)) : 0;
+    },
     [](mceIstream* s) -> char* {
       std::string text;
       while (spyNeed(s, 1)) {
@@ -475,7 +537,8 @@ const mceIstreamOps kSpyOps = {
 };
 
 TEST_F(MceLoader, ReadsOnlyThroughTheOperationTable) {
-  const std::vector<std::vector<uint8_t>> files = {sampleModelBytes(), sampleActionBytes(), sampleTextureBytes()};
+  const std::vector<std::vector<uint8_t>> files = {sampleModelBytes(), sampleActionBytes(),
+                                                   sampleTextureBytes()};
   for (const std::vector<uint8_t>& file : files) {
     SpyStream s{{&kSpyOps, nullptr, nullptr, 0}, &file, 0, 0};
     int32_t count = 0, error = -1;

@@ -77,8 +77,9 @@ TEST(MceMath, QuarterTurnsAreRightHandedAndExact) {
 
 TEST(MceMath, RotationsBetweenQuartersAndAboutAnyAxis) {
   // An eighth of a turn about z: cos and sin of 45 degrees.
-  expectMatrix(rotation(0, 0, 1, 0.125f),
-               {kHalfRoot2, kHalfRoot2, 0, 0, -kHalfRoot2, kHalfRoot2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, 1e-6f);
+  expectMatrix(
+      rotation(0, 0, 1, 0.125f),
+      {kHalfRoot2, kHalfRoot2, 0, 0, -kHalfRoot2, kHalfRoot2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, 1e-6f);
   // A third of a turn about the diagonal (1, 1, 1) carries x to y, y to z and
   // z to x; the axis need not be normalised.
   tagTransform diagonal = rotation(2, 2, 2, 1.0f / 3.0f);

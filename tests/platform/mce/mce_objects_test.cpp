@@ -35,7 +35,8 @@ TEST_F(MceObjects, AModelHoldsItsBonesPartsAndNodesInFileOrder) {
   EXPECT_EQ(mceObject3D_findObject3D(model, MCE_CLASS_CAMERA, MCE_ANY_USER_ID), nullptr);
 
   // Parts: index buffers whose appearances carry the same id.
-  ASSERT_EQ(mceObject3D_findObject3D_a(model, MCE_CLASS_INDEX_BUFFER, MCE_ANY_USER_ID, found, 128), 2);
+  ASSERT_EQ(mceObject3D_findObject3D_a(model, MCE_CLASS_INDEX_BUFFER, MCE_ANY_USER_ID, found, 128),
+            2);
   for (int i = 0; i < 2; ++i) {
     tagAppearance* a = mceIndexBuffer_getAppearance(static_cast<tagIndexBuffer*>(found[i]));
     ASSERT_NE(a, nullptr);
@@ -81,7 +82,8 @@ TEST_F(MceObjects, LoadAndReleaseLeaveEveryClassBalanced) {
   mceObject3D_unref(texture.object);
   mceObject3D_unref(action.object);
   mceObject3D_unref(figure.object);
-  for (int32_t c = 0; c < MCE_CLASS_COUNT; ++c) EXPECT_EQ(mceTest_liveObjects(c), 0) << "class " << c;
+  for (int32_t c = 0; c < MCE_CLASS_COUNT; ++c)
+    EXPECT_EQ(mceTest_liveObjects(c), 0) << "class " << c;
 }
 
 TEST_F(MceObjects, ADoubleReleaseIsRefusedAndCounted) {
@@ -121,7 +123,8 @@ TEST_F(MceObjects, BindingsKeepWhatTheyBindAlive) {
 
   // A texture lent by its table and set on an appearance outlives the table.
   texture = load(sampleTextureBytes());
-  tagTexture* sprite = mceTextureTable_getTexture(static_cast<tagTextureTable*>(texture.object), 0, nullptr);
+  tagTexture* sprite =
+      mceTextureTable_getTexture(static_cast<tagTextureTable*>(texture.object), 0, nullptr);
   tagAppearance* appearance = mceAppearance_create(nullptr);
   mceAppearance_setTexture(appearance, 0, sprite);
   mceObject3D_unref(texture.object);

@@ -15,7 +15,9 @@ namespace {
 
 using namespace mcetest;
 
-uint32_t be32(const uint8_t* p) { return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
+uint32_t be32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+}
 
 // CRC-32 bit by bit, without a table, as the PNG format defines it.
 uint32_t slowCrc(const uint8_t* data, size_t size) {
@@ -43,7 +45,8 @@ Decoded readStoredPng(const std::vector<uint8_t>& png) {
   std::vector<std::string> chunks;
   while (at + 12 <= png.size()) {
     uint32_t length = be32(&png[at]);
-    std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4), png.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                     png.begin() + static_cast<std::ptrdiff_t>(at + 8));
     EXPECT_LE(at + 12 + length, png.size());
     EXPECT_EQ(be32(&png[at + 8 + length]), slowCrc(&png[at + 4], length + 4)) << type;
     const uint8_t* data = &png[at + 8];
@@ -109,7 +112,8 @@ class MceFramePng : public RasterTest {};
 
 TEST_F(MceFramePng, AFrameIsWrittenAsAReadablePng) {
   makeFrame(3, 2, rgba(10, 20, 30, 255));
-  mceGraphics3D_drawRect(context_, 1, 0, 1, 2, 0, rgba(200, 0, 0, 255), nullptr, nullptr, MCE_RECT_PLAIN);
+  mceGraphics3D_drawRect(context_, 1, 0, 1, 2, 0, rgba(200, 0, 0, 255), nullptr, nullptr,
+                         MCE_RECT_PLAIN);
   int32_t w = 0, h = 0;
   const uint8_t* pixels = mceFrame_pixels(context_, &w, &h);
   ASSERT_NE(pixels, nullptr);
@@ -124,7 +128,8 @@ TEST_F(MceFramePng, AFrameIsWrittenAsAReadablePng) {
   const std::string path = testing::TempDir() + "mce_frame_test.png";
   ASSERT_EQ(mceFrame_writePng(context_, path.c_str()), MCE_OK);
   std::ifstream file(path, std::ios::binary);
-  std::vector<uint8_t> written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> written((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
   EXPECT_EQ(written, encode(pixels, w, h));
   std::remove(path.c_str());
   EXPECT_EQ(mceFrame_writePng(context_, "/nonexistent-folder/x.png"), MCE_ERR_ARGUMENT);
@@ -142,10 +147,12 @@ TEST_F(MceFramePng, LargeImagesSpanSeveralBlocks) {
 #if SK_TEST_HAVE_LIBPNG
   png_image decoded{};
   decoded.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_memory(&decoded, png.data(), png.size()), 0) << decoded.message;
+  ASSERT_NE(png_image_begin_read_from_memory(&decoded, png.data(), png.size()), 0)
+      << decoded.message;
   decoded.format = PNG_FORMAT_RGBA;
   std::vector<uint8_t> viaLibpng(PNG_IMAGE_SIZE(decoded));
-  ASSERT_NE(png_image_finish_read(&decoded, nullptr, viaLibpng.data(), 0, nullptr), 0) << decoded.message;
+  ASSERT_NE(png_image_finish_read(&decoded, nullptr, viaLibpng.data(), 0, nullptr), 0)
+      << decoded.message;
   EXPECT_EQ(viaLibpng, image);
 #endif
 }
@@ -157,7 +164,8 @@ TEST_F(MceFramePng, NoFrameWithoutRasterisingOrASize) {
   uint8_t pixel[4] = {};
   EXPECT_EQ(mceFrame_encodePng(pixel, 0, 1, &size), nullptr);
   makeFrame(2, 2, 0);
-  EXPECT_EQ(mceFrame_pixels(nullptr, nullptr, nullptr), mceFrame_pixels(context_, nullptr, nullptr));
+  EXPECT_EQ(mceFrame_pixels(nullptr, nullptr, nullptr),
+            mceFrame_pixels(context_, nullptr, nullptr));
   mceFrame_setRasterEnabled(0);
   int32_t w = 5;
   EXPECT_EQ(mceFrame_pixels(context_, &w, nullptr), nullptr);

@@ -20,7 +20,8 @@ class McePose : public MceTest {
     action_ = static_cast<tagActionTable*>(load(sampleActionBytes()).object);
     ASSERT_NE(model_, nullptr);
     ASSERT_NE(action_, nullptr);
-    tree_ = static_cast<tagTransformTree*>(mceObject3D_findObject3D(model_, MCE_CLASS_TRANSFORM_TREE, -1));
+    tree_ = static_cast<tagTransformTree*>(
+        mceObject3D_findObject3D(model_, MCE_CLASS_TRANSFORM_TREE, -1));
     mceFigure_bindAction(model_, action_);
   }
   void TearDown() override {
@@ -60,7 +61,9 @@ TEST_F(McePose, BetweenTwoKeysTheMoveIsStraightAndTheTurnFollowsTheArc) {
   // Halfway: at (1, 1, 0), an eighth of a turn; bone 1 sits at
   // (1, 1, 0) + (-2 sin 45, 2 cos 45, 0).
   poseAt(5.0f);
-  expectMatrix(bone(0), {kHalfRoot2, kHalfRoot2, 0, 0, -kHalfRoot2, kHalfRoot2, 0, 0, 0, 0, 1, 0, 1, 1, 0, 1}, kNear);
+  expectMatrix(
+      bone(0),
+      {kHalfRoot2, kHalfRoot2, 0, 0, -kHalfRoot2, kHalfRoot2, 0, 0, 0, 0, 1, 0, 1, 1, 0, 1}, kNear);
   tagTransform child = bone(1);
   EXPECT_NEAR(child.m[12], 1 - kRoot2, kNear);
   EXPECT_NEAR(child.m[13], 1 + kRoot2, kNear);

@@ -12,7 +12,8 @@ namespace {
 
 using namespace mcetest;
 
-const uint32_t kBlack = rgba(0, 0, 0, 255), kRed = rgba(255, 0, 0, 255), kGreen = rgba(0, 255, 0, 255);
+const uint32_t kBlack = rgba(0, 0, 0, 255), kRed = rgba(255, 0, 0, 255),
+               kGreen = rgba(0, 255, 0, 255);
 const uint32_t kBlue = rgba(0, 0, 255, 255), kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kUnlit = MCE_PROP_DEFAULT | MCE_PROP_UNLIT;
 
@@ -110,7 +111,8 @@ TEST_F(MceRasterFigure, TheMeshFollowsThePosedBones) {
   tagFigure* figure = model(m);
   McaAction a;
   a.maxFrame = 1.0f;
-  a.tracks.push_back(McaTrack{0, {McaKey{0.0f, pose({})}, McaKey{1.0f, pose({}, mcmRotation(0, 0, 1, 0.25f))}}});
+  a.tracks.push_back(
+      McaTrack{0, {McaKey{0.0f, pose({})}, McaKey{1.0f, pose({}, mcmRotation(0, 0, 1, 0.25f))}}});
   tagActionTable* action = own(static_cast<tagActionTable*>(load(writeMca(a)).object));
   mceFigure_bindAction(figure, action);
   draw(figure);
@@ -150,8 +152,10 @@ TEST_F(MceRasterFigure, BackFacesAreCulledAsTheAppearanceSays) {
 
   void* parts[2];
   mceObject3D_findObject3D_a(figure, MCE_CLASS_INDEX_BUFFER, -1, parts, 2);
-  mceAppearance_setCullingMode(mceIndexBuffer_getAppearance(static_cast<tagIndexBuffer*>(parts[0])), MCE_CULL_NONE);
-  mceAppearance_setCullingMode(mceIndexBuffer_getAppearance(static_cast<tagIndexBuffer*>(parts[1])), MCE_CULL_BACK);
+  mceAppearance_setCullingMode(mceIndexBuffer_getAppearance(static_cast<tagIndexBuffer*>(parts[0])),
+                               MCE_CULL_NONE);
+  mceAppearance_setCullingMode(mceIndexBuffer_getAppearance(static_cast<tagIndexBuffer*>(parts[1])),
+                               MCE_CULL_BACK);
   draw(figure);
   expect(0, 0, 4, 4, rgba(64, 64, 64, 255));
   expect(4, 0, 8, 4, rgba(255, 255, 255, 255));  // 0.25 + 1.0, held at 255
@@ -261,7 +265,8 @@ TEST_F(MceRasterFigure, PartsDrawTheirBoundTexture) {
   McmModel m = oneBone(p);
   addQuad(m, m.parts[0], -2, -2, 2, 2, 0, 0);
   tagFigure* figure = model(m);
-  void* checker = own(load(writeMct(rgbaTexture(2, 2, 2, 2, {kRed, kGreen, kBlue, kWhite}))).object);
+  void* checker =
+      own(load(writeMct(rgbaTexture(2, 2, 2, 2, {kRed, kGreen, kBlue, kWhite}))).object);
   mceFigure_bindAction(figure, nullptr);
   mceFigure_bindTexture(figure, nullptr);
   mceFigure_bindTexture(figure, static_cast<tagTextureTable*>(checker));
@@ -339,13 +344,16 @@ TEST_F(MceRasterFigure, HiddenPartsAndMissingCamerasDrawNothing) {
 TEST_F(MceRasterFigure, PointSpritesAreDrawnAtTheirPositions) {
   makeFrame(8, 8, kBlack);
   parallelCamera(8);
-  tagVertexBuffer* vertices = own(mceVertexBuffer_create(MCE_VERTEX_POSITION | MCE_VERTEX_SPRITE, 2, nullptr));
+  tagVertexBuffer* vertices =
+      own(mceVertexBuffer_create(MCE_VERTEX_POSITION | MCE_VERTEX_SPRITE, 2, nullptr));
   tagVector3D positions[2] = {{0, 0, 0}, {-3, 3, 0}};
   SpriteElement sprites[2] = {{2, 2, {0, 0, 1, 1}, kRed}, {1, 1, {0, 0, 1, 1}, kGreen}};
   ASSERT_EQ(mceVertexBuffer_setVertices_c(vertices, MCE_VERTEX_POSITION, 0, positions, 2), MCE_OK);
   ASSERT_EQ(mceVertexBuffer_setVertices_c(vertices, MCE_VERTEX_SPRITE, 0, sprites, 2), MCE_OK);
-  EXPECT_EQ(mceVertexBuffer_setVertices_c(vertices, MCE_VERTEX_TEXCOORD, 0, positions, 1), MCE_ERR_ARGUMENT);
-  EXPECT_EQ(mceVertexBuffer_setVertices_c(vertices, MCE_VERTEX_POSITION, 1, positions, 2), MCE_ERR_ARGUMENT);
+  EXPECT_EQ(mceVertexBuffer_setVertices_c(vertices, MCE_VERTEX_TEXCOORD, 0, positions, 1),
+            MCE_ERR_ARGUMENT);
+  EXPECT_EQ(mceVertexBuffer_setVertices_c(vertices, MCE_VERTEX_POSITION, 1, positions, 2),
+            MCE_ERR_ARGUMENT);
   tagIndexBuffer* indices = own(mceIndexBuffer_create_e(MCE_INDEX_16BIT, 12, nullptr));
   const uint16_t order[2] = {0, 1};
   const int32_t n = 2;

@@ -9,12 +9,14 @@ using namespace mcetest;
 
 class MceRasterRect : public RasterTest {};
 
-const uint32_t kRed = rgba(255, 0, 0, 255), kGreen = rgba(0, 255, 0, 255), kBlue = rgba(0, 0, 255, 255);
+const uint32_t kRed = rgba(255, 0, 0, 255), kGreen = rgba(0, 255, 0, 255),
+               kBlue = rgba(0, 0, 255, 255);
 const uint32_t kBlack = rgba(0, 0, 0, 255);
 
 TEST_F(MceRasterRect, APlainRectangleBlendsOverTheClearColour) {
   makeFrame(8, 8, kBlue);
-  mceGraphics3D_drawRect(context_, 2, 3, 3, 2, 0, rgba(255, 0, 0, 128), nullptr, nullptr, MCE_RECT_PLAIN);
+  mceGraphics3D_drawRect(context_, 2, 3, 3, 2, 0, rgba(255, 0, 0, 128), nullptr, nullptr,
+                         MCE_RECT_PLAIN);
   // red (255 x 128 + 0 x 127 + 127) / 255 = 128, blue (255 x 127 + 127) / 255 = 127,
   // alpha 128 + 255 x 127 / 255 = 255.
   expect(2, 3, 5, 5, rgba(128, 0, 127, 255));
@@ -68,7 +70,8 @@ TEST_F(MceRasterRect, TextureBlendModesCombineTexelAndColour) {
   for (int16_t i = 0; i < 4; ++i) {
     tagAppearance* a = copyingAppearance(t);
     mceAppearance_setTextureBlendMode(a, 0, cases[i].mode);
-    mceGraphics3D_drawRect(context_, i, 0, 1, 1, 0, rgba(128, 255, 0, 255), a, nullptr, MCE_RECT_TEXTURED);
+    mceGraphics3D_drawRect(context_, i, 0, 1, 1, 0, rgba(128, 255, 0, 255), a, nullptr,
+                           MCE_RECT_TEXTURED);
     expectPixel(i, 0, cases[i].expected);
   }
   checkFrame();
@@ -95,7 +98,8 @@ TEST_F(MceRasterRect, BlendModesMeetTheFrame) {
   for (int16_t i = 0; i < 5; ++i) {
     tagAppearance* a = own(mceAppearance_create(nullptr));
     mceAppearance_setBlendMode(a, cases[i].mode);
-    mceGraphics3D_drawRect(context_, i, 0, 1, 1, 0, rgba(200, 100, 50, 128), a, nullptr, MCE_RECT_PLAIN);
+    mceGraphics3D_drawRect(context_, i, 0, 1, 1, 0, rgba(200, 100, 50, 128), a, nullptr,
+                           MCE_RECT_PLAIN);
     expectPixel(i, 0, cases[i].expected);
   }
   checkFrame();
@@ -216,11 +220,12 @@ TEST_F(MceRasterRect, FiltersAreChosenByMagnificationAndApplied) {
   tagAppearance* a = copyingAppearance(texture(rgbaTexture(2, 1, 2, 1, {kBlack, 0xFFFFFFFFu})));
   mceAppearance_setTextureFilter(a, 0, MCE_FILTER_MAGNIFY, MCE_FILTER_LINEAR);
   mceGraphics3D_drawRect(context_, 0, 0, 4, 1, 0, 0xFFFFFFFFu, a, nullptr, MCE_RECT_TEXTURED);
-  expectPixel(1, 0, rgba(64, 64, 64, 255));    // 255 x 0.25 = 63.75
+  expectPixel(1, 0, rgba(64, 64, 64, 255));     // 255 x 0.25 = 63.75
   expectPixel(2, 0, rgba(191, 191, 191, 255));  // 255 x 0.75 = 191.25
   expectPixel(3, 0, 0xFFFFFFFFu);
   // Four texels onto two pixels: the minifying filter (nearest) picks texels 1 and 3.
-  tagAppearance* b = copyingAppearance(texture(rgbaTexture(4, 1, 4, 1, {kRed, kGreen, kBlue, 0xFF00FFFFu})));
+  tagAppearance* b =
+      copyingAppearance(texture(rgbaTexture(4, 1, 4, 1, {kRed, kGreen, kBlue, 0xFF00FFFFu})));
   mceAppearance_setTextureFilter(b, 0, MCE_FILTER_MAGNIFY, MCE_FILTER_LINEAR);
   mceGraphics3D_drawRect(context_, 4, 0, 2, 1, 0, 0xFFFFFFFFu, b, nullptr, MCE_RECT_TEXTURED);
   expectPixel(4, 0, kGreen);

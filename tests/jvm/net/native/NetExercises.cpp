@@ -100,8 +100,8 @@ void pop(std::istringstream& words) {
 void discard(std::istringstream& words) {
   unsigned long type = 0;
   words >> type;
-  event("discard(" + number(type) + ")=" +
-        number(transport()->popReceivePacketResult(static_cast<unsigned int>(type))));
+  event("discard(" + number(type) +
+        ")=" + number(transport()->popReceivePacketResult(static_cast<unsigned int>(type))));
 }
 
 void peer(bool wanted) {
@@ -149,9 +149,9 @@ void create(std::istringstream& words) {
   std::string name;
   int mode = 0;
   words >> name >> mode;
-  const bool opened = transport()->createSession(
-      String("iPhoneSkarnhold"), String(name.c_str()),
-      static_cast<IAdHocNetworkManager::eSessionMode>(mode));
+  const bool opened =
+      transport()->createSession(String("iPhoneSkarnhold"), String(name.c_str()),
+                                 static_cast<IAdHocNetworkManager::eSessionMode>(mode));
   event("createSession=" + number(opened));
 }
 

@@ -71,8 +71,9 @@ Scene* g_scene = nullptr;
 
 template <class Widget>
 Widget* add(Widget* widget) {
-  g_scene->parts.push_back({[widget] { widget->motion(); }, [widget] { widget->draw(); },
-                            std::shared_ptr<void>(widget, [](void* p) { delete static_cast<Widget*>(p); })});
+  g_scene->parts.push_back(
+      {[widget] { widget->motion(); }, [widget] { widget->draw(); },
+       std::shared_ptr<void>(widget, [](void* p) { delete static_cast<Widget*>(p); })});
   return widget;
 }
 
@@ -122,7 +123,8 @@ void sceneTextLine() {
   wide->setDrawRect(0, 0, 480, 20);
   wide->setString("狩り");
   g_scene->report = [line, wide] {
-    return "width=" + std::to_string(line->m_iStrWidth) + " wide=" + std::to_string(wide->m_iStrWidth);
+    return "width=" + std::to_string(line->m_iStrWidth) +
+           " wide=" + std::to_string(wide->m_iStrWidth);
   };
 }
 
@@ -352,7 +354,8 @@ std::string taps() {
   TouchManager* touches = ApplicationManager::instance->getTouchManager();
   NormalButton* tapped = nullptr;
   for (NormalButton* b : g_scene->buttons) {
-    if (touches->isTouchOnceInRect(b->getTouchX(), b->getTouchY(), b->getTouchW(), b->getTouchH())) {
+    if (touches->isTouchOnceInRect(b->getTouchX(), b->getTouchY(), b->getTouchW(),
+                                   b->getTouchH())) {
       tapped = b;
     }
   }
@@ -434,7 +437,8 @@ std::string act(const std::string& action) {
     std::string path;
     words >> path;
     MCGraphics3D* graphics = MCGraphics3D::instance;
-    const int result = graphics != nullptr ? mceFrame_writePng(graphics->getContext(), path.c_str()) : -1;
+    const int result =
+        graphics != nullptr ? mceFrame_writePng(graphics->getContext(), path.c_str()) : -1;
     return "png " + std::to_string(result);
   }
   if (verb == "teardown") {
@@ -450,7 +454,7 @@ std::string act(const std::string& action) {
 }  // namespace
 
 extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_UiProbe_action(JNIEnv* env, jclass,
-                                                                         jstring action) {
+                                                                           jstring action) {
   const char* chars = env->GetStringUTFChars(action, nullptr);
   if (chars == nullptr) return nullptr;
   const std::string result = act(chars);

@@ -14,7 +14,7 @@ file(GLOB_RECURSE SK_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/tests/support/*.cpp ${CMAKE_SOURCE_DIR}/tools/fixtures/*.cpp)
 add_library(sk_test_support STATIC ${SK_TEST_SUPPORT_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
 target_include_directories(sk_test_support PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(sk_test_support PUBLIC skengine_core GTest::gtest GTest::gmock)
+target_link_libraries(sk_test_support PUBLIC skengine_staged skengine_core GTest::gtest GTest::gmock)
 
 # One test program per folder of tests/ holding *_test.cpp files. Folders named
 # jvm, fuzz or bench are built by their own fragments.

@@ -1,0 +1,31 @@
+# Staged code: sources that build and are tested but stay out of the shipped
+# libSKEngine.so until every neighbour they call is real (a library with an
+# undefined symbol would not load on a device). They go into skengine_staged,
+# which the test programs link together with recording doubles of the missing
+# neighbours (in tests/ only).
+#
+# The hunt and what it drives (hunt/, weapons/, hud/, monsters/) is staged as
+# a whole; a file that already stands on real neighbours ships by being named
+# in SK_SHIPPED_PATTERNS. When the last neighbour becomes real, the folder
+# leaves SK_STAGED_FOLDERS and the doubles are deleted in the same change.
+set(SK_STAGED_FOLDERS hunt weapons hud monsters)
+
+# Regular expressions over paths from the top of the tree.
+set(SK_SHIPPED_PATTERNS)
+
+function(sk_is_staged out_var relative_path)
+  set(staged FALSE)
+  foreach(folder IN LISTS SK_STAGED_FOLDERS)
+    if(relative_path MATCHES "^${folder}/")
+      set(staged TRUE)
+    endif()
+  endforeach()
+  if(staged)
+    foreach(pattern IN LISTS SK_SHIPPED_PATTERNS)
+      if(relative_path MATCHES "${pattern}")
+        set(staged FALSE)
+      endif()
+    endforeach()
+  endif()
+  set(${out_var} ${staged} PARENT_SCOPE)
+endfunction()

@@ -166,7 +166,6 @@ String GraphicsMC::languageVariant(const String& name) {
   const int language = SKIF::m_languageID;
   const int languages = static_cast<int>(sizeof kLanguageSuffixes / sizeof kLanguageSuffixes[0]);
   const char* suffix = language >= 0 && language < languages ? kLanguageSuffixes[language] : "";
-  if (suffix[0] == 0) return name;
 
   // The probe goes straight to the platform's files, in the folder the host
   // reports. A variant whose path would pass the limit of every path the file
@@ -179,7 +178,7 @@ String GraphicsMC::languageVariant(const String& name) {
   const bool fits = length <= static_cast<size_t>(ResourceFileSystem::kMaxPathLength);
   if (fits) std::snprintf(path, sizeof path, "%s%s%s.mct", folderText, nameText, suffix);
   std::free(folder);
-  if (!fits) return name;
+  if (!fits || suffix[0] == 0) return name;
 
   FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return name;

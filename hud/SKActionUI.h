@@ -42,6 +42,11 @@ class SKActionUI {
   enum eAnimationUI : int32_t {
     ANIMATION_UI_COUNT = 17,
   };
+  // The two kinds of small animated HUD effect.
+  enum eUIEffect : int32_t {
+    UI_EFFECT_DIVISION_BURST = 0,  // a monster division lost
+    UI_EFFECT_STOCK_SPENT = 1,     // a skill point spent
+  };
   // The action-bonus counters, 0 to 6.
   enum eActionBonus : int32_t {
     ACTION_BONUS_COUNT = 7,
@@ -108,6 +113,30 @@ class SKActionUI {
   void setGrade(int actionBand, int timeBand, int damageBand, int destructionRank, int gradeIndex);
   int getActionBonusCount(eActionBonus counter);
 
+  // ---- What the weapon asks and shows ----
+
+  // Touch areas (x, y, width, height): the weapon and item areas are display
+  // pixels, doubled on display type 1; the other three never change.
+  void getTouchArea_menu(int* x, int* y, int* w, int* h);
+  void getTouchArea_weapon(int* x, int* y, int* w, int* h);
+  void getTouchArea_item(int* x, int* y, int* w, int* h);
+  void getTouchArea_hSrash(int* x, int* y, int* w, int* h);
+  void getTouchArea_vSrash(int* x, int* y, int* w, int* h);
+  // Item button 0 (left) or another (right) pressed.
+  void touchItem(int side);
+  void setSelectItem(int item);
+  int getSelectItem() const;
+  void closeItemMenu();
+  bool isDrawItemMenu() const;
+  int getMenuY() const;
+  void attackFlash(int r, int g, int b);
+  void changeWeaponIconColor(int r, int g, int b);
+  void flashWeaponIconBack(int r, int g, int b);
+  void recoverSharpness();
+  void createEffect(eUIEffect kind, int x, int y);
+  // Trap icon i (a hunter's number) at the world position.
+  void showTrapIcon(int i, float x, float z);
+
   // ---- Fields the hunt writes or reads directly ----
 
   int32_t m_iMinute = 0;  // the clock, written every running frame before motion
@@ -128,6 +157,12 @@ class SKActionUI {
   // reacts meanwhile even with the controls hidden.
   bool m_bSkillButton = false;
   int32_t m_iSkillButtonFrames = 0;
+  // Written by Player::initialize: the item slots of the two buttons (-1:
+  // empty).
+  int32_t m_iItemButton[2] = {0, 0};
+  // The controls are erased (eraseUI): the item and weapon buttons do not
+  // react.
+  bool m_bErase = false;
   bool m_bNewBest = false;  // set by the tally when the score beats the quest's best
   // A kind-2 scene change pauses the fade once its alpha passes this level;
   // frame scripts set it (0 after initialize).

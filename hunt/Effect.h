@@ -4,6 +4,7 @@
 
 #include "engine/String.h"
 #include "hunt/Script.h"
+#include "weapons/Weapon.h"
 
 class Monster;
 class Player;
@@ -31,6 +32,25 @@ class Effect : public Script {
   // The colour of the whole-screen flash that ends a camera flash.
   void setAttackFlashColor(int r, int g, int b);
 
+  // Look, timing, motion and hits.
+  bool isVisible();
+  void setVisible(bool visible);
+  int getActionTime();
+  void setActionTime(int frames);
+  void setDeleteTime(int frames);
+  void setNextAnimation(int action);
+  // Starts the fade (alpha lost each frame).
+  void alphaDown();
+  void setAlphaDownSpeed(float speed);
+  void forward(float speed, float heading);
+  void jump(float speed, float gravity, bool removeOnLanding, bool unused);
+  void setHitMonster(Monster* monster, int sphere, float radius);
+  void setPower2(float power);
+  void setElement2(Weapon::eElement2 element);
+  void setElementPower(int power);
+  // A flash bomb.
+  void flash();
+
   // Written directly by the code that makes the effect.
   Player* m_player = nullptr;  // the hunter its attacks are tested against first
   int32_t m_iTargetBone = 0;   // bone of figure B the effect aims at; negative: its position
@@ -39,4 +59,6 @@ class Effect : public Script {
   uint8_t m_bCameraFlash = 0;    // placed in front of the camera while drawn
   int32_t m_iFlashPosition = 0;  // 0 before the eye, 1 and 2 beside it
   int32_t m_iFlashSide = -1;     // the same every frame, ending in a flash; -1 off
+  uint8_t m_bSibireWana = 0;     // a shock trap the hunter placed (an item script)
+  uint8_t m_bTaruBakudan = 0;    // a barrel bomb the hunter placed
 };

@@ -39,6 +39,10 @@ class EffectManager {
   // A free effect made at the position with the model, action table and
   // texture of those slots (-1 none); none when every effect is busy.
   Effect* createEffect(Vector3D* position, int figure, int actionTable, int texture);
+  // The lowest slot whose visible effect is a placed shock trap, respectively
+  // barrel bomb; -1 for none.
+  int searchSibireWana();
+  int searchTaruBakudan();
   // The live effects behind (false) or in front (true), drawn through camera.
   void draw(bool front, Camera* camera);
 

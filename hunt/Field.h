@@ -28,6 +28,9 @@ class Field : public GameFigure {
   // Both figures at the origin with scale 1, and the arena of its type built
   // from the slots the hunt's loader filled.
   void initialize();
+  // The weapon scripts' darkening, and its end.
+  void anten(float a, float b);
+  void endAnten();
   void motion() override;
   void draw() override;
 };

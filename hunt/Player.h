@@ -16,6 +16,32 @@ class SKActionUI;
 class SKCamera;
 class SKNetworkManager;
 class SKSoundManager;
+class Effect;
+struct Vector3D;
+
+// A hunter's state; the weapon has a state motion for each (15 is unused).
+enum ePlayerState : int {
+  PLAYER_STATE_STOP = 0,
+  PLAYER_STATE_RUN = 1,
+  PLAYER_STATE_GUARD = 2,
+  PLAYER_STATE_ESCAPE = 3,
+  PLAYER_STATE_ATTACK = 4,
+  PLAYER_STATE_DAMAGE = 5,
+  PLAYER_STATE_HUUATU = 6,      // blown back by wind pressure
+  PLAYER_STATE_MIMIHUSAGI = 7,  // covering the ears at a roar
+  PLAYER_STATE_HURATUKI = 8,    // staggering from a tremor
+  PLAYER_STATE_ITEM = 9,
+  PLAYER_STATE_DIE = 10,
+  PLAYER_STATE_PARALISYS = 11,
+  PLAYER_STATE_SLEEP = 12,
+  PLAYER_STATE_TIME_OVER = 13,
+  PLAYER_STATE_STUN = 14,
+  PLAYER_STATE_UNUSED = 15,
+  PLAYER_STATE_REVIVAL = 16,
+  PLAYER_STATE_GUARD_HAJIKARE = 17,  // knocked back through the guard
+  PLAYER_STATE_KEN_HAJIKARE = 18,    // the blade bounced off
+  PLAYER_STATE_END_GUARD = 19,
+};
 
 // One hunter of a hunt. The hunt makes four (slots 0 to 3), wires each to
 // the hunt's shared services, initialises them once loading reaches the
@@ -93,6 +119,100 @@ class Player : public GameFigure {
   bool isSuccess();
   int getJudgePos();
   int getJudgeHeight();
+
+  // ---- What the weapon asks and sets ----
+
+  int getNumber();
+  bool isCpu();
+  bool isNet();
+  bool isStop();
+  void setState(int state);
+  int getCurrentAction();
+  void setCurrentAction(int action);
+  int getNextAction();
+  void setNextAction(int action);
+  float getMovementRotate();
+  void setMovementRotate(float rotation);
+  float getSpeed();
+  // Entry operations of the states.
+  void stop();
+  void run(int animation);
+  void escape();
+  void stun();
+  void startCombo();
+  void endSkill();
+  bool isSkill();
+  void changePlayerAnimation(int animation);
+  void changeWeaponAnimation(int animation, bool inHand);
+  void charge(bool release);
+  void deleteChargeEffect();
+  // The distance on the ground plane.
+  float calcDistanceLength(float x1, float z1, float x2, float z2);
+  bool isRunAttack();
+  bool isHaveItem();
+  bool checkHaveItem();
+  int getItemCount();
+  int getAttackType();
+  void setAttackType(int type);
+  void setAttackCount(int count);
+  int getEscapeDirection();
+  void setEscapeDirection(int direction);
+  int getActionTime();
+  void setActionTime(int frames);
+  int getGuardTime();
+  void setGuardTime(int frames);
+  void setTouchTime(int frames);
+  void setChargeTime(int frames);
+  int getSkillPoint();
+  void setSkillPoint(int points);
+  // The skill gauge is full (the weapon button may start the skill).
+  bool isGaugeFull();
+  void setReleaseAttack(bool on);
+  void setCounter(bool on);
+  void setHuttobasiAttack(bool on);
+  int getMaxHp();
+  void recoverHp(int amount);
+  void endPoison();
+  void kairiki(int frames);
+  void nintai(int frames);
+  void invincible(int frames);
+  void setShowZanzou(bool show);
+  float getCriticalRate();
+  float getMikiriCriticalRate();
+  bool isUseArmorSkill(int skill);
+  eWeaponType getWeaponType();
+  int getDamageType();
+  int getGuardType();
+  int getStunPoint();
+  int getMaxStunPoint();
+  int checkStunEffect();
+  void endStun();
+  int getSleepTime();
+  void setSleepTime(int frames);
+  void endSleep();
+  int getParalisysTime();
+  void setParalisysTime(int frames);
+  void endParalisys();
+  Effect* createEffect(Vector3D* position, int figure, int action, int texture, float speed,
+                       float scale, bool billboard, int blendMode, float alpha);
+  EffectManager* getEffectManager();
+  MotionScript* getMotionScript();
+  SKNetworkManager* getNetworkManager();
+  // Flags no Part names an operation for.
+  bool isCounterChance();  // set by the HUD's counter caption: the roll becomes an attack
+  void setCounterChance(bool on);
+  bool isEscapeAttack();  // the attack out of a roll
+  void setEscapeAttack(bool on);
+  bool isSkillCost();  // cleared by an escape attack: its first skill row is free
+  void setSkillCost(bool on);
+  void setArmor(int word);  // the word damage2 tests: no knock-down while set
+  void setHealShare(bool on);
+  void setHealPoint(int amount);
+  void setHitLanded(bool on);
+  void setCancelChain(bool on);
+  // Bit 1 horizontal and bit 0 vertical flicks and swipes count (both at
+  // the start).
+  int getGestureMask();
 
   // ---- Fields the hunt reads or writes directly ----
 

@@ -9,6 +9,7 @@ class INetworkManager;
 class Monster;
 class Player;
 class SKActionUI;
+struct Vector3D;
 
 // A peer's state in the match's ready exchange.
 enum eReadyState : int {
@@ -49,6 +50,10 @@ class SKNetworkManager {
   // Sends the own record of the frame.
   void sendGameData(Player* own, Monster* monster, int minutes, int seconds, float hundredths,
                     Player* partner);
+
+  // Queues an effect message of the next record (a newer one replaces an
+  // unsent one).
+  void setSendEffect(int id, Vector3D* position, int value, int extra);
 
   SKActionUI* m_actionUI = nullptr;          // set by the hunt
   EffectManager* m_effectManager = nullptr;  // set by the hunt

@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "hunt/Script.h"
+#include "weapons/Weapon.h"
 
 class Player;
+class Sphere;
 struct Vector3D;
 
 // The base of the one large monster of a hunt: a frame-script figure whose
@@ -29,6 +31,13 @@ class Monster : public Script {
   virtual void initializeEffectList();
   // The monster's sound list, into the cues from 54 up.
   virtual void initializeSoundList();
+
+  // What one weapon sphere does to the monster: 1 when it hit.
+  virtual int damage(Player* hunter, Sphere* sphere, Weapon::eElement kind, int power,
+                     Weapon::eElement2 element, int power2, float critical, int hitNumber,
+                     bool lastFrame);
+  // The body circle's radius (status row 1 column 129 / 10).
+  float getBodyRadius();
 
   // Hunter i (0 to 3), not owned.
   void setPlayer(Player* player, int i);

@@ -3,12 +3,16 @@
 // the screen words.
 #include <string>
 
+#include "engine/host/SKIF.h"
 #include "hud/SKActionUI.h"
+#include "tests/hunt/doubles/ActionUIDouble.h"
 #include "tests/hunt/doubles/HuntLog.h"
 
 namespace {
 
 Player* g_players[4] = {};
+int g_selectItem = 0;
+bool g_itemMenu = false;
 
 std::string args(int a, int b) { return "(" + std::to_string(a) + ", " + std::to_string(b) + ")"; }
 
@@ -44,3 +48,72 @@ void SKActionUI::seenChange(int speed, int kind) {
 void SKActionUI::showAnimationUI(eAnimationUI slot) {
   huntlog::add("ui showAnimationUI(" + std::to_string(slot) + ")");
 }
+
+// ---- What the weapon asks and shows ----
+
+namespace {
+
+std::string args(int a, int b, int c) {
+  return "(" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c) + ")";
+}
+
+// The weapon and item areas by display type (doubled on type 1, empty on
+// any other); the menu and slash areas never change.
+void area(int* x, int* y, int* w, int* h, int ax, int ay, int aw, int ah, bool scaled) {
+  const int type = SKIF::displayType;
+  const int s = !scaled ? 1 : type == 0 ? 1 : type == 1 ? 2 : 0;
+  *x = ax * s;
+  *y = ay * s;
+  *w = aw * s;
+  *h = ah * s;
+}
+
+}  // namespace
+
+void SKActionUI::getTouchArea_menu(int* x, int* y, int* w, int* h) {
+  area(x, y, w, h, 0, 0, 100, 40, false);
+}
+void SKActionUI::getTouchArea_weapon(int* x, int* y, int* w, int* h) {
+  area(x, y, w, h, 0, 240, 80, 80, true);
+}
+void SKActionUI::getTouchArea_item(int* x, int* y, int* w, int* h) {
+  area(x, y, w, h, 330, 240, 160, 80, true);
+}
+void SKActionUI::getTouchArea_hSrash(int* x, int* y, int* w, int* h) {
+  area(x, y, w, h, 60, 120, 360, 80, false);
+}
+void SKActionUI::getTouchArea_vSrash(int* x, int* y, int* w, int* h) {
+  area(x, y, w, h, 200, 60, 80, 200, false);
+}
+void SKActionUI::touchItem(int side) { huntlog::add("ui touchItem(" + std::to_string(side) + ")"); }
+void SKActionUI::setSelectItem(int item) {
+  g_selectItem = item;
+  huntlog::add("ui setSelectItem(" + std::to_string(item) + ")");
+}
+int SKActionUI::getSelectItem() const { return g_selectItem; }
+void SKActionUI::closeItemMenu() { huntlog::add("ui closeItemMenu"); }
+bool SKActionUI::isDrawItemMenu() const { return g_itemMenu; }
+int SKActionUI::getMenuY() const { return 76; }
+void SKActionUI::attackFlash(int r, int g, int b) {
+  huntlog::add("ui attackFlash" + args(r, g, b));
+}
+void SKActionUI::changeWeaponIconColor(int r, int g, int b) {
+  huntlog::add("ui changeWeaponIconColor" + args(r, g, b));
+}
+void SKActionUI::flashWeaponIconBack(int r, int g, int b) {
+  huntlog::add("ui flashWeaponIconBack" + args(r, g, b));
+}
+void SKActionUI::recoverSharpness() { huntlog::add("ui recoverSharpness"); }
+void SKActionUI::createEffect(eUIEffect kind, int x, int y) {
+  huntlog::add("ui createEffect" + args(kind, x, y));
+}
+void SKActionUI::showTrapIcon(int i, float x, float z) {
+  huntlog::add("ui showTrapIcon(" + std::to_string(i) + ", " + std::to_string(static_cast<int>(x)) +
+               ", " + std::to_string(static_cast<int>(z)) + ")");
+}
+
+namespace actionuidouble {
+
+void setItemMenuOpen(bool open) { g_itemMenu = open; }
+
+}  // namespace actionuidouble

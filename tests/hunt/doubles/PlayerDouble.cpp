@@ -1,46 +1,51 @@
 // A recording double of Player for the hunt's tests: every call is logged
 // with the player's number ("player 2 setVisible(1)"; "player ?" before
 // setNumber), the figure operations are the real figure's, and the few
-// answers the hunt reads come from a side record of each player.
+// answers the hunt reads come from a side record of each player
+// (PlayerDouble.h). What the weapon asks of its owner is in
+// PlayerWeaponDouble.cpp.
 #include <map>
 #include <string>
 
 #include "hunt/Player.h"
 #include "tests/hunt/doubles/HuntLog.h"
+#include "tests/hunt/doubles/PlayerDouble.h"
+#include "tests/hunt/doubles/TestWeapon.h"
 
-namespace {
+namespace playerdouble {
 
-struct PlayerRecord {
-  int number = -1;
-  bool visible = false;
-  Weapon* weapon = nullptr;
-};
-
-std::map<const Player*, PlayerRecord>& records() {
+PlayerRecord& recordOf(const Player* player) {
   static std::map<const Player*, PlayerRecord> all;
-  return all;
+  return all[player];
 }
-
-PlayerRecord& recordOf(const Player* player) { return records()[player]; }
 
 void log(const Player* player, const std::string& call) {
   const int number = recordOf(player).number;
   huntlog::add("player " + (number < 0 ? std::string("?") : std::to_string(number)) + " " + call);
 }
 
+}  // namespace playerdouble
+
+namespace {
+
+using playerdouble::log;
+using playerdouble::recordOf;
+
 std::string flag(bool on) { return on ? "1" : "0"; }
 
 }  // namespace
 
 Player::Player(eWeaponType kind) {
-  recordOf(this).weapon = new Weapon();
+  recordOf(this) = playerdouble::PlayerRecord();
+  recordOf(this).kind = kind;
+  recordOf(this).weapon = new TestWeapon();
   log(this, "made(" + std::to_string(kind) + ")");
 }
 
 Player::~Player() {
   log(this, "deleted");
   delete recordOf(this).weapon;
-  records().erase(this);
+  recordOf(this) = playerdouble::PlayerRecord();
 }
 
 void Player::draw() { log(this, "draw"); }
@@ -48,13 +53,25 @@ void Player::motion() { log(this, "motion"); }
 
 void Player::setUI(SKActionUI*) { log(this, "setUI"); }
 void Player::setCamera(SKCamera*) { log(this, "setCamera"); }
-void Player::setEffectManager(EffectManager*) { log(this, "setEffectManager"); }
+void Player::setEffectManager(EffectManager* effects) {
+  recordOf(this).effectManager = effects;
+  log(this, "setEffectManager");
+}
 void Player::setSoundManager(SKSoundManager*) { log(this, "setSoundManager"); }
-void Player::setTarget(Monster*) { log(this, "setTarget"); }
+void Player::setTarget(Monster* monster) {
+  recordOf(this).target = monster;
+  log(this, "setTarget");
+}
 void Player::setRandom(Random*) { log(this, "setRandom"); }
 void Player::setField(Field*) { log(this, "setField"); }
-void Player::setMotionScript(MotionScript*) { log(this, "setMotionScript"); }
-void Player::setNetworkManager(SKNetworkManager*) { log(this, "setNetworkManager"); }
+void Player::setMotionScript(MotionScript* motionScript) {
+  recordOf(this).motionScript = motionScript;
+  log(this, "setMotionScript");
+}
+void Player::setNetworkManager(SKNetworkManager* network) {
+  recordOf(this).network = network;
+  log(this, "setNetworkManager");
+}
 void Player::setNumber(int number) {
   recordOf(this).number = number;
   log(this, "setNumber(" + std::to_string(number) + ")");
@@ -65,9 +82,18 @@ void Player::setTeammate(Player* teammate, int k) {
   log(this, "setTeammate(player " + std::to_string(recordOf(teammate).number) + ", " +
                 std::to_string(k) + ")");
 }
-void Player::setCpu(bool cpu) { log(this, "setCpu(" + flag(cpu) + ")"); }
-void Player::setNet(bool net) { log(this, "setNet(" + flag(net) + ")"); }
-void Player::setHaveItem(bool haveItem) { log(this, "setHaveItem(" + flag(haveItem) + ")"); }
+void Player::setCpu(bool cpu) {
+  recordOf(this).cpu = cpu;
+  log(this, "setCpu(" + flag(cpu) + ")");
+}
+void Player::setNet(bool net) {
+  recordOf(this).net = net;
+  log(this, "setNet(" + flag(net) + ")");
+}
+void Player::setHaveItem(bool haveItem) {
+  recordOf(this).haveItem = haveItem;
+  log(this, "setHaveItem(" + flag(haveItem) + ")");
+}
 void Player::setWeaponElement(Weapon::eElement2 element) {
   log(this, "setWeaponElement(" + std::to_string(element) + ")");
 }
@@ -83,8 +109,8 @@ bool Player::isVisible() { return recordOf(this).visible; }
 Weapon* Player::getWeapon() { return recordOf(this).weapon; }
 void Player::updateShadow() { log(this, "updateShadow"); }
 
-int Player::getState() { return 0; }
-int Player::getHp() { return 0; }
+int Player::getState() { return recordOf(this).state; }
+int Player::getHp() { return recordOf(this).hp; }
 int Player::getTotalDamage() { return 0; }
 void Player::timeOver() { log(this, "timeOver"); }
 void Player::revival() { log(this, "revival"); }
@@ -100,7 +126,10 @@ bool Player::isSuccess() { return false; }
 int Player::getJudgePos() { return 0; }
 int Player::getJudgeHeight() { return 0; }
 
-void Player::setStop(bool stop) { log(this, "setStop(" + flag(stop) + ")"); }
+void Player::setStop(bool stop) {
+  recordOf(this).stop = stop;
+  log(this, "setStop(" + flag(stop) + ")");
+}
 void Player::noValuation() {
   m_bNoValuation = 1;
   log(this, "noValuation");

@@ -388,6 +388,9 @@ class Script : public GameFigure {
   void commandBoneAttack(const Row& row);
   void commandHitValues(const Row& row);
   void commandPairedAttack(const Row& row);
+  // What every armed attack sets: the started flag, the attack timer, B, C
+  // and D, the attack window and length, and the hit-landed flag cleared.
+  void startAttack(const Row& row);
   void commandAttackFlash(const Row& row);
   // Register 16 refilled with three fresh random numbers (0 to 127).
   void refillRandomRegister();

@@ -16,19 +16,12 @@
 #include "hunt/EffectManager.h"
 #include "hunt/Player.h"
 #include "hunt/SKCamera.h"
-#include "hunt/Script.h"
+#include "tests/hunt/TableScript.h"
 #include "tests/hunt/doubles/HuntLog.h"
 
 namespace {
 
-class FuzzScript : public Script {
- public:
-  void motion() override {}
-  void take(ByteDataControl* table) {
-    delete m_scriptTable;
-    m_scriptTable = table;
-  }
-};
+using scripttest::TableScript;
 
 constexpr int kFrames = 300;
 constexpr int kCandidates = 8;  // ids tried: the first column of the first rows
@@ -49,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   for (int speed : {100, 37, 233}) {
     Random random(static_cast<int>(size) * 31 + speed);
-    FuzzScript script;
-    script.take(new ByteDataControl(data, static_cast<int>(size)));
+    TableScript script;
+    script.setTable(new ByteDataControl(data, static_cast<int>(size)));
     script.setPositionTransformer(new PositionTransformer());
     for (int bone = 0; bone < 4; ++bone) script.setBoneSphere(bone, new Sphere(2.0f));
     script.m_random = &random;

@@ -23,6 +23,7 @@
 #include "engine/sound/SKSoundManager.h"
 #include "hunt/SKCamera.h"
 #include "hunt/Script.h"
+#include "tests/jvm/native/Probe.h"
 #include "tests/jvm/native/TestApplication.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
@@ -109,9 +110,5 @@ std::string act(const std::string& action) {
 
 extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_ScriptProbe_action(JNIEnv* env, jclass,
                                                                                jstring action) {
-  const char* chars = env->GetStringUTFChars(action, nullptr);
-  if (chars == nullptr) return nullptr;
-  const std::string result = act(chars);
-  env->ReleaseStringUTFChars(action, chars);
-  return env->NewStringUTF(result.c_str());
+  return probe::answer(env, action, &act);
 }

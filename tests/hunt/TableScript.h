@@ -1,15 +1,44 @@
 #pragma once
 
+// Frame scripts run from tables made in memory (the benchmark, the
+// allocation check, the fuzz target and the tests' own figure), and a busy
+// table for them.
+
+#include <string>
+#include <vector>
+
+#include "engine/files/ByteDataControl.h"
+#include "hunt/Script.h"
+#include "tools/fixtures/DatTableFixture.h"
+
+namespace scripttest {
+
+// The interpreter as its subclasses use it, with motion doing nothing; the
+// table is handed over directly instead of being read from a file.
+class TableScript : public Script {
+ public:
+  void motion() override {}
+  // Owned from now on; the table held before is deleted.
+  void setTable(ByteDataControl* table) {
+    delete m_scriptTable;
+    m_scriptTable = table;
+  }
+};
+
+// The table of a fixture description, or none when the description is wrong.
+inline ByteDataControl* tableOf(const std::string& description) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!buildDatTable(description, &bytes, &error)) return nullptr;
+  return new ByteDataControl(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 // A script table that keeps the interpreter busy the way a monster's does:
 // script 1 (length 40) and script 2 (length 20), 30 command rows each, of
 // registers, tests and skips, movement, turning, animation, colour, timer
 // slots, attack values, a call into script 2 and the returns (script 1's at
 // frame 39 resets the interpreter). Nothing in it reaches the HUD, sounds or
-// effects. Shared by the allocation test and the benchmark.
-
-#include <string>
-
-namespace scripttest {
+// effects.
 
 inline std::string busyScriptTable() {
   std::string rows = "columns s4 s4 s4 s4 s4 s4\n";

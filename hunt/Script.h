@@ -55,7 +55,6 @@ class Script : public GameFigure {
   static constexpr int kTimerSlotCount = 31;  // slots 0 to 30 (not all are used)
   static constexpr int kEffectSlotCount = 200;
   static constexpr int kSoundSlotCount = 150;
-  static constexpr int kCommandCount = 39;
   // The blend mode that leaves a model's own blend mode in place.
   static constexpr int kBlendUnset = -16843010;  // 0xFEFEFEFE
   // A frame reads at most this many command rows; the rest of the frame's

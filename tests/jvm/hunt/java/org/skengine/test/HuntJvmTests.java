@@ -44,14 +44,19 @@ public final class HuntJvmTests {
 
     /** The engine started on an empty save folder and a fresh fixture folder. */
     static SKEngineActivity started(int width, int height, float perUnit) throws Exception {
+        SKEngineActivity host = startedOn(Files.createTempDirectory("sk-hunt-jvm"), width, height);
+        Check.equal("fixtures written", act("fixtures " + perUnit), "the fixture folder");
+        frame(host); // the first screen sets the sound up
+        return host;
+    }
+
+    /** The engine started on an empty save folder and the given resource folder. */
+    static SKEngineActivity startedOn(Path resources, int width, int height) throws Exception {
         Folders.emptySaveFolder();
-        Path resources = Files.createTempDirectory("sk-hunt-jvm");
         SKEngineActivity host = new SKEngineActivity();
         host.resourcePath = resources + "/";
         host.clockMillis = 0;
         host.StartEngine(width, height, false, width, height);
-        Check.equal("fixtures written", act("fixtures " + perUnit), "the fixture folder");
-        frame(host); // the first screen sets the sound up
         return host;
     }
 
@@ -216,10 +221,19 @@ public final class HuntJvmTests {
                 {"replay", "monster=3 field=2 replay=2 language=2"},
         };
         int[][] displays = {{480, 320}, {960, 640}};
+        Path gallery = null;
         for (int[] display : displays) {
             int type = display[0] >= 960 ? 1 : 0;
             for (String[] kind : kinds) {
-                SKEngineActivity host = started(display[0], display[1], 1.0f);
+                // One fixture folder serves every run: later starts find it written.
+                SKEngineActivity host;
+                if (gallery == null) {
+                    host = started(display[0], display[1], 1.0f);
+                    gallery = Paths.get(host.resourcePath);
+                } else {
+                    host = startedOn(gallery, display[0], display[1]);
+                    frame(host);
+                }
                 startHunt(host, kind[1]);
                 // Three steps at 600 ms: one dot by the third.
                 for (int step = 0; step < 3; step++) {
@@ -234,9 +248,10 @@ public final class HuntJvmTests {
                 BufferedImage png = ImageIO.read(new File(path));
                 Check.equal(display[0], png.getWidth(), kind[0] + " width");
                 Check.equal(display[1], png.getHeight(), kind[0] + " height");
-                stop(host);
+                host.StopEngine();
             }
         }
+        Folders.removeTree(gallery);
         System.out.println("loading screens written to " + new File(dir).getAbsolutePath());
     }
 

@@ -155,7 +155,7 @@ StateAction::StateAction() {
   m_noButton = new (std::nothrow) MenuButton(MenuButton::ITEM_TYPE_PLAIN);
   for (Image*& image : m_images) image = new (std::nothrow) Image();
   // 7. A damaged replay record can bring any id: the quest stays a quest.
-  setMonsterType(PDM::m_iBattleMonsterID);
+  setMonsterType(static_cast<eMonsterType>(PDM::m_iBattleMonsterID));
   m_monster = makeMonster(PDM::m_iBattleMonsterID);
   // 8.
   m_actionUI = new (std::nothrow) SKActionUI();
@@ -306,7 +306,7 @@ StateAction* StateAction::initialize() {
   return this;
 }
 
-void StateAction::setMonsterType(int monsterType) {
+void StateAction::setMonsterType(eMonsterType monsterType) {
   m_iMonsterType = inMonsterRange(monsterType) ? monsterType : 0;
 }
 

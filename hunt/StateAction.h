@@ -5,11 +5,12 @@
 
 #include "engine/String.h"
 #include "engine/app/IStateBase.h"
+#include "hunt/Field.h"
+#include "monsters/MonsterType.h"
 
 class ByteDataControl;
 class EffectManager;
 class Fade;
-class Field;
 class INetworkManager;
 class Image;
 class ImageString;
@@ -76,9 +77,9 @@ class StateAction : public IStateBase {
   StateAction* initialize();
   // Only the advice texts and the scoring follow: the monster was built from
   // the battle globals. An id outside 0 to 25 counts as 0.
-  void setMonsterType(int monsterType);
+  void setMonsterType(eMonsterType monsterType);
   // Replaced by the battle field id when loading reaches the arena.
-  void setFieldType(int fieldType) { m_iFieldType = fieldType; }
+  void setFieldType(eField fieldType) { m_iFieldType = fieldType; }
   void setPlayerCount(int count) { m_iPlayerNum = count; }
   // Binds the hunt to its co-op group: the transport, the list's players in
   // list order (at most four; the list's records are this call's to free),

@@ -291,7 +291,7 @@ TEST_F(HuntLoading, TheFieldsMusicAndAmbience) {
     deleteHunt();
     PDM::m_iBattleFieldID = field;
     makeHunt();
-    hunt->setFieldType(5);  // replaced at step 17
+    hunt->setFieldType(static_cast<eField>(5));  // replaced at step 17
     const Step s = stepAt(17);
     EXPECT_EQ(hunt->m_iFieldType, field);
     if (field < 9) {

@@ -67,11 +67,11 @@ TEST_F(HuntSetUp, AnIdOutsideTheCatalogueBuildsTheFirstKind) {
     EXPECT_EQ(huntlog::starting(huntlog::take(), "monster Quillbeak made").size(), 1u) << id;
     EXPECT_EQ(hunt->m_iMonsterType, 0) << id;
   }
-  hunt->setMonsterType(12);
+  hunt->setMonsterType(static_cast<eMonsterType>(12));
   EXPECT_EQ(hunt->m_iMonsterType, 12);
-  hunt->setMonsterType(26);
+  hunt->setMonsterType(static_cast<eMonsterType>(26));
   EXPECT_EQ(hunt->m_iMonsterType, 0) << "the quick start's choice is held to a quest too";
-  hunt->setMonsterType(-3);
+  hunt->setMonsterType(static_cast<eMonsterType>(-3));
   EXPECT_EQ(hunt->m_iMonsterType, 0);
 }
 

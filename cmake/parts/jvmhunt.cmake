@@ -9,6 +9,8 @@ if(NOT TARGET SKEngineJvmTest OR NOT TARGET SKJvmTests)
 endif()
 
 file(GLOB SK_HUNT_JVM_NATIVE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/native/*.cpp)
+# The script exercises belong to the framework's JVM test library.
+list(FILTER SK_HUNT_JVM_NATIVE_SOURCES EXCLUDE REGEX "/ScriptExercises\\.cpp$")
 add_library(SKEngineHuntJvmTest SHARED
   ${SK_HUNT_JVM_NATIVE_SOURCES}
   ${SK_HUNT_DOUBLE_SOURCES}

@@ -23,8 +23,7 @@ endif()
 
 # The script exercises join the JVM test library with the staged code, the
 # hunt's doubles and the fixture writers that write their tables.
-file(GLOB SK_SCRIPT_JVM_NATIVE_SOURCES CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/native/*.cpp)
+set(SK_SCRIPT_JVM_NATIVE_SOURCES ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/native/ScriptExercises.cpp)
 target_sources(SKEngineJvmTest PRIVATE ${SK_SCRIPT_JVM_NATIVE_SOURCES} ${SK_HUNT_DOUBLE_SOURCES})
 target_link_libraries(SKEngineJvmTest PRIVATE skengine_staged sk_fixtures)
 

@@ -26,8 +26,10 @@
 #include "platform/mce/mce_inspect.h"
 #include "tests/hunt/HuntTestEnvironment.h"
 #include "tests/hunt/doubles/HuntLog.h"
+#include "tools/fixtures/FixtureFile.h"
 #include "ui/Image.h"
 #include "ui/MenuButton.h"
+#include "weapons/Weapon.h"
 
 namespace {
 
@@ -660,12 +662,31 @@ TEST_F(HuntLoading, TheWiringSteps) {
 }
 
 TEST_F(HuntLoading, AReplayReadsTheRecordedInputOfHunterZero) {
+  // Slot 4 holds a recording whose first frames are a run, an attack and
+  // an escape.
+  PDM::m_iReplayDataIndex = 4;
+  std::string error;
+  ASSERT_TRUE(writeFixtureFile(savePath("Replay.bbf4"),
+                               "int replaySaveDataTable 77\n"
+                               "array replaySaveDataChangeActionData 01 02 04\n",
+                               false, &error))
+      << error;
   PDM::m_bReplay = true;
   makeHunt();
   stepAt(19);
   for (Player* p : hunt->m_players) EXPECT_EQ(p->m_bReplay, 1);
+  // The hunter's own initialize (a double here) sets its weapon up, and
+  // hunter 0's weapon makes the records the replay fills.
+  Weapon* weapon = hunt->m_players[0]->getWeapon();
+  weapon->setOwner(hunt->m_players[0]);
+  weapon->initialize();
   EXPECT_EQ(stepAt(23).log, (Lines{"player 0 setWeaponElement(0)", "player 0 initialize",
-                                   "player 0 setVisible(0)", "weapon loadReplayData"}));
+                                   "player 0 setVisible(0)"}));
+  const uint8_t* codes = weapon->getCodeRecord();
+  ASSERT_NE(codes, nullptr);
+  EXPECT_EQ((std::vector<int>{codes[0], codes[1], codes[2], codes[3]}),
+            (std::vector<int>{1, 2, 4, 0}))
+      << "the short block is copied and the rest zeroed";
   EXPECT_EQ(stepAt(24).log, (Lines{"player 1 setWeaponElement(0)", "player 1 initialize",
                                    "player 1 setVisible(0)"}));
 }

@@ -18,14 +18,6 @@ std::string args(int a, int b) { return "(" + std::to_string(a) + ", " + std::to
 
 }  // namespace
 
-SKActionUI::SKActionUI() {
-  for (Player*& player : g_players) player = nullptr;
-}
-SKActionUI::~SKActionUI() {}
-
-void SKActionUI::setPlayer(Player* player, int i) {
-  if (i >= 0 && i < 4) g_players[i] = player;
-}
 Player* SKActionUI::getPlayer(int i) { return i >= 0 && i < 4 ? g_players[i] : nullptr; }
 
 void SKActionUI::showLine(int frames, int kind) {
@@ -115,5 +107,11 @@ void SKActionUI::showTrapIcon(int i, float x, float z) {
 namespace actionuidouble {
 
 void setItemMenuOpen(bool open) { g_itemMenu = open; }
+void keepPlayer(Player* player, int i) {
+  if (i >= 0 && i < 4) g_players[i] = player;
+}
+void forgetPlayers() {
+  for (Player*& player : g_players) player = nullptr;
+}
 
 }  // namespace actionuidouble

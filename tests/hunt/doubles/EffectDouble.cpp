@@ -35,9 +35,6 @@ void clearOffers() { offers().clear(); }
 
 }  // namespace effectdouble
 
-EffectManager::EffectManager() {}
-EffectManager::~EffectManager() {}
-
 Effect* EffectManager::createEffect(Vector3D* position, int figure, int actionTable, int texture) {
   huntlog::add("pool createEffect((" + number(position->x) + ", " + number(position->y) + ", " +
                number(position->z) + "), " + std::to_string(figure) + ", " +

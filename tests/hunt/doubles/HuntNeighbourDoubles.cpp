@@ -1,11 +1,10 @@
 // Recording doubles of the hunt's smaller neighbours: the effect pool
-// ("effects CALL"), the arena ("field CALL"), the replay camera, the
-// weapon-script evaluator, the co-op synchroniser ("network CALL") and the
-// co-op error screen ("screen CALL").
+// ("effects CALL"), the arena ("field CALL"), the replay camera, the co-op
+// synchroniser ("network CALL") and the co-op error screen ("screen CALL").
 #include "coop/StateAdHocMatchError.h"
+#include "engine/graphics/Vector3D.h"
 #include "hunt/EffectManager.h"
 #include "hunt/Field.h"
-#include "hunt/MotionScript.h"
 #include "hunt/ReplayCamera.h"
 #include "hunt/SKNetworkManager.h"
 #include "tests/hunt/doubles/HuntLog.h"
@@ -36,13 +35,14 @@ void Field::setType(eField type) { huntlog::add("field setType(" + std::to_strin
 void Field::initialize() { huntlog::add("field initialize"); }
 void Field::motion() { huntlog::add("field motion"); }
 void Field::draw() { huntlog::add("field draw"); }
+void Field::anten(float a, float b) {
+  huntlog::add("field anten(" + std::to_string(a) + ", " + std::to_string(b) + ")");
+}
+void Field::endAnten() { huntlog::add("field endAnten"); }
 
 ReplayCamera::ReplayCamera() { huntlog::add("replay camera made"); }
 ReplayCamera::~ReplayCamera() { huntlog::add("replay camera deleted"); }
 void ReplayCamera::motion() { huntlog::add("replay camera motion"); }
-
-MotionScript::MotionScript() { huntlog::add("motion script made"); }
-MotionScript::~MotionScript() { huntlog::add("motion script deleted"); }
 
 SKNetworkManager::SKNetworkManager() { huntlog::add("network made"); }
 SKNetworkManager::~SKNetworkManager() { huntlog::add("network deleted"); }
@@ -68,6 +68,13 @@ void SKNetworkManager::updateGameData(Monster*, Player*, int*, int*, float*, Pla
 }
 void SKNetworkManager::sendGameData(Player*, Monster*, int, int, float, Player*) {
   huntlog::add("network sendGameData");
+}
+void SKNetworkManager::setSendEffect(int id, Vector3D* position, int value, int extra) {
+  huntlog::add("network setSendEffect(" + std::to_string(id) + ", " +
+               std::to_string(static_cast<int>(position->x)) + ", " +
+               std::to_string(static_cast<int>(position->y)) + ", " +
+               std::to_string(static_cast<int>(position->z)) + ", " + std::to_string(value) + ", " +
+               std::to_string(extra) + ")");
 }
 
 StateAdHocMatchError::StateAdHocMatchError() { huntlog::add("screen StateAdHocMatchError made"); }

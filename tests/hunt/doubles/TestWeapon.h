@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "weapons/Weapon.h"
 
 // A weapon kind for tests, standing in for the seven kinds until they are
@@ -78,6 +80,10 @@ class TestWeapon : public Weapon {
   int getYokogiriNumber() override { return actionYokogiri; }
   int getTategiriNumber() override { return actionTategiri; }
   int getChargeAttackNumber() override { return actionChargeAttack; }
+  // The arrow rows are the bow's: here they are kept.
+  void scriptArrow(MotionScriptParam* records, int count) override {
+    for (int i = 0; i < count; ++i) arrows.push_back(records[i]);
+  }
 
   // Answers.
   int animationRun = 7, animationRun2 = 8, animationEscape = 1, animationGuard = 13,
@@ -90,6 +96,7 @@ class TestWeapon : public Weapon {
   // The gesture mapping: tap, press (charge), horizontal and vertical
   // skill flick, and the weapon button.
   int tapAction = 0, pressAction = 8, horizontalAction = 3, verticalAction = 2, buttonAction = 9;
+  std::vector<MotionScriptParam> arrows;
   // Actions started, in order.
   int startedCount = 0;
   int lastStarted = -1;

@@ -24,7 +24,8 @@
 #include "hunt/SKCamera.h"
 #include "hunt/Script.h"
 #include "tests/jvm/native/Probe.h"
-#include "tests/jvm/native/TestApplication.h"
+#include "engine/app/ApplicationManager.h"
+#include "engine/app/IApplication.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
 
@@ -46,9 +47,12 @@ class SoundScript : public Script {
   void motion() override {}
 };
 
+// The running application's sound service (the hunt test library runs the
+// game's application object).
 ISoundManager* service() {
-  return TestApplication::instance != nullptr ? TestApplication::instance->getSoundManager()
-                                              : nullptr;
+  ApplicationManager* manager = ApplicationManager::instance;
+  IApplication* application = manager != nullptr ? manager->getApplication() : nullptr;
+  return application != nullptr ? application->getSoundManager() : nullptr;
 }
 
 std::string setup(const std::string& folder) {

@@ -9,7 +9,6 @@ void log(const std::string& call) { huntlog::add("hud " + call); }
 std::string number(int value) { return std::to_string(value); }
 }  // namespace
 
-
 void SKActionUI::setItemData(ItemData*, int k) { log("setItemData(" + number(k) + ")"); }
 void SKActionUI::setGraphics(GraphicsMC*) { log("setGraphics"); }
 void SKActionUI::initialize() { log("initialize"); }

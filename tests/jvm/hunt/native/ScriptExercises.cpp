@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ApplicationManager.h"
+#include "engine/app/IApplication.h"
 #include "engine/graphics/Vector3D.h"
 #include "engine/sound/ISoundManager.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hunt/SKCamera.h"
 #include "hunt/Script.h"
 #include "tests/jvm/native/Probe.h"
-#include "engine/app/ApplicationManager.h"
-#include "engine/app/IApplication.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
 

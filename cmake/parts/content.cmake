@@ -21,6 +21,8 @@ file(GLOB SK_CONTENT_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/sk
 list(REMOVE_ITEM SK_CONTENT_TOOL_SOURCES ${CMAKE_SOURCE_DIR}/tools/skcontent/main.cpp)
 add_library(skcontent_lib STATIC ${SK_CONTENT_TOOL_SOURCES})
 target_link_libraries(skcontent_lib PUBLIC skengine_core sk_fixtures Freetype::Freetype)
+# Painting and hashing megabytes of texels: optimised even in a debug tree.
+target_compile_options(skcontent_lib PRIVATE -O2)
 add_executable(skcontent ${CMAKE_SOURCE_DIR}/tools/skcontent/main.cpp)
 set_target_properties(skcontent PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 target_link_libraries(skcontent PRIVATE skcontent_lib)
@@ -106,9 +108,9 @@ file(GLOB SK_CONTENT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/co
 add_executable(test_content ${SK_CONTENT_TEST_SOURCES})
 target_link_libraries(test_content PRIVATE skcontent_lib sk_test_support GTest::gtest_main)
 add_dependencies(test_content content)
-gtest_discover_tests(test_content DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT
-    "SK_SOURCE_DIR=${CMAKE_SOURCE_DIR};SK_CONTENT_DIR=${SK_CONTENT_DIR};SK_CONTENT_FONT_DIR=${SK_CONTENT_FONT_DIR}")
+target_compile_definitions(test_content PRIVATE SK_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  SK_TEST_CONTENT_DIR="${SK_CONTENT_DIR}" SK_TEST_CONTENT_FONT_DIR="${SK_CONTENT_FONT_DIR}")
+gtest_discover_tests(test_content DISCOVERY_MODE PRE_TEST)
 
 # Two builds give the same bytes: a fresh build's checksum list is the
 # build tree's.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace content {
 
@@ -31,8 +30,12 @@ bool readBytes(const std::string& path, std::vector<uint8_t>* bytes, std::string
     *error = path + ": cannot be read";
     return false;
   }
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  bytes->resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  if (size > 0) in.read(reinterpret_cast<char*>(bytes->data()), size);
+  return static_cast<bool>(in) || size == 0;
 }
 
 std::vector<std::string> listFiles(const std::string& folder) {

@@ -96,15 +96,28 @@ void* FontLibrary::face(const std::string& font, std::string* error) {
   return face;
 }
 
+namespace {
+
+// The face at the size with the text laid out on it; none with a message.
+FT_Face sizedLayout(void* faceHandle, const std::string& text, double pixelSize,
+                    std::vector<Placed>* placed, long* advance, std::string* error) {
+  FT_Face f = static_cast<FT_Face>(faceHandle);
+  if (f == nullptr) return nullptr;
+  FT_Set_Char_Size(f, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * 64)), 72, 72);
+  if (!layoutLine(f, text, placed, advance)) {
+    *error = "cannot lay out \"" + text + "\"";
+    return nullptr;
+  }
+  return f;
+}
+
+}  // namespace
+
 bool FontLibrary::measure(const std::string& font, const std::string& text, double pixelSize,
                           double* width, std::string* error) {
-  FT_Face f = static_cast<FT_Face>(face(font, error));
-  if (f == nullptr) return false;
-  FT_Set_Char_Size(f, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * 64)), 72, 72);
   std::vector<Placed> placed;
   long advance = 0;
-  if (!layoutLine(f, text, &placed, &advance)) {
-    *error = "cannot lay out \"" + text + "\"";
+  if (sizedLayout(face(font, error), text, pixelSize, &placed, &advance, error) == nullptr) {
     return false;
   }
   *width = advance / 64.0;
@@ -113,15 +126,10 @@ bool FontLibrary::measure(const std::string& font, const std::string& text, doub
 
 bool FontLibrary::render(const std::string& font, const std::string& text, double pixelSize,
                          TextMask* mask, std::string* error) {
-  FT_Face f = static_cast<FT_Face>(face(font, error));
-  if (f == nullptr) return false;
-  FT_Set_Char_Size(f, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * 64)), 72, 72);
   std::vector<Placed> placed;
   long advance = 0;
-  if (!layoutLine(f, text, &placed, &advance)) {
-    *error = "cannot lay out \"" + text + "\"";
-    return false;
-  }
+  FT_Face f = sizedLayout(face(font, error), text, pixelSize, &placed, &advance, error);
+  if (f == nullptr) return false;
   const int ascender = static_cast<int>((f->size->metrics.ascender + 63) / 64);
   const int descender = static_cast<int>((-f->size->metrics.descender + 63) / 64);
   const int pad =

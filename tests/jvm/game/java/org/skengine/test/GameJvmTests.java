@@ -36,13 +36,21 @@ public final class GameJvmTests {
         return value;
     }
 
+    static boolean drew(String[] draws, String start) {
+        for (String line : draws) {
+            if (line.startsWith(start)) return true;
+        }
+        return false;
+    }
+
     /** Frames at which a picture is kept, when something is drawn then. */
     static final int[] PICTURES = {60, 180, 250, 300, 400};
 
     /**
      * Boots on the pack with the veteran preset and runs the boot's frames:
-     * the library starts and stops, no draw lacks its texture, the stand-in
-     * refuses no handle, the progress stays in its folder.
+     * the library starts and stops, the logo draws its two pictures from the
+     * pack's cells, no draw lacks its texture, the stand-in refuses no
+     * handle, the progress stays in its folder.
      */
     static void boot(int width, int height) throws Exception {
         String content = setting("SK_CONTENT_DIR");
@@ -65,7 +73,21 @@ public final class GameJvmTests {
             host.RunningEngineLoop();
             host.RunningEngineDraw();
             int images = 0;
-            for (String line : Inspector.rectDraws()) {
+            String[] draws = Inspector.rectDraws();
+            // The logo: its first picture whole over the screen, then the
+            // maker's cell on black (display type 1 doubles the places).
+            if (frame == 60) {
+                Check.isTrue(drew(draws, "image 0 0 " + width + " " + height
+                                + " level=960x640 source=0,0,480,320"),
+                        "frame 60 shows the loading picture whole: " + String.join(" | ", draws));
+            }
+            if (frame == 180) {
+                int s = type + 1;
+                Check.isTrue(drew(draws, "image " + 35 * s + " " + 120 * s + " " + 410 * s + " " + 80 * s
+                                + " level=1024x512 source=0,88,410,80"),
+                        "frame 180 shows the maker's cell: " + String.join(" | ", draws));
+            }
+            for (String line : draws) {
                 if (line.startsWith("empty")) empty.add("frame " + frame + ": " + line);
                 if (line.startsWith("image")) images++;
             }

@@ -9,8 +9,6 @@ if(NOT TARGET SKEngineJvmTest OR NOT TARGET SKJvmTests)
 endif()
 
 file(GLOB SK_HUNT_JVM_NATIVE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/native/*.cpp)
-# The script exercises belong to the framework's JVM test library.
-list(FILTER SK_HUNT_JVM_NATIVE_SOURCES EXCLUDE REGEX "/ScriptExercises\\.cpp$")
 add_library(SKEngineHuntJvmTest SHARED
   ${SK_HUNT_JVM_NATIVE_SOURCES}
   ${SK_HUNT_DOUBLE_SOURCES}
@@ -25,7 +23,7 @@ endforeach()
 set_target_properties(SKEngineHuntJvmTest PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/java)
 
 file(GLOB SK_HUNT_JVM_TEST_SOURCES CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/java/org/skengine/test/*.java)
+     ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/java/org/skengine/test/Hunt*.java)
 add_jar(SKHuntJvmTests SOURCES ${SK_HUNT_JVM_TEST_SOURCES} INCLUDE_JARS SKDesktopHost SKJvmTests
         OUTPUT_DIR ${CMAKE_BINARY_DIR}/java)
 add_dependencies(SKHuntJvmTests SKEngineHuntJvmTest)

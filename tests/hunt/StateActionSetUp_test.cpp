@@ -412,8 +412,7 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   EXPECT_EQ(huntlog::take(),
             (Lines{"monster deleted", "player ? deleted", "player ? deleted", "player ? deleted",
                    "player ? deleted", "replay camera deleted", "field deleted", "effects deleted",
-                   "network deleted", "hud deleted"}))
-      << "the motion script (real, between the network and the HUD) says nothing";
+                   "network deleted", "hud deleted"}));
 }
 
 }  // namespace

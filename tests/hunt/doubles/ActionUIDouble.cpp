@@ -1,6 +1,6 @@
-// A recording double of the HUD for the frame scripts: every show call is
-// logged as "ui CALL(ARGS)"; the hunters given with setPlayer are kept for
-// the screen words.
+// A recording double of the HUD, part two: every show call of the frame
+// scripts is logged as "ui CALL(ARGS)"; the hunters given with setPlayer are
+// kept for the screen words. The hunt's set-up calls are in HudDouble.cpp.
 #include <string>
 
 #include "engine/host/SKIF.h"
@@ -18,6 +18,16 @@ std::string args(int a, int b) { return "(" + std::to_string(a) + ", " + std::to
 
 }  // namespace
 
+SKActionUI::SKActionUI() {
+  for (Player*& player : g_players) player = nullptr;
+  huntlog::add("hud made");
+}
+SKActionUI::~SKActionUI() { huntlog::add("hud deleted"); }
+
+void SKActionUI::setPlayer(Player* player, int i) {
+  if (i >= 0 && i < 4) g_players[i] = player;
+  huntlog::add("hud setPlayer(" + std::to_string(i) + ")");
+}
 Player* SKActionUI::getPlayer(int i) { return i >= 0 && i < 4 ? g_players[i] : nullptr; }
 
 void SKActionUI::showLine(int frames, int kind) {
@@ -107,11 +117,5 @@ void SKActionUI::showTrapIcon(int i, float x, float z) {
 namespace actionuidouble {
 
 void setItemMenuOpen(bool open) { g_itemMenu = open; }
-void keepPlayer(Player* player, int i) {
-  if (i >= 0 && i < 4) g_players[i] = player;
-}
-void forgetPlayers() {
-  for (Player*& player : g_players) player = nullptr;
-}
 
 }  // namespace actionuidouble

@@ -35,6 +35,9 @@ void clearOffers() { offers().clear(); }
 
 }  // namespace effectdouble
 
+EffectManager::EffectManager() { huntlog::add("effects made"); }
+EffectManager::~EffectManager() { huntlog::add("effects deleted"); }
+
 Effect* EffectManager::createEffect(Vector3D* position, int figure, int actionTable, int texture) {
   huntlog::add("pool createEffect((" + number(position->x) + ", " + number(position->y) + ", " +
                number(position->z) + "), " + std::to_string(figure) + ", " +

@@ -1,20 +1,13 @@
-// A recording double of the HUD: the hunt's set-up and frame calls are
-// logged as "hud CALL"; the fields are the header's. The show calls of the
-// scripts and the weapon are in ActionUIDouble.cpp ("ui CALL").
+// A recording double of the HUD, part one: the hunt's set-up and frame calls
+// are logged as "hud CALL"; the fields are the header's. The show calls the
+// frame scripts make, and the object's life, are in ActionUIDouble.cpp.
 #include "hud/SKActionUI.h"
-#include "tests/hunt/doubles/ActionUIDouble.h"
 #include "tests/hunt/doubles/HuntLog.h"
 
 namespace {
 void log(const std::string& call) { huntlog::add("hud " + call); }
 std::string number(int value) { return std::to_string(value); }
 }  // namespace
-
-SKActionUI::SKActionUI() {
-  actionuidouble::forgetPlayers();
-  log("made");
-}
-SKActionUI::~SKActionUI() { log("deleted"); }
 
 void SKActionUI::setItemData(ItemData*, int k) { log("setItemData(" + number(k) + ")"); }
 void SKActionUI::setGraphics(GraphicsMC*) { log("setGraphics"); }
@@ -37,10 +30,6 @@ void SKActionUI::setFade(Fade*) { log("setFade"); }
 void SKActionUI::setRandom(Random*) { log("setRandom"); }
 void SKActionUI::setMonster(Monster*) { log("setMonster"); }
 void SKActionUI::setField(Field*) { log("setField"); }
-void SKActionUI::setPlayer(Player* player, int i) {
-  actionuidouble::keepPlayer(player, i);
-  log("setPlayer(" + number(i) + ")");
-}
 void SKActionUI::setPlayerNumber(int number) {
   log("setPlayerNumber(" + std::to_string(number) + ")");
 }

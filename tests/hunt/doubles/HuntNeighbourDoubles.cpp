@@ -1,6 +1,7 @@
 // Recording doubles of the hunt's smaller neighbours: the effect pool
-// ("effects CALL"), the arena ("field CALL"), the replay camera, the co-op
-// synchroniser ("network CALL") and the co-op error screen ("screen CALL").
+// ("effects CALL"), the arena ("field CALL"), the replay camera, the
+// co-op synchroniser ("network CALL") and the
+// co-op error screen ("screen CALL").
 #include "coop/StateAdHocMatchError.h"
 #include "engine/graphics/Vector3D.h"
 #include "hunt/EffectManager.h"
@@ -9,8 +10,6 @@
 #include "hunt/SKNetworkManager.h"
 #include "tests/hunt/doubles/HuntLog.h"
 
-EffectManager::EffectManager() { huntlog::add("effects made"); }
-EffectManager::~EffectManager() { huntlog::add("effects deleted"); }
 void EffectManager::initialize() { huntlog::add("effects initialize"); }
 void EffectManager::setSoundManager(SKSoundManager*) { huntlog::add("effects setSoundManager"); }
 void EffectManager::setCamera(SKCamera*) { huntlog::add("effects setCamera"); }

@@ -1,9 +1,18 @@
 package org.skengine;
 
+import java.io.File;
+import java.io.IOException;
+import java.lang.management.ManagementFactory;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
-import java.util.Map;
+import java.util.Comparator;
 import java.util.List;
+import java.util.Map;
 import java.util.TreeMap;
+import java.util.stream.Stream;
 
 /**
  * Runs the engine on a desktop the way the Android activity does: it loads the
@@ -12,11 +21,20 @@ import java.util.TreeMap;
  * resumes when asked, stops it, and prints what the engine asked of its host.
  *
  * <pre>
- * java -cp SKDesktopHost.jar org.skengine.DesktopHost --library build/host-debug/libSKEngine.so
+ * java -cp SKDesktopHost.jar org.skengine.DesktopHost [--library build/host-debug/libSKEngine.so]
  *      [--size 960x640] [--max 960x640] [--frames 120] [--fps 24] [--language JP]
- *      [--version 1.2.3] [--resources DIR/] [--touch FRAME:began|moved|ended:X:Y:ID]...
- *      [--pause-at FRAME] [--resume-at FRAME] [--trace]
+ *      [--version 1.2.3] [--resources DIR/] [--content DIR] [--saves DIR/] [--preset NAME]
+ *      [--touch FRAME:began|moved|ended:X:Y:ID]... [--pause-at FRAME] [--resume-at FRAME] [--trace]
  * </pre>
+ *
+ * <p>Beside its jar (build/PRESET/java) it finds the library of its build
+ * tree and the sample content (build/PRESET/content: the pack and the save
+ * presets), which --library, --resources and --content override. The save
+ * folder is a setting the library reads from the SK_SAVE_FOLDER environment
+ * variable at start-up; a process cannot change its own environment, so with
+ * --saves the host starts itself again with the variable set. --preset copies
+ * a save preset into that folder first (a fresh temporary folder, removed at
+ * the end, when --saves is not given).
  */
 public final class DesktopHost {
     private static final class Touch {
@@ -37,88 +55,237 @@ public final class DesktopHost {
         }
     }
 
-    public static void main(String[] args) throws InterruptedException {
-        String library = null;
-        int width = 480, height = 320, maxWidth = -1, maxHeight = -1;
-        int frames = 120, fps = 24, pauseAt = -1, resumeAt = -1;
-        boolean trace = false;
-        List<Touch> touches = new ArrayList<>();
-        SKEngineActivity host = new SKEngineActivity();
+    public static void main(String[] args) throws InterruptedException, IOException {
+      String library = null, saves = null, preset = null, content = null;
+      boolean resourcesGiven = false;
+      int width = 480, height = 320, maxWidth = -1, maxHeight = -1;
+      int frames = 120, fps = 24, pauseAt = -1, resumeAt = -1;
+      boolean trace = false;
+      List<Touch> touches = new ArrayList<>();
+      SKEngineActivity host = new SKEngineActivity();
 
-        for (int i = 0; i < args.length; i++) {
-            String arg = args[i];
-            String value = i + 1 < args.length ? args[i + 1] : null;
-            switch (arg) {
-                case "--library": library = value; i++; break;
-                case "--size": { int[] s = size(value); width = s[0]; height = s[1]; i++; break; }
-                case "--max": { int[] s = size(value); maxWidth = s[0]; maxHeight = s[1]; i++; break; }
-                case "--frames": frames = Integer.parseInt(value); i++; break;
-                case "--fps": fps = Integer.parseInt(value); i++; break;
-                case "--language": host.terminalLanguage = value; i++; break;
-                case "--version": host.versionName = value; i++; break;
-                case "--resources": host.resourcePath = value; i++; break;
-                case "--touch": touches.add(new Touch(value)); i++; break;
-                case "--pause-at": pauseAt = Integer.parseInt(value); i++; break;
-                case "--resume-at": resumeAt = Integer.parseInt(value); i++; break;
-                case "--trace": trace = true; break;
-                default:
-                    System.err.println("unknown option " + arg);
-                    System.exit(2);
-            }
-        }
-        if (library == null) {
-            System.err.println("usage: DesktopHost --library PATH/libSKEngine.so [options]");
+      for (int i = 0; i < args.length; i++) {
+        String arg = args[i];
+        String value = i + 1 < args.length ? args[i + 1] : null;
+        switch (arg) {
+          case "--library":
+            library = value;
+            i++;
+            break;
+          case "--size": {
+            int[] s = size(value);
+            width = s[0];
+            height = s[1];
+            i++;
+            break;
+          }
+          case "--max": {
+            int[] s = size(value);
+            maxWidth = s[0];
+            maxHeight = s[1];
+            i++;
+            break;
+          }
+          case "--frames":
+            frames = Integer.parseInt(value);
+            i++;
+            break;
+          case "--fps":
+            fps = Integer.parseInt(value);
+            i++;
+            break;
+          case "--language":
+            host.terminalLanguage = value;
+            i++;
+            break;
+          case "--version":
+            host.versionName = value;
+            i++;
+            break;
+          case "--resources":
+            host.resourcePath = value;
+            resourcesGiven = true;
+            i++;
+            break;
+          case "--content":
+            content = value;
+            i++;
+            break;
+          case "--saves":
+            saves = value;
+            i++;
+            break;
+          case "--preset":
+            preset = value;
+            i++;
+            break;
+          case "--touch":
+            touches.add(new Touch(value));
+            i++;
+            break;
+          case "--pause-at":
+            pauseAt = Integer.parseInt(value);
+            i++;
+            break;
+          case "--resume-at":
+            resumeAt = Integer.parseInt(value);
+            i++;
+            break;
+          case "--trace":
+            trace = true;
+            break;
+          default:
+            System.err.println("unknown option " + arg);
             System.exit(2);
         }
-        if (maxWidth < 0) {
-            maxWidth = width;
-            maxHeight = height;
+      }
+      Path buildTree = buildTree();
+      if (content == null && buildTree != null)
+        content = buildTree.resolve("content").toString();
+      if (library == null && buildTree != null
+          && Files.isRegularFile(buildTree.resolve("libSKEngine.so"))) {
+        library = buildTree.resolve("libSKEngine.so").toString();
+      }
+      if (!resourcesGiven && content != null && Files.isDirectory(Paths.get(content, "pack"))) {
+        host.resourcePath = Paths.get(content, "pack").toAbsolutePath() + "/";
+      }
+      if (library == null) {
+        System.err.println("usage: DesktopHost --library PATH/libSKEngine.so [options]");
+        System.exit(2);
+      }
+      if (preset != null || saves != null) {
+        Path folder = saves != null ? Paths.get(saves).toAbsolutePath()
+                                    : Files.createTempDirectory("sk-saves-");
+        if (preset != null)
+          copyPreset(content, preset, folder);
+        String wanted = folder.toString() + "/";
+        if (!wanted.equals(System.getenv("SK_SAVE_FOLDER"))) {
+          int code = relaunch(args, wanted);
+          if (saves == null)
+            removeTree(folder);
+          System.exit(code);
         }
+      }
+      if (System.getenv("SK_SAVE_FOLDER") != null) {
+        System.out.println("save folder " + System.getenv("SK_SAVE_FOLDER"));
+      }
+      if (maxWidth < 0) {
+        maxWidth = width;
+        maxHeight = height;
+      }
 
-        SKEngineActivity.loadEngine(library);
-        host.StartEngine(width, height, false, maxWidth, maxHeight);
-        long frameNanos = fps > 0 ? 1_000_000_000L / fps : 0;
-        long next = System.nanoTime();
-        boolean paused = false;
-        for (int frame = 0; frame < frames; frame++) {
-            if (frame == pauseAt) {
-                host.PauseEngine();
-                paused = true;
-            }
-            if (frame == resumeAt) {
-                host.RestartEngine();
-                paused = false;
-            }
-            for (Touch touch : touches) {
-                if (touch.frame != frame) continue;
-                switch (touch.kind) {
-                    case "began": host.AndroidTouchesBegan(touch.x, touch.y, touch.id); break;
-                    case "moved": host.AndroidTouchesMoved(touch.x, touch.y, touch.id); break;
-                    default: host.AndroidTouchesEnded(touch.x, touch.y, touch.id); break;
-                }
-            }
-            if (!paused) {
-                host.RunningEngineLoop();
-                host.RunningEngineDraw();
-            }
-            if (frameNanos > 0) {
-                next += frameNanos;
-                long wait = next - System.nanoTime();
-                if (wait > 0) Thread.sleep(wait / 1_000_000L, (int) (wait % 1_000_000L));
-            }
+      SKEngineActivity.loadEngine(library);
+      host.StartEngine(width, height, false, maxWidth, maxHeight);
+      long frameNanos = fps > 0 ? 1_000_000_000L / fps : 0;
+      long next = System.nanoTime();
+      boolean paused = false;
+      for (int frame = 0; frame < frames; frame++) {
+        if (frame == pauseAt) {
+          host.PauseEngine();
+          paused = true;
         }
-        host.StopEngine();
+        if (frame == resumeAt) {
+          host.RestartEngine();
+          paused = false;
+        }
+        for (Touch touch : touches) {
+          if (touch.frame != frame)
+            continue;
+          switch (touch.kind) {
+            case "began":
+              host.AndroidTouchesBegan(touch.x, touch.y, touch.id);
+              break;
+            case "moved":
+              host.AndroidTouchesMoved(touch.x, touch.y, touch.id);
+              break;
+            default:
+              host.AndroidTouchesEnded(touch.x, touch.y, touch.id);
+              break;
+          }
+        }
+        if (!paused) {
+          host.RunningEngineLoop();
+          host.RunningEngineDraw();
+        }
+        if (frameNanos > 0) {
+          next += frameNanos;
+          long wait = next - System.nanoTime();
+          if (wait > 0)
+            Thread.sleep(wait / 1_000_000L, (int) (wait % 1_000_000L));
+        }
+      }
+      host.StopEngine();
 
-        if (trace) {
-            for (String line : host.record.lines()) System.out.println(line);
+      if (trace) {
+        for (String line : host.record.lines()) System.out.println(line);
+      }
+      Map<String, Integer> counts = new TreeMap<>();
+      for (HostRecord.Call call : host.record.calls()) counts.merge(call.name, 1, Integer::sum);
+      System.out.println("ran " + frames + " frames at " + width + "x" + height + ", language "
+          + host.GetLanguage() + "; host calls received:");
+      for (Map.Entry<String, Integer> entry : counts.entrySet()) {
+        System.out.println("  " + entry.getKey() + " x" + entry.getValue());
+      }
+    }
+
+    /** build/PRESET when the host runs from the jar of a build tree (build/PRESET/java). */
+    private static Path buildTree() {
+      try {
+        Path jar = Paths.get(
+            DesktopHost.class.getProtectionDomain().getCodeSource().getLocation().toURI());
+        Path folder = jar.getParent();
+        return folder != null && folder.getFileName().toString().equals("java") ? folder.getParent()
+                                                                                : null;
+      } catch (Exception e) {
+        return null;
+      }
+    }
+
+    /** Copies the files of content/saves/NAME into the folder, which is made first. */
+    private static void copyPreset(String content, String name, Path folder) throws IOException {
+      Path preset = content != null ? Paths.get(content, "saves", name) : null;
+      if (preset == null || !Files.isDirectory(preset)) {
+        System.err.println(
+            "no save preset " + name + (preset != null ? " in " + preset.getParent() : ""));
+        System.exit(2);
+      }
+      Files.createDirectories(folder);
+      try (Stream<Path> files = Files.list(preset)) {
+        for (Path file : (Iterable<Path>) files::iterator) {
+          Files.copy(file, folder.resolve(file.getFileName()), StandardCopyOption.REPLACE_EXISTING);
         }
-        Map<String, Integer> counts = new TreeMap<>();
-        for (HostRecord.Call call : host.record.calls()) counts.merge(call.name, 1, Integer::sum);
-        System.out.println("ran " + frames + " frames at " + width + "x" + height + ", language "
-                + host.GetLanguage() + "; host calls received:");
-        for (Map.Entry<String, Integer> entry : counts.entrySet()) {
-            System.out.println("  " + entry.getKey() + " x" + entry.getValue());
+      }
+    }
+
+    /** Runs this host again, in a JVM like this one, with SK_SAVE_FOLDER set; its exit code. */
+    private static int relaunch(String[] args, String saveFolder)
+        throws IOException, InterruptedException {
+      List<String> command = new ArrayList<>();
+      command.add(Paths.get(System.getProperty("java.home"), "bin", "java").toString());
+      command.addAll(ManagementFactory.getRuntimeMXBean().getInputArguments());
+      command.add("-cp");
+      command.add(System.getProperty("java.class.path"));
+      command.add(DesktopHost.class.getName());
+      for (int i = 0; i < args.length; i++) {
+        if (args[i].equals("--preset") || args[i].equals("--saves")) {
+          i++; // the copy is made; the child is given the folder
+          continue;
         }
+        command.add(args[i]);
+      }
+      command.add("--saves");
+      command.add(saveFolder);
+      ProcessBuilder builder = new ProcessBuilder(command).inheritIO();
+      builder.environment().put("SK_SAVE_FOLDER", saveFolder);
+      return builder.start().waitFor();
+    }
+
+    private static void removeTree(Path folder) {
+      try (Stream<Path> paths = Files.walk(folder)) {
+        paths.sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
+      } catch (IOException e) {
+        // Nothing left to remove.
+      }
     }
 
     private static int[] size(String option) {

@@ -41,6 +41,7 @@ class TestWeapon : public Weapon {
   void setCpuAttackCount(int count) { m_iCpuAttackCount = count; }
   void setCpuTimer(int frames) { m_iCpuTimer = frames; }
   void setReplayFrame(int frame) { m_iReplayFrame = frame; }
+  void setZanzou(bool on) { m_bZanzou = on; }
   void setTrails(Effect* a, Effect* b) {
     m_trailA = a;
     m_trailB = b;

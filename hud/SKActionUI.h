@@ -16,6 +16,7 @@ class Random;
 class ReplayCamera;
 class SKCamera;
 class SKSoundManager;
+struct Vector3D;
 
 // The heads-up display of one hunt: the local hunter's panel, the monster's
 // gauge, the clock, captions, messages, fades, stamps, the help panel and
@@ -38,13 +39,24 @@ class SKActionUI {
     MESSAGE_DANGER = 0,
     MESSAGE_CHANCE = 1,
   };
-  // The keyframe animations, 0 to 16 (their tables say what each shows).
-  enum eAnimationUI : int32_t {
-    ANIMATION_UI_COUNT = 17,
-  };
   // The action-bonus counters, 0 to 6.
   enum eActionBonus : int32_t {
     ACTION_BONUS_COUNT = 7,
+  };
+  // The keyframe animations, 0 to 16 (their tables say what each shows);
+  // the ones below are those the hunters and effects start.
+  enum eAnimationUI : int32_t {
+    ANIMATION_UI_GOOD = 1,         // a hunter's hit on a held monster
+    ANIMATION_UI_GUARD = 4,        // the evaluation caption
+    ANIMATION_UI_GUARD_LANCE = 5,  // the same for a lance or gunlance guard
+    ANIMATION_UI_SKILL_FLASH = 10,
+    ANIMATION_UI_SKILL_STOCK = 14,
+    ANIMATION_UI_COUNT = 17,
+  };
+  // The small effects of the HUD sheet.
+  enum eUIEffect : int32_t {
+    UI_EFFECT_MONSTER_HP = 0,
+    UI_EFFECT_SKILL_POINT = 1,  // a skill point spent
   };
 
   SKActionUI();
@@ -108,6 +120,15 @@ class SKActionUI {
   void setGrade(int actionBand, int timeBand, int damageBand, int destructionRank, int gradeIndex);
   int getActionBonusCount(eActionBonus counter);
 
+  // What hunters and effects show.
+  void createEffect(eUIEffect kind, int x, int y);
+  void startPoison();
+  void shakeGauge(int count);
+  // A flash bomb at the position (no damage to the monster when asked).
+  void flash(Vector3D* position, bool noDamage);
+  // The whole screen flashes in the colour.
+  void attackFlash(int red, int green, int blue);
+
   // ---- Fields the hunt writes or reads directly ----
 
   int32_t m_iMinute = 0;  // the clock, written every running frame before motion
@@ -144,4 +165,9 @@ class SKActionUI {
   int32_t m_iHint = 0;
   int32_t m_iGuard = 0;
   bool m_bGuard = false;
+  // Written by the hunters' initialize: how many item kinds the hunter
+  // holds, and the slots (0 to 11) of the first two on the item buttons (-1
+  // or a slot holding none shows an empty button).
+  int32_t m_iHeldItemKinds = 0;
+  int32_t m_iItemButton[2] = {-1, -1};
 };

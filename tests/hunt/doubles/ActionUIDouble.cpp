@@ -3,6 +3,7 @@
 // the screen words.
 #include <string>
 
+#include "engine/graphics/Vector3D.h"
 #include "hud/SKActionUI.h"
 #include "tests/hunt/doubles/HuntLog.h"
 
@@ -43,4 +44,22 @@ void SKActionUI::seenChange(int speed, int kind) {
 }
 void SKActionUI::showAnimationUI(eAnimationUI slot) {
   huntlog::add("ui showAnimationUI(" + std::to_string(slot) + ")");
+}
+
+// What the hunters and effects show.
+void SKActionUI::createEffect(eUIEffect kind, int x, int y) {
+  huntlog::add("ui createEffect(" + std::to_string(kind) + ", " + std::to_string(x) + ", " +
+               std::to_string(y) + ")");
+}
+void SKActionUI::startPoison() { huntlog::add("ui startPoison"); }
+void SKActionUI::shakeGauge(int count) {
+  huntlog::add("ui shakeGauge(" + std::to_string(count) + ")");
+}
+void SKActionUI::flash(Vector3D* position, bool noDamage) {
+  huntlog::add("ui flash(" + std::to_string(static_cast<int>(position->x)) + ", " +
+               std::to_string(static_cast<int>(position->z)) + ", " + (noDamage ? "1" : "0") + ")");
+}
+void SKActionUI::attackFlash(int red, int green, int blue) {
+  huntlog::add("ui attackFlash(" + std::to_string(red) + ", " + std::to_string(green) + ", " +
+               std::to_string(blue) + ")");
 }

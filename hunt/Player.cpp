@@ -12,6 +12,7 @@
 #include "hunt/Effect.h"
 #include "hunt/EffectManager.h"
 #include "hunt/ItemData.h"
+#include "hunt/MotionScript.h"
 #include "hunt/ScriptNumbers.h"
 #include "monsters/Monster.h"
 #include "weapons/kinds/Bow.h"
@@ -270,4 +271,16 @@ void Player::followShadows() {
     getBonePosition(kShadowBone[i], &bone);
     m_shadow[i]->setPosition(bone.x, 0.1f, bone.z);
   }
+}
+
+void Player::playAnimation_getUp() {
+  if (m_motionScript == nullptr) return;
+  // Four windows of action table 4 at the player's own clock.
+  MotionScriptParam records[4] = {};
+  m_motionScript->setAnimationParam(&records[0], 0.0f, 5.0f, 7.0f, 7.0f, 30, 4);
+  m_motionScript->setAnimationParam(&records[1], 5.0f, 4.0f, 7.0f, 8.0f, 30, 4);
+  m_motionScript->setAnimationParam(&records[2], 9.0f, 1.0f, 3.0f, 2.9f, 7, 4);
+  m_motionScript->setAnimationParam(&records[3], 10.0f, 5.0f, 2.9f, 5.0f, 7, 4);
+  m_motionScript->play(this, 4, m_fAnimationClock, records);
+  m_fAnimationClock = m_fAnimationClock + 0.7f;
 }

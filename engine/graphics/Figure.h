@@ -128,6 +128,7 @@ class Figure : public Object3D {
   int m_iFigureFlags = 0;
   int* m_indexBufferDrawFlags = nullptr;
   int m_iIndexBufferCount = 0;
+  int m_iIndexBufferCapacity = 0;  // entries m_indexBufferDrawFlags holds
   float m_fAlpha = 1.0f;
   MCFigure::eBlendMode m_eBlendMode = MCFigure::eBlendModeNotSet;
   MCFigure::eCullingMode m_eCullingMode = MCFigure::eCullingModeNone;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "engine/files/ByteDataControl.h"
 #include "hunt/Script.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/hunt/doubles/HuntLog.h"
@@ -80,6 +81,12 @@ class TestScript : public Script {
   }
   void setAnimationFramesLeft(float frames) { m_fAnimationFramesLeft = frames; }
   void setScreenWordCountdown(int frames) { m_iScreenWordCountdown = frames; }
+  void setCounterCamera(int frames, int total, int cutFrame, int cutMode) {
+    m_iCounterCameraFrames = frames;
+    m_iCounterCameraTotal = total;
+    m_iCounterCameraCutFrame = cutFrame;
+    m_iCounterCameraCutMode = cutMode;
+  }
   void runInterpolations() { setAnimetiion(); }
   void setTable(ByteDataControl* table) {
     delete m_scriptTable;

@@ -1,0 +1,389 @@
+#pragma once
+
+// The hunters', effects' and arena's tests: a display with its application
+// and state managers, a resource folder of files made with the fixture
+// writers (tables with the fixture tool, models, motions and textures with
+// the 3D stand-in's writers, all stored scrambled), a drawing context with
+// the hunt's slot counts, the hunt's services (camera, lights, generator,
+// pool, cue layer over a recording sound service, the HUD double) and the
+// monster double, wired as the hunt wires them.
+//
+// The models are small and readable: a hunter of ten bones (hips, chest,
+// head, feet, hands, back), effect figures of seven bones in a row with one
+// part per id, a ring of 18 star parts, and an arena floor with pillars.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/DataBaseManager.h"
+#include "data/PlayerDataManager.h"
+#include "engine/Random.h"
+#include "engine/graphics/GraphicsMC.h"
+#include "engine/graphics/Light.h"
+#include "engine/sound/SKSoundManager.h"
+#include "hud/SKActionUI.h"
+#include "hunt/Effect.h"
+#include "hunt/EffectManager.h"
+#include "hunt/ItemData.h"
+#include "hunt/Player.h"
+#include "hunt/SKCamera.h"
+#include "monsters/Monster.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/hunt/RecordingSound.h"
+#include "tests/hunt/doubles/HuntLog.h"
+#include "tests/hunt/doubles/MonsterAnswers.h"
+#include "tests/hunt/doubles/WeaponAnswers.h"
+#include "tools/fixtures/DatTableFixture.h"
+#include "tools/fixtures/McmShapes.h"
+
+namespace hunttest {
+
+// ---- Models ----
+
+// A hunter standing on the ground: bone 0 the hips (height 8), 1 the chest,
+// 2 the head, 3 the left foot, 4 and 5 the hands, 6 the right foot, 7 a
+// spare above the head, 8 the back, 9 the hips again. Parts 0 to 4: body,
+// head, legs, arms, backpack.
+inline McmModel hunterModel(uint32_t body = 0xFF3070D0u) {
+  McmModel m;
+  m.userId = 1;
+  m.name = "hunter";
+  const McmVec3 bones[10] = {{0, 8, 0}, {0, 5, 0},     {0, 5, 0}, {-2, -7.5f, 0}, {-4, 2, 0},
+                             {4, 2, 0}, {2, -7.5f, 0}, {0, 4, 0}, {0, 1, -2},     {0, 0, 0}};
+  const int parents[10] = {-1, 0, 1, 0, 1, 1, 0, 2, 1, 0};
+  for (int i = 0; i < 10; ++i) {
+    McmBone bone;
+    bone.userId = 100 + i;
+    bone.parent = parents[i];
+    bone.rest.translation = bones[i];
+    m.bones.push_back(bone);
+  }
+  McmPart torso, head, legs, arms, pack;
+  torso.userId = 0;
+  torso.diffuse = body;
+  addMcmBox(m, torso, {0, 0, 0}, {6, 9, 3.5f}, 1);
+  head.userId = 1;
+  head.diffuse = 0xFF90C0F0u;
+  addMcmBox(m, head, {0, 1, 0}, {3.5f, 3.5f, 3.5f}, 2);
+  legs.userId = 2;
+  legs.diffuse = 0xFF404060u;
+  addMcmBox(m, legs, {0, 3.5f, 0}, {2, 8, 2}, 3);
+  addMcmBox(m, legs, {0, 3.5f, 0}, {2, 8, 2}, 6);
+  arms.userId = 3;
+  arms.diffuse = body;
+  addMcmBox(m, arms, {0, -2, 0}, {1.6f, 6, 1.6f}, 4);
+  addMcmBox(m, arms, {0, -2, 0}, {1.6f, 6, 1.6f}, 5);
+  pack.userId = 4;
+  pack.diffuse = 0xFF2050A0u;
+  addMcmBox(m, pack, {0, 0, 0}, {4, 5, 1.5f}, 8);
+  m.parts = {torso, head, legs, arms, pack};
+  return m;
+}
+
+// An effect figure: seven bones in a row along +x (bone i at x = 2i), and
+// `parts` flat squares facing +z with user ids 0, 1, ..., square k on bone
+// k mod 7, unlit, in the colour.
+inline McmModel effectModel(int parts, uint32_t colour, float size = 2.0f) {
+  McmModel m;
+  m.userId = 2;
+  m.name = "effect";
+  for (int i = 0; i < 7; ++i) {
+    McmBone bone;
+    bone.userId = 200 + i;
+    bone.parent = i == 0 ? -1 : i - 1;
+    bone.rest.translation = McmVec3{i == 0 ? 0.0f : 2.0f, 0, 0};
+    m.bones.push_back(bone);
+  }
+  for (int k = 0; k < parts; ++k) {
+    McmPart part;
+    part.userId = k;
+    part.diffuse = colour;
+    part.properties = 0x418 | 0x40;
+    part.cullingMode = 2;
+    part.blendMode = 1;
+    addMcmBox(m, part, {0, 0, 0}, {size, size, 0.2f}, k % 7);
+    m.parts.push_back(part);
+  }
+  return m;
+}
+
+// A ring of 18 small star parts (ids 0 to 17) in the x-z plane, radius 4,
+// part i at 20 x i degrees.
+inline McmModel starRing() {
+  McmModel m;
+  m.userId = 3;
+  m.name = "stars";
+  McmBone root;
+  root.userId = 300;
+  m.bones.push_back(root);
+  for (int i = 0; i < 18; ++i) {
+    McmPart star;
+    star.userId = i;
+    star.diffuse = 0xFF30E0FFu;
+    star.properties = 0x418 | 0x40;
+    const float a = static_cast<float>(i) * 20.0f * 3.14159265f / 180.0f;
+    addMcmBox(m, star, {4.0f * std::sin(a), 0, 4.0f * std::cos(a)}, {1.2f, 1.2f, 1.2f}, 0);
+    m.parts.push_back(star);
+  }
+  return m;
+}
+
+// The arena: a floor 600 across (part 0), a ring of pillars at 280 (part 1)
+// and a raised centre (part 2).
+inline McmModel arenaModel() {
+  McmModel m;
+  m.userId = 4;
+  m.name = "arena";
+  McmBone root;
+  root.userId = 400;
+  m.bones.push_back(root);
+  McmPart floor, pillars, centre;
+  floor.userId = 0;
+  floor.diffuse = 0xFF3A8A4Au;
+  addMcmBox(m, floor, {0, -1, 0}, {600, 2, 600}, 0);
+  pillars.userId = 1;
+  pillars.diffuse = 0xFF707888u;
+  for (int i = 0; i < 12; ++i) {
+    const float a = static_cast<float>(i) * 30.0f * 3.14159265f / 180.0f;
+    addMcmBox(m, pillars, {300.0f * std::sin(a), 20, 300.0f * std::cos(a)}, {14, 40, 14}, 0);
+  }
+  centre.userId = 2;
+  centre.diffuse = 0xFF5A7A3Au;
+  addMcmBox(m, centre, {0, 0.2f, 0}, {60, 0.4f, 60}, 0);
+  m.parts = {floor, pillars, centre};
+  return m;
+}
+
+// The arena's second figure: a stone that bobs up and down with its action
+// (bone 0 from height 30 to 40).
+inline McmModel stoneModel() {
+  McmModel m;
+  m.userId = 5;
+  m.name = "stone";
+  McmBone root;
+  root.userId = 500;
+  root.rest.translation = McmVec3{60, 30, -60};
+  m.bones.push_back(root);
+  McmPart stone;
+  stone.userId = 0;
+  stone.diffuse = 0xFFB0A080u;
+  addMcmBox(m, stone, {0, 0, 0}, {16, 10, 16}, 0);
+  m.parts.push_back(stone);
+  return m;
+}
+
+inline McaAction stoneAction() {
+  McaAction a;
+  a.maxFrame = 20.0f;
+  McaTrack t;
+  t.bone = 0;
+  McaKey k0, k1;
+  k0.frame = 0.0f;
+  k0.pose.translation = McmVec3{60, 30, -60};
+  k1.frame = 20.0f;
+  k1.pose.translation = McmVec3{60, 40, -60};
+  t.keys = {k0, k1};
+  a.tracks.push_back(t);
+  return a;
+}
+
+// An animation of `frames` frames that keeps every bone at rest.
+inline McaAction stillAction(float frames) {
+  McaAction a;
+  a.maxFrame = frames;
+  return a;
+}
+
+// ---- Tables ----
+
+// The armour database: 27 rows of 24 columns (id, two texts, defence,
+// spare, resistances fire, water, thunder, ice, dragon, three skills,
+// materials, price, the body model and texture, the bow's).
+inline std::string armourColumns() {
+  return "columns s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 s2 t16 t16 t16 t16\n";
+}
+// One armour row: defence, the five resistances, the three skills.
+inline std::string armourRow(int id, int defence, const int (&resist)[5], const int (&skills)[3]) {
+  std::string row = std::to_string(id) + " 0 0 " + std::to_string(defence) + " 0";
+  for (int r : resist) row += " " + std::to_string(r);
+  for (int s : skills) row += " " + std::to_string(s);
+  row += " -1 0 -1 0 -1 0 100 pl_body pl_t00 pl_body pl_b00\n";
+  return row;
+}
+
+// The player table "skarnh/script/player/player.dat": five signed columns.
+inline std::string playerColumns() { return "columns s4 s4 s4 s4 s4\n"; }
+
+// ---- The fixture ----
+
+class HuntTest : public gfxtest::GraphicsTest {
+ protected:
+  // Figure, action-table and texture slots as the hunt sizes them.
+  static constexpr int kFigureSlots = 160;
+  static constexpr int kActionSlots = 120;
+  static constexpr int kTextureSlots = 140;
+  static constexpr int kSeed = 4021;
+
+  void SetUp() override {
+    gfxtest::GraphicsTest::SetUp();
+    startDisplay(480, 320, 480, 320, 0);
+    PlayerDataManager::initialize();
+    PlayerDataManager::m_iBattlePlayerID = 0;
+    PlayerDataManager::m_bExtraMode = false;
+    huntlog::clear();
+    weapondouble::reset();
+    monsterdouble::reset();
+    database = new DataBaseManager();
+    graphics = new GraphicsMC();
+    graphics->initFigures(kFigureSlots);
+    graphics->initActionTables(kActionSlots);
+    graphics->initTextures(kTextureSlots);
+    ambient = Light::createInstance(Light::eLightTypeAmbient);
+    directional = Light::createInstance(Light::eLightTypeDirection);
+    cues.setManager(&sound);
+    pool.setGraphics(graphics);
+    pool.initialize();
+    pool.setSoundManager(&cues);
+    pool.setCamera(&camera);
+    pool.setAmbLight(ambient);
+    pool.setDirLight(directional);
+    pool.setUI(&ui);
+    pool.m_monster = &monster;
+    monster.setGraphics(graphics);
+    monster.m_bPushOut = 1;
+    monster.m_random = &random;
+    monster.m_effectManager = &pool;
+    monster.m_soundManager = &cues;
+    monster.m_camera = &camera;
+    monster.m_actionUI = &ui;
+    *camera.m_eye = Vector3D{0, 30, 100};
+    *camera.m_lookAt = Vector3D{0, 10, 0};
+    camera.m_fNear = 1.0f;
+    camera.m_fFar = 1000.0f;
+    camera.m_fFieldOfView = 40.21f;
+    camera.m_bPerspective = true;
+  }
+
+  void TearDown() override {
+    for (Player* player : players) delete player;
+    players.clear();
+    for (ItemData* item : items) delete item;
+    items.clear();
+    delete ambient;
+    delete directional;
+    ambient = nullptr;
+    directional = nullptr;
+    pool.setGraphics(nullptr);
+    monster.setGraphics(nullptr);
+    delete graphics;
+    graphics = nullptr;
+    delete database;
+    database = nullptr;
+    PlayerDataManager::initialize();
+    huntlog::clear();
+    weapondouble::reset();
+    monsterdouble::reset();
+    gfxtest::GraphicsTest::TearDown();
+  }
+
+  // Writes a table from the fixture tool's description, stored scrambled.
+  void writeTable(const std::string& name, const std::string& description) {
+    std::vector<uint8_t> plain;
+    std::string error;
+    ASSERT_TRUE(buildDatTable(description, &plain, &error)) << name << ": " << error;
+    writeResource(name, plain);
+  }
+  void writeModel(const std::string& name, const McmModel& model) {
+    writeResource(name + ".mcm", writeMcm(model));
+  }
+  void writeAction(const std::string& name, const McaAction& action) {
+    writeResource(name + "_00.mca", writeMca(action));
+  }
+  // Loads a written model into a figure slot (and an action and a texture).
+  void loadFigure(int slot, const std::string& name, const McmModel& model) {
+    writeModel(name, model);
+    ASSERT_EQ(graphics->readFigure(slot, String(name.c_str()), files()), 0) << name;
+  }
+  void loadAction(int slot, const std::string& name, const McaAction& action) {
+    writeAction(name, action);
+    ASSERT_EQ(graphics->readAction(slot, String(name.c_str()), files()), 0) << name;
+  }
+  void loadTexture(int slot, const std::string& name, uint32_t colour) {
+    writeResource(name + ".mct", writeMct(gfxtest::plainTexture(4, 4, colour)));
+    ASSERT_EQ(graphics->readTexture(slot, String(name.c_str()), files()), 0) << name;
+  }
+
+  // The armour table opened as the database does; rows 0 to 26 get the
+  // given row for the equipped armour and a plain one for the others.
+  void openArmour(const std::string& rows) {
+    writeTable("skarnh/ItemDataBase/armor_db.dat", armourColumns() + rows);
+    DataBaseManager::openDB(DataBaseManager::DB_ARMOR);
+    ASSERT_NE(DataBaseManager::m_dbArmor, nullptr);
+  }
+  void writePlayerTable(const std::string& rows) {
+    writeTable("skarnh/script/player/player.dat", playerColumns() + rows);
+  }
+  // The hunter's own files: its body, its motions and its texture.
+  void writeHunterFiles() {
+    writeModel("skarnh/ar/pl_body", hunterModel());
+    writeAction("skarnh/pl/m_pl", stillAction(30));
+    writeResource("skarnh/ar/pl_t00.mct",
+                  writeMct(gfxtest::plainTexture(4, 4, gfxtest::abgr(255, 255, 255, 255))));
+    writeResource("skarnh/ar/pl_b00.mct",
+                  writeMct(gfxtest::plainTexture(4, 4, gfxtest::abgr(255, 255, 255, 255))));
+  }
+
+  // The twelve item records of the hunt.
+  void makeItems() {
+    for (int k = 0; k < Player::kItemCount; ++k)
+      items.push_back(new ItemData(String("item"), 4 * k));
+  }
+
+  // A hunter of the kind in the slot, wired as the hunt wires it (not yet
+  // initialised).
+  Player* makePlayer(eWeaponType kind, int slot) {
+    Player* player = new Player(kind);
+    player->setUI(&ui);
+    player->setGraphics(graphics);
+    player->setCamera(&camera);
+    player->setEffectManager(&pool);
+    player->setSoundManager(&cues);
+    player->setTarget(&monster);
+    player->setRandom(&random);
+    player->setNumber(slot);
+    player->m_light0 = ambient;
+    player->m_light1 = directional;
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) player->setItemData(items[k], k);
+    players.push_back(player);
+    return player;
+  }
+
+  // The pool's visible effects, by slot.
+  std::vector<Effect*> liveEffects() {
+    std::vector<Effect*> live;
+    for (int i = 0; i < EffectManager::kEffectCount; ++i) {
+      if (pool.getEffect(i)->isVisible()) live.push_back(pool.getEffect(i));
+    }
+    return live;
+  }
+
+  DataBaseManager* database = nullptr;
+  GraphicsMC* graphics = nullptr;
+  Light* ambient = nullptr;
+  Light* directional = nullptr;
+  Random random{kSeed};
+  RecordingSound sound;
+  SKSoundManager cues;
+  SKCamera camera;
+  SKActionUI ui;
+  EffectManager pool;
+  Monster monster;
+  std::vector<ItemData*> items;
+  std::vector<Player*> players;
+};
+
+}  // namespace hunttest

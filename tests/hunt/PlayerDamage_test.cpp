@@ -14,56 +14,10 @@
 
 namespace {
 
-using hunttest::armourRow;
 using Lines = std::vector<std::string>;
 
-class PlayerDamage : public hunttest::HuntTest {
+class PlayerDamage : public hunttest::HunterTest {
  protected:
-  // A Sword hunter of 150 HP and defence 90 (40 at level 2), guard levels 20
-  // and 60, guard factors 0.5, 0.3 and 0.1, ailment thresholds 50, 40, 30,
-  // resistances 5, 6, 8, 7, 9 by element 1 to 5, standing at the origin
-  // with its body sphere (3.5) on its hips at height 8.
-  void SetUp() override {
-    hunttest::HuntTest::SetUp();
-    std::string armour;
-    for (int id = 0; id < 27; ++id) {
-      armour += id == 5 ? armourRow(id, 40, {5, 6, 7, 8, 9}, {-1, -1, -1})
-                        : armourRow(id, 40, {0, 0, 0, 0, 0}, {-1, -1, -1});
-    }
-    openArmour(armour);
-    writePlayerTable(
-        "0 150 0 0 0\n2 100 0 0 0\n3 50 40 30 0\n4 1 20 60 0\n5 35 0 0 0\n6 1 15 0 0\n"
-        "9 25 40 0 0\n11 1 50 30 10\n9999 0 0 0 0\n");
-    writeHunterFiles();
-    makeItems();
-    PlayerDataManager::setBattlePlayerArmor(0, 5);
-    PlayerDataManager::setHaveArmor(5, 3);
-    PlayerDataManager::m_iEquipArmor = 5;
-    freshHunter();
-  }
-
-  // A new hunter, set up, its spheres on their bones, with an empty pool.
-  void freshHunter() {
-    pool.initialize();
-    pool.motion();  // every effect released
-    hunter = makePlayer(WEAPON_TYPE_SWORD, 0);
-    hunter->initialize();
-    hunter->motion();
-    huntlog::clear();
-    sound.plainPlays.clear();
-  }
-
-  // How many numbers have been drawn from the hunt's generator since the
-  // start, by its position in the seed's sequence.
-  int drawsSoFar() {
-    const int32_t next = random.nextS32();
-    Random reference(kSeed);
-    for (int position = 0; position < 1000; ++position) {
-      if (reference.nextS32() == next) return position - m_iChecks++;
-    }
-    return -1;
-  }
-
   // A blow of the sphere at the hunter's hips.
   int hit(int power, int impact, Weapon::eElement2 element = Weapon::ELEMENT2_NONE, int buildUp = 0,
           int frames = 0, float direction = 90.0f) {
@@ -71,11 +25,6 @@ class PlayerDamage : public hunttest::HuntTest {
     *blow.m_center = Vector3D{0, 8, 2};
     return hunter->damage(&blow, power, direction, impact, 0, element, buildUp, frames);
   }
-
-  Player* hunter = nullptr;
-
- private:
-  int m_iChecks = 0;
 };
 
 TEST_F(PlayerDamage, ATableOfHits) {

@@ -37,7 +37,8 @@ class EffectTest : public hunttest::HunterTest {
 
   // An effect run by script 37 of the rows (header "37 length rows 0
   // billboard light" first), owned by figure A and aimed at figure B, as
-  // the hunters and the monster make them.
+  // the hunters and the monster make them; its ground is its own height,
+  // so the script's gravity leaves it where it is.
   Effect* scripted(const std::string& rows, Vector3D at, GameFigure* owner, GameFigure* target) {
     writeTable("skarnh/script/effect/test.dat", "columns s4 s4 s4 s4 s4 s4\n" + rows);
     Effect* effect = pool.createEffect(&at, kFigure, -1, kTexture);
@@ -48,6 +49,7 @@ class EffectTest : public hunttest::HunterTest {
     effect->setFigureA(owner);
     effect->setFigureB(target);
     effect->initialize();
+    effect->setGroundHeight(at.y);  // standing where it is made: no fall
     return effect;
   }
 };

@@ -24,6 +24,7 @@
 #include "engine/Random.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/PositionTransformer.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hud/SKActionUI.h"
 #include "hunt/Effect.h"
@@ -254,6 +255,7 @@ class HuntTest : public gfxtest::GraphicsTest {
     pool.setUI(&ui);
     pool.m_monster = &monster;
     monster.setGraphics(graphics);
+    monster.setPositionTransformer(new PositionTransformer());  // as the monster's constructor
     monster.m_bPushOut = 1;
     monster.m_random = &random;
     monster.m_effectManager = &pool;

@@ -8,3 +8,8 @@ foreach(target IN ITEMS test_hunt camera_bench)
     target_sources(${target} PRIVATE ${SK_HUNT_DOUBLE_SOURCES})
   endif()
 endforeach()
+
+# The hunt's pictures go where the drawing tests leave theirs.
+if(TARGET test_hunt)
+  target_compile_definitions(test_hunt PRIVATE SK_FRAMES_DIR="${CMAKE_BINARY_DIR}/frames")
+endif()

@@ -45,6 +45,14 @@ namespace hunttest {
 
 // ---- Models ----
 
+// A part's ambient colour: the diffuse colour at a third, so that the
+// hunt's bright ambient light shades rather than washes out.
+inline uint32_t shadeOf(uint32_t diffuse) {
+  uint32_t out = diffuse & 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) out |= (((diffuse >> shift) & 0xFFu) / 3u) << shift;
+  return out;
+}
+
 // A hunter standing on the ground: bone 0 the hips (height 8), 1 the chest,
 // 2 the head, 3 the left foot, 4 and 5 the hands, 6 the right foot, 7 a
 // spare above the head, 8 the back, 9 the hips again. Parts 0 to 4: body,
@@ -82,13 +90,14 @@ inline McmModel hunterModel(uint32_t body = 0xFF3070D0u) {
   pack.diffuse = 0xFF2050A0u;
   addMcmBox(m, pack, {0, 0, 0}, {4, 5, 1.5f}, 8);
   m.parts = {torso, head, legs, arms, pack};
+  for (McmPart& part : m.parts) part.ambient = shadeOf(part.diffuse);
   return m;
 }
 
 // An effect figure: seven bones in a row along +x (bone i at x = 2i), and
 // `parts` flat squares facing +z with user ids 0, 1, ..., square k on bone
-// k mod 7, unlit, in the colour.
-inline McmModel effectModel(int parts, uint32_t colour, float size = 2.0f) {
+// k mod 7, in the colour, blended by the mode (1 adds, 0 blends by alpha).
+inline McmModel effectModel(int parts, uint32_t colour, float size = 2.0f, int blend = 1) {
   McmModel m;
   m.userId = 2;
   m.name = "effect";
@@ -104,16 +113,17 @@ inline McmModel effectModel(int parts, uint32_t colour, float size = 2.0f) {
     part.userId = k;
     part.diffuse = colour;
     part.properties = 0x418 | 0x40;
+    part.ambient = colour;  // effects take their colour from the white ambient light
     part.cullingMode = 2;
-    part.blendMode = 1;
+    part.blendMode = blend;
     addMcmBox(m, part, {0, 0, 0}, {size, size, 0.2f}, k % 7);
     m.parts.push_back(part);
   }
   return m;
 }
 
-// A ring of 18 small star parts (ids 0 to 17) in the x-z plane, radius 4,
-// part i at 20 x i degrees.
+// A ring of 18 small star parts (ids 0 to 17) in the x-z plane, radius 1.2
+// (the stun effect is drawn at scale 8), part i at 20 x i degrees.
 inline McmModel starRing() {
   McmModel m;
   m.userId = 3;
@@ -125,11 +135,29 @@ inline McmModel starRing() {
     McmPart star;
     star.userId = i;
     star.diffuse = 0xFF30E0FFu;
-    star.properties = 0x418 | 0x40;
+    star.ambient = star.diffuse;
     const float a = static_cast<float>(i) * 20.0f * 3.14159265f / 180.0f;
-    addMcmBox(m, star, {4.0f * std::sin(a), 0, 4.0f * std::cos(a)}, {1.2f, 1.2f, 1.2f}, 0);
+    addMcmBox(m, star, {1.2f * std::sin(a), 0, 1.2f * std::cos(a)}, {0.35f, 0.35f, 0.35f}, 0);
     m.parts.push_back(star);
   }
+  return m;
+}
+
+// A foot shadow: a dark flat square 3 across, lying on the ground.
+inline McmModel shadowModel() {
+  McmModel m;
+  m.userId = 6;
+  m.name = "shadow";
+  McmBone root;
+  root.userId = 600;
+  m.bones.push_back(root);
+  McmPart shadow;
+  shadow.userId = 0;
+  shadow.diffuse = 0xA0101818u;
+  shadow.ambient = shadow.diffuse;
+  shadow.blendMode = 0;
+  addMcmBox(m, shadow, {0, 0, 0}, {3, 0.05f, 3}, 0);
+  m.parts.push_back(shadow);
   return m;
 }
 
@@ -156,6 +184,7 @@ inline McmModel arenaModel() {
   centre.diffuse = 0xFF5A7A3Au;
   addMcmBox(m, centre, {0, 0.2f, 0}, {60, 0.4f, 60}, 0);
   m.parts = {floor, pillars, centre};
+  for (McmPart& part : m.parts) part.ambient = shadeOf(part.diffuse);
   return m;
 }
 
@@ -173,6 +202,7 @@ inline McmModel stoneModel() {
   stone.userId = 0;
   stone.diffuse = 0xFFB0A080u;
   addMcmBox(m, stone, {0, 0, 0}, {16, 10, 16}, 0);
+  stone.ambient = shadeOf(stone.diffuse);
   m.parts.push_back(stone);
   return m;
 }
@@ -268,6 +298,11 @@ class HuntTest : public gfxtest::GraphicsTest {
     camera.m_fFar = 1000.0f;
     camera.m_fFieldOfView = 40.21f;
     camera.m_bPerspective = true;
+    // The camera was made before the display: its view size is the display's
+    // now (SKCamera's own m_fHeight is the eye height, so through the base).
+    Camera& view = camera;
+    view.m_fWidth = 480.0f;
+    view.m_fHeight = 320.0f;
   }
 
   void TearDown() override {

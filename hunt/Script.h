@@ -55,7 +55,6 @@ class Script : public GameFigure {
   static constexpr int kTimerSlotCount = 31;  // slots 0 to 30 (not all are used)
   static constexpr int kEffectSlotCount = 200;
   static constexpr int kSoundSlotCount = 150;
-  static constexpr int kCommandCount = 39;
   // The blend mode that leaves a model's own blend mode in place.
   static constexpr int kBlendUnset = -16843010;  // 0xFEFEFEFE
   // A frame reads at most this many command rows; the rest of the frame's
@@ -391,6 +390,9 @@ class Script : public GameFigure {
   void commandBoneAttack(const Row& row);
   void commandHitValues(const Row& row);
   void commandPairedAttack(const Row& row);
+  // What every armed attack sets: the started flag, the attack timer, B, C
+  // and D, the attack window and length, and the hit-landed flag cleared.
+  void startAttack(const Row& row);
   void commandAttackFlash(const Row& row);
   // Register 16 refilled with three fresh random numbers (0 to 127).
   void refillRandomRegister();

@@ -625,17 +625,20 @@ void Script::commandBoneAttack(const Row& row) {
     return;
   }
   if (!isBone(row.p1)) return;
-  const int duration = row.duration;
-  m_bAttackStart = 1;
-  m_iAttackTimer = duration;
-  m_iBoneAttackTimers[row.p1] = duration <= 1 ? 2 : duration;
+  startAttack(row);
+  m_iBoneAttackTimers[row.p1] = row.duration <= 1 ? 2 : row.duration;
   m_iAttackBone = row.p1;
   m_iAttackA = row.p2;
+}
+
+void Script::startAttack(const Row& row) {
+  m_bAttackStart = 1;
+  m_iAttackTimer = row.duration;
   m_iAttackB = row.p3;
   m_iAttackC = 0;
   m_iAttackD = 360;
-  m_iAttackWindow = clampInt(int64_t{duration} + 60);
-  m_iAttackLength = duration;
+  m_iAttackWindow = clampInt(int64_t{row.duration} + 60);
+  m_iAttackLength = row.duration;
   m_bHitLanded = 0;
 }
 
@@ -660,16 +663,8 @@ void Script::commandPairedAttack(const Row& row) {
   }
   // Both bones must have spheres: 0 to 44.
   if (!isBone(row.p1) || !isBone(row.p2)) return;
-  const int duration = row.duration;
-  m_bAttackStart = 1;
-  m_iAttackTimer = duration;
+  startAttack(row);
   m_iPairBoneP = row.p1;
   m_iPairBoneQ = row.p2;
-  m_iPairTimer = duration;
-  m_iAttackB = row.p3;
-  m_iAttackC = 0;
-  m_iAttackD = 360;
-  m_iAttackWindow = clampInt(int64_t{duration} + 60);
-  m_iAttackLength = duration;
-  m_bHitLanded = 0;
+  m_iPairTimer = row.duration;
 }

@@ -194,7 +194,7 @@ TEST_F(EffectFrame, TheFivePartFlipbookShowsParts01233) {
 }
 
 TEST_F(EffectFrame, TheThirteenPartFlipbookWaitsItsFramesPerStep) {
-  loadFigure(kFigure + 1, "skarnh/ef/ef_13", hunttest::effectModel(13, 0xFFFFFFFFu));
+  loadFigure(kFigure + 1, "skarnh/ef/ef_13", huntscene::effectModel(13, 0xFFFFFFFFu));
   Vector3D at = {0, 0, 0};
   Effect* effect = pool.createEffect(&at, kFigure + 1, -1, -1);
   effect->m_bThirteenPartFlipbook = 1;

@@ -8,20 +8,20 @@
 
 #include <string>
 
-#include "tests/hunt/HuntTestSupport.h"
+#include "tests/hunt/HuntSceneSupport.h"
 
 namespace effecttest {
 
-class EffectTest : public hunttest::HunterTest {
+class EffectTest : public huntscene::HunterTest {
  protected:
   static constexpr int kFigure = 94;
   static constexpr int kAction = 74;
   static constexpr int kTexture = 81;
 
   void SetUp() override {
-    hunttest::HunterTest::SetUp();
-    loadFigure(kFigure, "skarnh/ef/ef_test", hunttest::effectModel(7, 0xFF40C0FFu));
-    loadAction(kAction, "skarnh/ef/ef_test", hunttest::stillAction(10));
+    huntscene::HunterTest::SetUp();
+    loadFigure(kFigure, "skarnh/ef/ef_test", huntscene::effectModel(7, 0xFF40C0FFu));
+    loadAction(kAction, "skarnh/ef/ef_test", huntscene::stillAction(10));
     loadTexture(kTexture, "skarnh/ef/ef_tex", gfxtest::abgr(255, 255, 255, 255));
     hunter->setPosition(0, 0, 0);
     hunter->motion();  // the spheres on the bones again

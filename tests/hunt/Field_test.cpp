@@ -10,21 +10,21 @@
 
 #include "hunt/Field.h"
 #include "hunt/ReplayCamera.h"
-#include "tests/hunt/HuntTestSupport.h"
+#include "tests/hunt/HuntSceneSupport.h"
 #include "tests/support/ExpectVector.h"
 
 namespace {
 
 using testsupport::expectVector;
 
-class Arena : public hunttest::HunterTest {
+class Arena : public huntscene::HunterTest {
  protected:
   void SetUp() override {
-    hunttest::HunterTest::SetUp();
-    loadFigure(5, "skarnh/field/test/map", hunttest::arenaModel());
-    loadFigure(6, "skarnh/field/test/map_1", hunttest::stoneModel());
-    loadAction(3, "skarnh/field/test/map", hunttest::stillAction(30));
-    loadAction(4, "skarnh/field/test/map_1", hunttest::stoneAction());
+    huntscene::HunterTest::SetUp();
+    loadFigure(5, "skarnh/field/test/map", huntscene::arenaModel());
+    loadFigure(6, "skarnh/field/test/map_1", huntscene::stoneModel());
+    loadAction(3, "skarnh/field/test/map", huntscene::stillAction(30));
+    loadAction(4, "skarnh/field/test/map_1", huntscene::stoneAction());
     for (int slot = 6; slot <= 11; ++slot) {
       loadTexture(slot, "skarnh/field/test/m" + std::to_string(slot),
                   gfxtest::abgr(200, 200, 200, 255));
@@ -37,7 +37,7 @@ class Arena : public hunttest::HunterTest {
   }
   void TearDown() override {
     field.setGraphics(nullptr);
-    hunttest::HunterTest::TearDown();
+    huntscene::HunterTest::TearDown();
   }
   // The textures the arena's last draw bound, and whether the second
   // figure drew.

@@ -14,20 +14,20 @@
 #include "hunt/Field.h"
 #include "hunt/ReplayCamera.h"
 #include "platform/mce/mce_frame.h"
-#include "tests/hunt/HuntTestSupport.h"
+#include "tests/hunt/HuntSceneSupport.h"
 
 namespace {
 
-class HuntPictures : public hunttest::HunterTest {
+class HuntPictures : public huntscene::HunterTest {
  protected:
   void SetUp() override {
-    hunttest::HunterTest::SetUp();
+    huntscene::HunterTest::SetUp();
     mceFrame_setRasterEnabled(1);
     // The arena's slots as the hunt's loader fills them.
-    loadFigure(5, "skarnh/field/sabaku/map_05_00", hunttest::arenaModel());
-    loadFigure(6, "skarnh/field/sabaku/map_05_01", hunttest::stoneModel());
-    loadAction(3, "skarnh/field/sabaku/map_05_00", hunttest::stillAction(30));
-    loadAction(4, "skarnh/field/sabaku/map_05_01", hunttest::stoneAction());
+    loadFigure(5, "skarnh/field/sabaku/map_05_00", huntscene::arenaModel());
+    loadFigure(6, "skarnh/field/sabaku/map_05_01", huntscene::stoneModel());
+    loadAction(3, "skarnh/field/sabaku/map_05_00", huntscene::stillAction(30));
+    loadAction(4, "skarnh/field/sabaku/map_05_01", huntscene::stoneAction());
     for (int slot = 6; slot <= 10; ++slot) {
       loadTexture(slot, "skarnh/field/sabaku/m05_0" + std::to_string(slot - 6),
                   gfxtest::abgr(255, 255, 255, 255));
@@ -35,14 +35,14 @@ class HuntPictures : public hunttest::HunterTest {
     // The effects' figures: shadows, flash, sparks, mud, stars.
     loadTexture(26, "skarnh/ef/ef_common", gfxtest::abgr(255, 255, 255, 255));
     loadTexture(30, "skarnh/ef/ef_mud", gfxtest::abgr(255, 255, 255, 255));
-    loadFigure(59, "skarnh/ef/ef_shadow", hunttest::shadowModel());
-    loadFigure(24, "skarnh/ef/ef_flash", hunttest::effectModel(1, 0x9060D0FFu, 0.2f));
-    loadFigure(25, "skarnh/ef/ef_spark", hunttest::effectModel(1, 0xC030A0FFu, 0.2f));
-    loadFigure(18, "skarnh/ef/ef_mud", hunttest::effectModel(1, 0xE0284868u, 1.5f, 0));
-    loadFigure(42, "skarnh/ef/ef_star", hunttest::starRing());
-    loadAction(20, "skarnh/ef/ef_flash", hunttest::stillAction(8));
-    loadAction(21, "skarnh/ef/ef_spark", hunttest::stillAction(8));
-    loadAction(14, "skarnh/ef/ef_mud", hunttest::stillAction(8));
+    loadFigure(59, "skarnh/ef/ef_shadow", huntscene::shadowModel());
+    loadFigure(24, "skarnh/ef/ef_flash", huntscene::effectModel(1, 0x9060D0FFu, 0.2f));
+    loadFigure(25, "skarnh/ef/ef_spark", huntscene::effectModel(1, 0xC030A0FFu, 0.2f));
+    loadFigure(18, "skarnh/ef/ef_mud", huntscene::effectModel(1, 0xE0284868u, 1.5f, 0));
+    loadFigure(42, "skarnh/ef/ef_star", huntscene::starRing());
+    loadAction(20, "skarnh/ef/ef_flash", huntscene::stillAction(8));
+    loadAction(21, "skarnh/ef/ef_spark", huntscene::stillAction(8));
+    loadAction(14, "skarnh/ef/ef_mud", huntscene::stillAction(8));
 
     field.setGraphics(graphics);
     field.m_light0 = ambient;
@@ -77,7 +77,7 @@ class HuntPictures : public hunttest::HunterTest {
   void TearDown() override {
     field.setGraphics(nullptr);
     mceFrame_setRasterEnabled(0);
-    hunttest::HunterTest::TearDown();
+    huntscene::HunterTest::TearDown();
   }
 
   // One frame as the hunt draws it, written to the frames folder.

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/Sphere.h"
-#include "tests/hunt/HuntTestSupport.h"
+#include "tests/hunt/HuntSceneSupport.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class PlayerDamage : public hunttest::HunterTest {
+class PlayerDamage : public huntscene::HunterTest {
  protected:
   // A blow of the sphere at the hunter's hips.
   int hit(int power, int impact, Weapon::eElement2 element = Weapon::ELEMENT2_NONE, int buildUp = 0,

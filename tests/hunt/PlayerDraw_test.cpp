@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/mce/mce.h"
-#include "tests/hunt/HuntTestSupport.h"
+#include "tests/hunt/HuntSceneSupport.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class PlayerDraw : public hunttest::HunterTest {
+class PlayerDraw : public huntscene::HunterTest {
  protected:
   std::vector<float> drawnZ() {
     std::vector<float> zs;
@@ -80,11 +80,11 @@ TEST_F(PlayerDraw, TheLightsPulseFromTheBlinkColourTowardsWhite) {
 
 // ---- The stun stars ----
 
-class StunStars : public hunttest::HunterTest {
+class StunStars : public huntscene::HunterTest {
  protected:
   void SetUp() override {
-    hunttest::HunterTest::SetUp();
-    loadFigure(42, "skarnh/ef/ef_star", hunttest::starRing());
+    huntscene::HunterTest::SetUp();
+    loadFigure(42, "skarnh/ef/ef_star", huntscene::starRing());
   }
   // The star parts the stand-in drew as visible.
   std::set<int> shown() {

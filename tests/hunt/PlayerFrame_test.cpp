@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Sphere.h"
-#include "tests/hunt/HuntTestSupport.h"
+#include "tests/hunt/HuntSceneSupport.h"
 #include "tests/support/ExpectVector.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using testsupport::expectVector;
 using Lines = std::vector<std::string>;
 
-class PlayerFrame : public hunttest::HunterTest {
+class PlayerFrame : public huntscene::HunterTest {
  protected:
   weapondouble::Script& weapon() { return weapondouble::of(hunter->getWeapon()); }
   // The weapon calls of the frames.

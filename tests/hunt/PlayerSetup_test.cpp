@@ -14,12 +14,12 @@
 
 #include "engine/Sphere.h"
 #include "engine/graphics/Figure.h"
-#include "tests/hunt/HuntTestSupport.h"
+#include "tests/hunt/HuntSceneSupport.h"
 #include "tests/support/ExpectVector.h"
 
 namespace {
 
-using hunttest::armourRow;
+using huntscene::armourRow;
 using testsupport::expectVector;
 using Lines = std::vector<std::string>;
 
@@ -67,10 +67,10 @@ const char kPlayerTable[] =
     "9999 0 0 0 0\n"
     "0 999 0 0 0\n";  // past the end row: never read
 
-class PlayerSetup : public hunttest::HuntTest {
+class PlayerSetup : public huntscene::SceneTest {
  protected:
   void SetUp() override {
-    hunttest::HuntTest::SetUp();
+    huntscene::SceneTest::SetUp();
     openArmour(armourTable());
     writePlayerTable(kPlayerTable);
     writeHunterFiles();
@@ -93,7 +93,8 @@ TEST(PlayerMade, WithTheDefaultsAndTheWeaponOfItsKind) {
   const char* kinds[] = {"Claymore", "Sword", "Bow", "Hammer", "Lance", "GunLance", "TwoSword"};
   for (int kind = 0; kind < 7; ++kind) {
     Player player(static_cast<eWeaponType>(kind));
-    EXPECT_EQ(huntlog::take(), (Lines{std::string("weapon made ") + kinds[kind]}));
+    EXPECT_EQ(huntlog::starting(huntlog::take(), "weapon made"),
+              (Lines{std::string("weapon made ") + kinds[kind]}));
     ASSERT_NE(player.getWeapon(), nullptr);
     EXPECT_EQ(player.getNpcState(), 1001);
     EXPECT_EQ(player.m_iSkillPointStart, 6);
@@ -113,7 +114,7 @@ TEST(PlayerMade, WithTheDefaultsAndTheWeaponOfItsKind) {
   // Another kind: a player without a weapon.
   Player none(static_cast<eWeaponType>(7));
   EXPECT_EQ(none.getWeapon(), nullptr);
-  EXPECT_TRUE(huntlog::take().empty());
+  EXPECT_TRUE(huntlog::starting(huntlog::take(), "weapon made").empty());
   // The bare figure: nothing made.
   Player bare;
   EXPECT_EQ(bare.getWeapon(), nullptr);
@@ -362,7 +363,7 @@ TEST_F(PlayerSetup, TheSphereRowSizesTheBodyAndTheWeaponsSpheresWhereTheyExist) 
     SCOPED_TRACE(c.what);
     Player* player = makePlayer(WEAPON_TYPE_SWORD, 0);
     player->setGraphics(graphics);
-    loadFigure(0, "skarnh/ar/pl_body", hunttest::hunterModel());
+    loadFigure(0, "skarnh/ar/pl_body", huntscene::hunterModel());
     player->setFigure(0);
     weapondouble::Script& weapon = weapondouble::of(player->getWeapon());
     weapon.sphereNumber = c.first;

@@ -146,8 +146,8 @@ TEST_F(ScriptEffects, Effect574StandsInViewOnItsBonesSphere) {
 }
 
 TEST_F(ScriptEffects, Command37MakesTheCameraFlashInFront) {
-  loadFigure(60, "skarnh/ef/ef_flash", hunttest::effectModel(1, 0xFFFFFFFFu));
-  loadAction(13, "skarnh/ef/ef_flash", hunttest::stillAction(12));
+  loadFigure(60, "skarnh/ef/ef_flash", huntscene::effectModel(1, 0xFFFFFFFFu));
+  loadAction(13, "skarnh/ef/ef_flash", huntscene::stillAction(12));
   loadTexture(26, "skarnh/ef/ef_common", gfxtest::abgr(255, 255, 255, 255));
   monster.setTestFlag1(true);
   runMonster("0 4 37 1 1 0\n", 1);
@@ -172,7 +172,7 @@ TEST_F(ScriptEffects, Command37MakesTheCameraFlashInFront) {
 }
 
 TEST_F(ScriptEffects, Command37MakesNoFlashInExtraModeOrWithoutADuration) {
-  loadFigure(60, "skarnh/ef/ef_flash", hunttest::effectModel(1, 0xFFFFFFFFu));
+  loadFigure(60, "skarnh/ef/ef_flash", huntscene::effectModel(1, 0xFFFFFFFFu));
   runMonster("0 0 37 0 1 0\n", 1);
   EXPECT_TRUE(liveEffects().empty()) << "no duration";
   monster.setExtraMode(true);

@@ -22,6 +22,7 @@
 #include "engine/files/ByteDataControl.h"
 #include "hunt/Script.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/hunt/TableScript.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tools/fixtures/DatTableFixture.h"
 
@@ -33,12 +34,9 @@ inline std::string table(const std::string& rows) { return "columns s4 s4 s4 s4 
 // Registers 0 to 29 count rows in the test tables.
 constexpr int kCounters = 30;
 
-// The interpreter as its subclasses use it: motion does nothing, and the
-// protected state the tests prepare or read is reached from here.
-class TestScript : public Script {
+// The interpreter with the protected state the tests prepare or read.
+class TestScript : public TableScript {
  public:
-  void motion() override {}
-
   // One frame of the interpreter, traced.
   std::string frame() {
     float before[kCounters];
@@ -88,10 +86,6 @@ class TestScript : public Script {
     m_iCounterCameraCutMode = cutMode;
   }
   void runInterpolations() { setAnimetiion(); }
-  void setTable(ByteDataControl* table) {
-    delete m_scriptTable;
-    m_scriptTable = table;
-  }
 };
 
 // A script figure with a resource folder of tables, a seeded generator and a

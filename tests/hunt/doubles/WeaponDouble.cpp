@@ -55,7 +55,10 @@ void reset() {
 }  // namespace weapondouble
 
 Weapon::Weapon() {}
-Weapon::~Weapon() { records().erase(this); }
+Weapon::~Weapon() {
+  records().erase(this);
+  log("deleted");
+}
 void Weapon::motion() { log("motion"); }
 void Weapon::draw() {
   log("draw");

@@ -41,7 +41,7 @@
 #include "tools/fixtures/DatTableFixture.h"
 #include "tools/fixtures/McmShapes.h"
 
-namespace hunttest {
+namespace huntscene {
 
 // ---- Models ----
 
@@ -251,7 +251,7 @@ inline std::string playerColumns() { return "columns s4 s4 s4 s4 s4\n"; }
 
 // ---- The fixture ----
 
-class HuntTest : public gfxtest::GraphicsTest {
+class SceneTest : public gfxtest::GraphicsTest {
  protected:
   // Figure, action-table and texture slots as the hunt sizes them.
   static constexpr int kFigureSlots = 160;
@@ -429,10 +429,10 @@ class HuntTest : public gfxtest::GraphicsTest {
 // points up to 100, resistances 5, 6, 8, 7, 9 by element 1 to 5, run speed
 // 1.5, standing at the origin with its body sphere (3.5) on its hips at
 // height 8.
-class HunterTest : public HuntTest {
+class HunterTest : public SceneTest {
  protected:
   void SetUp() override {
-    HuntTest::SetUp();
+    SceneTest::SetUp();
     std::string armour;
     for (int id = 0; id < 27; ++id) {
       armour += id == 5 ? armourRow(id, 40, {5, 6, 7, 8, 9}, {-1, -1, -1})
@@ -480,4 +480,4 @@ class HunterTest : public HuntTest {
   int m_iChecks = 0;
 };
 
-}  // namespace hunttest
+}  // namespace huntscene

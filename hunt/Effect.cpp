@@ -27,19 +27,24 @@ constexpr int kColumnMonsterLight = 5;
 // no meaning).
 constexpr int kFigureFlag2 = 2;
 constexpr int kFigureFlag4 = 4;
+// More mesh parts than an effect model has.
+constexpr int kReservedParts = 32;
 
 }  // namespace
 
 Effect::Effect()
     : m_targetVec(new (std::nothrow) Vector3D()),
-      m_sweepSphere(new (std::nothrow) Sphere(0.0f)),
-      m_bReleased(1) {
+      m_bReleased(1),
+      m_sweepSphere(new (std::nothrow) Sphere(0.0f)) {
   setPositionTransformer(new (std::nothrow) PositionTransformer());
   for (int bone = 0; bone < kHitSphereCount; ++bone) {
     setBoneSphere(bone, new (std::nothrow) Sphere(0.0f));
   }
   if (m_targetVec != nullptr) *m_targetVec = Vector3D{0.0f, 0.0f, 0.0f};
   setTransformCreater(new (std::nothrow) TransformCreaterZXY());
+  // The pool hands the effect out again and again: room for its model's
+  // part flags and its texture now, so that create allocates nothing.
+  reserve(kReservedParts, 1);
 }
 
 Effect::~Effect() {

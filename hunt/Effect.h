@@ -132,8 +132,10 @@ class Effect : public Script {
   // The interpreter's registers refreshed from the effect (the floats are
   // not used).
   void setData(Vector3D* target, float value, float angle) override;
-  // Draws through camera; nothing while hidden or delayed.
+  // Draws through camera; nothing while hidden or delayed. (The figure's
+  // own draw is the plain model draw this one ends in.)
   void draw(Camera* camera);
+  using Figure::draw;
 
   // ---- Fields, in the order the game keeps them ----
 

@@ -158,6 +158,17 @@ void Figure::addTexture(int slot) {
 
 void Figure::resetTexture() { m_textures.clear(); }
 
+void Figure::reserve(int parts, int textures) {
+  if (textures > 0) m_textures.reserve(static_cast<size_t>(textures));
+  if (parts <= m_iIndexBufferCapacity) return;
+  int* flags = new (std::nothrow) int[parts]();
+  if (flags == nullptr) return;
+  for (int i = 0; i < m_iIndexBufferCount; ++i) flags[i] = m_indexBufferDrawFlags[i];
+  delete[] m_indexBufferDrawFlags;
+  m_indexBufferDrawFlags = flags;
+  m_iIndexBufferCapacity = parts;
+}
+
 void Figure::bindResources() {
   if (m_model == nullptr) return;
   m_model->bindAction(m_actionTable != nullptr ? m_actionTable->getActionTable(m_iActionIndex)

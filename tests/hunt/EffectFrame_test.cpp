@@ -82,7 +82,9 @@ TEST_F(EffectFrame, ItsOwnAnimationEndsLoopsOrSwitches) {
     EXPECT_EQ(effect->isVisible(), c.visible);
     EXPECT_EQ(effect->getActionIndex(), c.action);
     EXPECT_EQ(effect->getFrame(), c.frame);
-    if (c.next >= 0) EXPECT_EQ(effect->m_iNextAnimation, -1);
+    if (c.next >= 0) {
+      EXPECT_EQ(effect->m_iNextAnimation, -1);
+    }
   }
   // Without an action table the frame never moves.
   Effect* still = plain({0, 0, 0});

@@ -75,7 +75,9 @@ TEST_F(EffectHits, TheKindGivesTheElementOfTheHit) {
     EXPECT_EQ(hunter->getState(), c.state);
     EXPECT_EQ(hunter->getMovementRotate(), 180.0f) << "turned back to the monster's side";
     EXPECT_EQ(hunter->m_bBurn != 0, c.kind == 31);
-    if (c.kind == 31) EXPECT_EQ(hunter->m_iBurnFrames, 50);
+    if (c.kind == 31) {
+      EXPECT_EQ(hunter->m_iBurnFrames, 50);
+    }
     EXPECT_FALSE(effect->m_bHitPlayer) << "a damaging hit disarms it";
   }
 }
@@ -155,7 +157,9 @@ TEST_F(EffectHits, ARollJustStartedDodgesWhileTheWordWindowIsOpen) {
     EXPECT_EQ(monster.getPendingScreenWord(), c.pending);
     EXPECT_EQ(monster.getTimerSlot(22), c.slot22);
     EXPECT_EQ(hunter->isInvincible(), c.invincible);
-    if (c.invincible) EXPECT_EQ(hunter->m_iInvincibleFrames, 35);
+    if (c.invincible) {
+      EXPECT_EQ(hunter->m_iInvincibleFrames, 35);
+    }
   }
   // Beyond the sphere's radius + 50 there is no dodge.
   freshHunter();

@@ -88,7 +88,9 @@ TEST_F(Arena, EachAreaBindsItsActionTableTexturesAndSecondFigure) {
     const auto drawn = records(MCE_REC_DRAW_FIGURE);
     ASSERT_EQ(drawn.size(), c.second ? 2u : 1u);
     EXPECT_EQ(drawn[0]->figure.textureCount, c.textures);
-    if (c.second) EXPECT_EQ(drawn[1]->figure.textureCount, 1);
+    if (c.second) {
+      EXPECT_EQ(drawn[1]->figure.textureCount, 1);
+    }
     area.setGraphics(nullptr);
   }
 }

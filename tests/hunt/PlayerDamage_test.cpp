@@ -120,8 +120,12 @@ TEST_F(PlayerDamage, ATableOfHits) {
     EXPECT_EQ(hit(c.power, c.impact, c.element, c.buildUp, 100), c.result);
     EXPECT_EQ(hunter->getHp(), c.hp);
     EXPECT_EQ(hunter->getState(), c.state);
-    if (c.damageType >= 0) EXPECT_EQ(hunter->getDamageType(), c.damageType);
-    if (c.guardType >= 0) EXPECT_EQ(hunter->getGuardType(), c.guardType);
+    if (c.damageType >= 0) {
+      EXPECT_EQ(hunter->getDamageType(), c.damageType);
+    }
+    if (c.guardType >= 0) {
+      EXPECT_EQ(hunter->getGuardType(), c.guardType);
+    }
   }
 }
 

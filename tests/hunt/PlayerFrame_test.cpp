@@ -140,7 +140,9 @@ TEST_F(PlayerFrame, TheResetsAfterTheHandler) {
     EXPECT_EQ(hunter->m_bCancelChain, attack ? 1 : 0);
     EXPECT_EQ(hunter->getNextAction(), c.actionsKept ? 20 : -1);
     EXPECT_EQ(hunter->getCurrentAction(), c.actionsKept ? 21 : -1);
-    if (c.state == PLAYER_STATE_UNUSED) EXPECT_EQ(calls, (Lines{"weapon motion"}));
+    if (c.state == PLAYER_STATE_UNUSED) {
+      EXPECT_EQ(calls, (Lines{"weapon motion"}));
+    }
   }
 }
 

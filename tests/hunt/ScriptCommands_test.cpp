@@ -745,7 +745,9 @@ TEST_F(ScriptHudCommands, Command31AsksForTheHighestWordWhileTheWindowIsOpen) {
     EXPECT_EQ(runLogged(figure, c.rows), c.log);
     EXPECT_EQ(figure.getPendingScreenWord(), -1);
     EXPECT_EQ(hunter.m_bNoValuation != 0, c.rated);
-    if (c.rated) EXPECT_EQ(hunter.m_iNoValuationFrames, 21);
+    if (c.rated) {
+      EXPECT_EQ(hunter.m_iNoValuationFrames, 21);
+    }
   }
 }
 

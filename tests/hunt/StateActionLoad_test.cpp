@@ -737,7 +737,9 @@ TEST_F(HuntLoading, DeveloperFlagFourShowsFourHuntersAndSetsThePartners) {
     EXPECT_EQ(hunt->m_iRecvPartner, c.recv);
     EXPECT_EQ(hunt->m_networkManager->m_iPartnerSlot, c.partnerSlot);
     for (Player* p : hunt->m_players) EXPECT_TRUE(p->isVisible());
-    if (c.teammate >= 0) EXPECT_TRUE(hunt->m_players[c.teammate]->isTeammate());
+    if (c.teammate >= 0) {
+      EXPECT_TRUE(hunt->m_players[c.teammate]->isTeammate());
+    }
   }
   PDM::setDebugFlag(DEBUG_FLAG_CPU, false);
 }

@@ -16,6 +16,7 @@ class Random;
 class ReplayCamera;
 class SKCamera;
 class SKSoundManager;
+struct Vector3D;
 
 // The heads-up display of one hunt: the local hunter's panel, the monster's
 // gauge, the clock, captions, messages, fades, stamps, the help panel and
@@ -38,18 +39,24 @@ class SKActionUI {
     MESSAGE_DANGER = 0,
     MESSAGE_CHANCE = 1,
   };
-  // The keyframe animations, 0 to 16 (their tables say what each shows).
-  enum eAnimationUI : int32_t {
-    ANIMATION_UI_COUNT = 17,
-  };
-  // The two kinds of small animated HUD effect.
-  enum eUIEffect : int32_t {
-    UI_EFFECT_DIVISION_BURST = 0,  // a monster division lost
-    UI_EFFECT_STOCK_SPENT = 1,     // a skill point spent
-  };
   // The action-bonus counters, 0 to 6.
   enum eActionBonus : int32_t {
     ACTION_BONUS_COUNT = 7,
+  };
+  // The keyframe animations, 0 to 16 (their tables say what each shows);
+  // the ones below are those the hunters and effects start.
+  enum eAnimationUI : int32_t {
+    ANIMATION_UI_GOOD = 1,         // a hunter's hit on a held monster
+    ANIMATION_UI_GUARD = 4,        // the evaluation caption
+    ANIMATION_UI_GUARD_LANCE = 5,  // the same for a lance or gunlance guard
+    ANIMATION_UI_SKILL_FLASH = 10,
+    ANIMATION_UI_SKILL_STOCK = 14,
+    ANIMATION_UI_COUNT = 17,
+  };
+  // The small effects of the HUD sheet.
+  enum eUIEffect : int32_t {
+    UI_EFFECT_MONSTER_HP = 0,
+    UI_EFFECT_SKILL_POINT = 1,  // a skill point spent
   };
 
   SKActionUI();
@@ -113,6 +120,9 @@ class SKActionUI {
   void setGrade(int actionBand, int timeBand, int damageBand, int destructionRank, int gradeIndex);
   int getActionBonusCount(eActionBonus counter);
 
+  // What hunters and effects show.
+  void createEffect(eUIEffect kind, int x, int y);
+
   // ---- What the weapon asks and shows ----
 
   // Touch areas (x, y, width, height): the weapon and item areas are display
@@ -129,13 +139,18 @@ class SKActionUI {
   void closeItemMenu();
   bool isDrawItemMenu() const;
   int getMenuY() const;
-  void attackFlash(int r, int g, int b);
   void changeWeaponIconColor(int r, int g, int b);
   void flashWeaponIconBack(int r, int g, int b);
   void recoverSharpness();
-  void createEffect(eUIEffect kind, int x, int y);
   // Trap icon i (a hunter's number) at the world position.
   void showTrapIcon(int i, float x, float z);
+
+  void startPoison();
+  void shakeGauge(int count);
+  // A flash bomb at the position (no damage to the monster when asked).
+  void flash(Vector3D* position, bool noDamage);
+  // The whole screen flashes in the colour.
+  void attackFlash(int red, int green, int blue);
 
   // ---- Fields the hunt writes or reads directly ----
 
@@ -157,12 +172,6 @@ class SKActionUI {
   // reacts meanwhile even with the controls hidden.
   bool m_bSkillButton = false;
   int32_t m_iSkillButtonFrames = 0;
-  // Written by Player::initialize: the item slots of the two buttons (-1:
-  // empty).
-  int32_t m_iItemButton[2] = {0, 0};
-  // The controls are erased (eraseUI): the item and weapon buttons do not
-  // react.
-  bool m_bErase = false;
   bool m_bNewBest = false;  // set by the tally when the score beats the quest's best
   // A kind-2 scene change pauses the fade once its alpha passes this level;
   // frame scripts set it (0 after initialize).
@@ -179,4 +188,12 @@ class SKActionUI {
   int32_t m_iHint = 0;
   int32_t m_iGuard = 0;
   bool m_bGuard = false;
+  // Written by the hunters' initialize: how many item kinds the hunter
+  // holds, and the slots (0 to 11) of the first two on the item buttons (-1
+  // or a slot holding none shows an empty button).
+  int32_t m_iHeldItemKinds = 0;
+  int32_t m_iItemButton[2] = {-1, -1};
+  // The controls are erased (eraseUI): the item and weapon buttons do not
+  // react.
+  bool m_bErase = false;
 };

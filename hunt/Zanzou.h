@@ -2,21 +2,21 @@
 
 #include <cstdint>
 
-// One afterimage snapshot of a hunter: where and how the hunter stood when
-// the snapshot was taken, and how it fades. The player keeps five, fills
-// them as it moves in skill mode or a combo and draws each with its own
-// afterimage figure followed by the weapon's (Weapon::drawZanzou).
+// One afterimage of a hunter: where and how the hunter stood when it was
+// taken, and how it fades. Player::createZanzou fills the first free one of
+// its five; the player draws them, and the weapon draws its own part of each
+// (Weapon::drawZanzou).
 struct Zanzou {
-  uint8_t active = 0;
-  uint8_t fading = 0;
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-  float frame = 0.0f;  // animation frame of the snapshot
-  float alpha = 0.0f;
-  float rotateY = 0.0f;  // heading in degrees
-  float alphaStep = 0.0f;
-  int32_t actionTable = 0;
-  int32_t actionIndex = 0;
-  int32_t wait = 0;  // frames before the fade starts
+  uint8_t m_bActive = 0;
+  uint8_t m_bFade = 0;  // fading: the alpha falls by the step each frame
+  float m_fX = 0.0f;
+  float m_fY = 0.0f;
+  float m_fZ = 0.0f;
+  float m_fFrame = 0.0f;
+  float m_fAlpha = 0.0f;
+  float m_fRotate = 0.0f;  // heading in degrees
+  float m_fAlphaStep = 0.0f;
+  int32_t m_iActionTable = 0;
+  int32_t m_iActionIndex = 0;
+  int32_t m_iWait = 0;  // frames before the fade starts
 };

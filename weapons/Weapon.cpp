@@ -178,6 +178,9 @@ void Weapon::readZanzou() {
 }
 
 void Weapon::setZanzouColor(int r, int g, int b) {
+  m_iZanzouColor[0] = r;
+  m_iZanzouColor[1] = g;
+  m_iZanzouColor[2] = b;
   GraphicsMC* graphics = getGraphics();
   if (graphics == nullptr) return;
   MCFigure* model = graphics->getFigure(kZanzouFigureSlot);
@@ -229,8 +232,8 @@ void Weapon::motion() {
     if (m_field != nullptr) m_field->endAnten();
     m_owner->endSkill();
     m_bHitStop = false;
-    m_owner->setArmor(0);
-    m_owner->setSkillCost(true);
+    m_owner->m_iArmor = 0;
+    m_owner->m_bSkillCost = 1;
   }
 
   // 5.
@@ -260,14 +263,14 @@ void Weapon::draw() {
   if (m_bZanzou && m_zanzouFigure != nullptr) {
     for (int i = 1; i <= 2; ++i) {
       Zanzou zanzou;
-      zanzou.x = m_positionHistory[i].x;
-      zanzou.y = m_positionHistory[i].y;
-      zanzou.z = m_positionHistory[i].z;
-      zanzou.actionIndex = m_actionHistory[i];
-      zanzou.actionTable = m_tableHistory[i];
-      zanzou.frame = m_frameHistory[i];
-      zanzou.rotateY = m_rotationHistory[i];
-      zanzou.alpha = m_fZanzouAlpha[i - 1];
+      zanzou.m_fX = m_positionHistory[i].x;
+      zanzou.m_fY = m_positionHistory[i].y;
+      zanzou.m_fZ = m_positionHistory[i].z;
+      zanzou.m_iActionIndex = m_actionHistory[i];
+      zanzou.m_iActionTable = m_tableHistory[i];
+      zanzou.m_fFrame = m_frameHistory[i];
+      zanzou.m_fRotate = m_rotationHistory[i];
+      zanzou.m_fAlpha = m_fZanzouAlpha[i - 1];
       drawZanzou(zanzou);
     }
   }
@@ -281,12 +284,12 @@ void Weapon::draw() {
 
 void Weapon::drawZanzou(Zanzou zanzou) {
   if (m_zanzouFigure == nullptr) return;
-  m_zanzouFigure->setPosition(zanzou.x, zanzou.y, zanzou.z);
-  m_zanzouFigure->setActionTableNumber(zanzou.actionTable);
-  m_zanzouFigure->setActionIndex(zanzou.actionIndex);
-  m_zanzouFigure->setFrame(zanzou.frame);
-  m_zanzouFigure->setAlpha(zanzou.alpha);
-  m_zanzouFigure->setRotateY(zanzou.rotateY);
+  m_zanzouFigure->setPosition(zanzou.m_fX, zanzou.m_fY, zanzou.m_fZ);
+  m_zanzouFigure->setActionTableNumber(zanzou.m_iActionTable);
+  m_zanzouFigure->setActionIndex(zanzou.m_iActionIndex);
+  m_zanzouFigure->setFrame(zanzou.m_fFrame);
+  m_zanzouFigure->setAlpha(zanzou.m_fAlpha);
+  m_zanzouFigure->setRotateY(zanzou.m_fRotate);
   m_zanzouFigure->draw();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/GameFigure.h"
 #include "engine/graphics/Vector3D.h"
 #include "hunt/MotionScript.h"
+#include "hunt/PlayerState.h"
 #include "hunt/Zanzou.h"
 
 class Bundle;
@@ -25,23 +26,6 @@ class SKSoundManager;
 class Sphere;
 class TouchLogger;
 class TouchManager;
-
-// A hunter's action: the number of a block of a weapon script. The kinds
-// number their own attacks from 0; the common script holds the actions all
-// kinds share (getting up, reactions, ailments) and one block per item id.
-enum ePlayerAction : int {
-  PLAYER_ACTION_NONE = -1,
-  PLAYER_ACTION_GET_UP = 14,
-  PLAYER_ACTION_GET_UP_FAST = 15,  // after being blown away, with armour skill 14
-  PLAYER_ACTION_COVER_EARS = 16,   // a roar
-  PLAYER_ACTION_STAGGER = 17,      // a tremor
-  PLAYER_ACTION_BRACE = 18,        // wind pressure
-  PLAYER_ACTION_STUNNED = 19,
-  PLAYER_ACTION_PARALYSED = 20,
-  PLAYER_ACTION_ASLEEP = 21,
-  PLAYER_ACTION_COLLAPSE = 22,  // fainting
-  PLAYER_ACTION_TIME_OVER = 23,
-};
 
 // A hunter's weapon: a figure that follows its owner and holds the hunter's
 // fighting logic. Every frame the owner asks it for one decision (the touch
@@ -75,16 +59,19 @@ class Weapon : public GameFigure {
     ELEMENT_FIXED_75 = 5,
   };
   // The elemental attribute of a weapon or an effect: none, the five
-  // elements, poison and paralysis.
+  // elements (a hunter's resistances 1 to 5 come from the armour's fire,
+  // water, ice, thunder and dragon columns, in this order), poison,
+  // paralysis and sleep. Thunder paralyses a hunter like paralysis does.
   enum eElement2 : int {
     ELEMENT2_NONE = 0,
     ELEMENT2_FIRE = 1,
     ELEMENT2_WATER = 2,
-    ELEMENT2_THUNDER = 3,
-    ELEMENT2_ICE = 4,
+    ELEMENT2_ICE = 3,
+    ELEMENT2_THUNDER = 4,
     ELEMENT2_DRAGON = 5,
     ELEMENT2_POISON = 6,
     ELEMENT2_PARALYSIS = 7,
+    ELEMENT2_SLEEP = 8,
   };
   // The one decision of a frame, as the replay's code record stores it.
   enum eTouchCode : int {
@@ -130,6 +117,7 @@ class Weapon : public GameFigure {
   static constexpr int kItemCount = 12;
   static constexpr int kTeammateCount = 3;
   static constexpr int kPowerLevelCount = 4;
+  static constexpr int kGuardLevelCount = 2;
   static constexpr int kSectionCount = 23;        // codes 1001 to 1023
   static constexpr int kSectionRecordCount = 45;  // data rows of a section that are read
   static constexpr int kReplayFrameCount = 9300;
@@ -267,6 +255,13 @@ class Weapon : public GameFigure {
   void setTextureNumber1(int slot) { m_iTextureNumber1 = slot; }
   void setTextureNumber2(int slot) { m_iTextureNumber2 = slot; }
   void setTextureNumber3(int slot) { m_iTextureNumber3 = slot; }
+  int getFigureNumber1() const { return m_iFigureNumber1; }
+  int getFigureNumber2() const { return m_iFigureNumber2; }
+  int getActionTableNumber1() const { return m_iActionTable1; }
+  int getActionTableNumber2() const { return m_iActionTable2; }
+  int getTextureNumber1() const { return m_iTextureNumber1; }
+  int getTextureNumber2() const { return m_iTextureNumber2; }
+  int getTextureNumber3() const { return m_iTextureNumber3; }
 
   // ---- Values ----
 
@@ -318,6 +313,13 @@ class Weapon : public GameFigure {
   bool isMultiTouch() const { return m_bMultiTouch; }
   // The blade bounced off: handled after the next script step.
   void kenHajikare() { m_bBouncePending = true; }
+  bool isKenHajikare() const { return m_bBouncePending; }
+  // The animation frame an attack keeps for the hunter to return to (the
+  // hunter's restore-frame flag); the kinds keep it.
+  float getKeepFrame() const { return m_fKeepFrame; }
+  // The frame jumps taken in the swing; the hunter's animation changes
+  // clear it and a roar sets 2.
+  void setJumpCount(int count) { m_iJumpCount = count; }
   bool isGuardRaised() const { return m_bGuardRaised; }
   bool isCanGuard() const { return m_bCanGuard; }
   bool isFlickSkill() const { return m_bFlickSkill; }
@@ -358,8 +360,12 @@ class Weapon : public GameFigure {
   void readResource();
   // Loads the same model into the afterimage slot.
   void readZanzou();
-  // Tints the afterimage model (nothing when the slot holds none).
+  // Tints the afterimage model (nothing when the slot holds none); the
+  // colour asked last stays readable (component 0 red, 1 green, 2 blue).
   void setZanzouColor(int r, int g, int b);
+  int getZanzouColor(int component) const {
+    return component >= 0 && component < 3 ? m_iZanzouColor[component] : 0;
+  }
   void drawZanzou(Zanzou zanzou);
   // Hides both swing trails and forgets them.
   void deleteKidouEffect();
@@ -617,6 +623,8 @@ class Weapon : public GameFigure {
   int32_t m_iTextureNumber3 = 0;
   int32_t m_iGuardLevel[2] = {0, 0};
   int32_t m_iJumpCount = 0;
+  float m_fKeepFrame = 0.0f;
+  int32_t m_iZanzouColor[3] = {255, 255, 255};
   int32_t m_iHitStopTime = 0;
   int32_t m_iSphereNumber = 0;
   int32_t m_iSphereNumber2 = 0;

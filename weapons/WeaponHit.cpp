@@ -57,7 +57,7 @@ int Weapon::hit(int row, int bone, int power, int hitStopFrames, float radius, b
   }
 
   // 4.
-  m_owner->setHitLanded(true);
+  m_owner->m_bHitLanded = 1;
   setHitParam(row, true);
   if (hitStopFrames > 0) {
     m_bHitStop = true;

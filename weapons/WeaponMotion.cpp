@@ -81,7 +81,7 @@ void Weapon::motion_endGuard() {
 void Weapon::motion_escape() {
   m_owner->setCurrentAction(getActionNumber_escape());
   if (exeScript(m_kindScript) != 1) return;
-  if (m_owner->isCounterChance() && m_target != nullptr &&
+  if ((m_owner->m_bCounterChance != 0) && m_target != nullptr &&
       m_target->getTimerSlot(kCounterTimerSlot) == 0) {
     // The roll turns into the escape attack.
     if (m_bFlickSkill) {
@@ -91,16 +91,16 @@ void Weapon::motion_escape() {
       startAttack(static_cast<ePlayerAction>(getTategiriNumber()));
       m_owner->setAttackType(2);
     }
-    m_owner->setSkillCost(false);
-    m_owner->setEscapeAttack(true);
+    m_owner->m_bSkillCost = 0;
+    m_owner->m_bEscapeAttack = 1;
   } else {
     stopWith(getAnimation_stop());
   }
-  m_owner->setCounterChance(false);
+  m_owner->m_bCounterChance = 0;
 }
 
 void Weapon::motion_attack() {
-  if (m_owner->isCpu() || m_owner->isEscapeAttack()) faceMonster();
+  if (m_owner->isCpu() || (m_owner->m_bEscapeAttack != 0)) faceMonster();
 }
 
 void Weapon::endAttack(bool finished) {
@@ -108,7 +108,7 @@ void Weapon::endAttack(bool finished) {
   if (next != PLAYER_ACTION_NONE && m_bCancelOpen) {
     if (next == getStartComboAcionNumber()) m_owner->startCombo();
     startAttack(static_cast<ePlayerAction>(next));
-    if (m_fCancelResult > 0.0f) m_owner->setCancelChain(true);
+    if (m_fCancelResult > 0.0f) m_owner->m_bCancelChain = 1;
     return;
   }
   if (!finished) return;
@@ -222,15 +222,15 @@ void Weapon::struggle(int* timer) {
 // the hunter gets up and draws the weapon again.
 void Weapon::playHeldDown(bool asleep) {
   if (m_iActionStep == 0) {
-    int timer = asleep ? m_owner->getSleepTime() : m_owner->getParalisysTime();
+    int timer = asleep ? m_owner->m_iSleepFrames : m_owner->m_iParalysisFrames;
     struggle(&timer);
     m_owner->setCurrentAction(asleep ? PLAYER_ACTION_ASLEEP : PLAYER_ACTION_PARALYSED);
     exeScript(m_commonScript);
     timer -= 1;
     if (asleep) {
-      m_owner->setSleepTime(timer);
+      m_owner->m_iSleepFrames = timer;
     } else {
-      m_owner->setParalisysTime(timer);
+      m_owner->m_iParalysisFrames = timer;
     }
     if (timer <= 0) {
       m_iActionStep = 1;

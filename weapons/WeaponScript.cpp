@@ -200,10 +200,10 @@ int Weapon::exeScript(ByteDataControl* table) {
     }
     if (count(SECTION_MOVE) > 0 && !m_bCharging && evaluator != nullptr) {
       float distance = evaluator->move(count(SECTION_MOVE), m_fFrame, records(SECTION_MOVE));
-      if (m_owner->isEscapeAttack()) distance *= kEscapeAttackMoveFactor;
+      if ((m_owner->m_bEscapeAttack != 0)) distance *= kEscapeAttackMoveFactor;
       if (distance != 0.0f) move(distance);
     }
-    if (m_bDrift && m_owner->isEscapeAttack()) move(kDriftDistance);
+    if (m_bDrift && (m_owner->m_bEscapeAttack != 0)) move(kDriftDistance);
     if (count(SECTION_ATTACK_ELEMENT) > 0) {
       scriptAttackElement(records(SECTION_ATTACK_ELEMENT), count(SECTION_ATTACK_ELEMENT));
     }
@@ -544,14 +544,14 @@ void Weapon::scriptAttackElement(MotionScriptParam* records, int count) {
     m_owner->setAttackType(type);
     if (type != 1 && type != 2) continue;
     if (!m_owner->m_bTrainingLesson) {
-      if (!m_owner->isSkillCost()) {
+      if (!(m_owner->m_bSkillCost != 0)) {
         // The first skill row of an escape attack is free.
-        m_owner->setSkillCost(true);
+        m_owner->m_bSkillCost = 1;
       } else {
         const int points = m_owner->getSkillPoint() - 1;
         m_owner->setSkillPoint(points);
         if (m_actionUI != nullptr) {
-          m_actionUI->createEffect(SKActionUI::UI_EFFECT_STOCK_SPENT,
+          m_actionUI->createEffect(SKActionUI::UI_EFFECT_SKILL_POINT,
                                    points * kStockEffectStep + kStockEffectX, kStockEffectY);
         }
       }
@@ -612,8 +612,8 @@ void Weapon::scriptChangeParam(MotionScriptParam* records, int count) {
       case 0: {
         const int amount = m_owner->getMaxHp() * r.number2 / 100;
         m_owner->recoverHp(amount);
-        m_owner->setHealShare(true);
-        m_owner->setHealPoint(amount);
+        m_owner->m_bHealShare = 1;
+        m_owner->m_iHealedAmount = amount;
         m_owner->m_bNoItemUsed = 0;
         break;
       }
@@ -706,7 +706,7 @@ void Weapon::scriptEscapeMove(MotionScriptParam* records, int count) {
     m_transformer->transformPosition(&from, m_owner->getMovementRotate(), m_owner->getSpeed(), &to);
     to.y = kEscapeMoveHeight;
     const int direction = m_owner->getEscapeDirection();
-    if (m_owner->calcDistanceLength(to.x, to.z, tx, tz) >= m_target->getBodyRadius() &&
+    if (m_owner->calcDistanceLength(to.x, to.z, tx, tz) >= m_target->m_fBodyRadius &&
         (direction == 0 || direction == 1)) {
       // Outside the body the roll runs on the circle round the monster.
       const Vector3D centre = {tx, kEscapeMoveHeight, tz};

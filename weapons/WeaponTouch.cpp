@@ -296,7 +296,7 @@ int Weapon::checkTouch_item() {
 void Weapon::startItem(int button, int item) {
   m_iActionTime = 0;
   m_iActionStep = 0;
-  m_owner->changePlayerAnimation(kItemAnimation);
+  m_owner->changePlayerAnimation(static_cast<ePlayerAnimation>(kItemAnimation));
   m_owner->setCurrentAction(item);
   m_owner->setState(PLAYER_STATE_ITEM);
   if (m_actionUI != nullptr) m_actionUI->touchItem(button);
@@ -352,7 +352,7 @@ void Weapon::applyEscape() {
   const int attackType = m_owner->getAttackType();
   if (!m_bEscapeOnlyInWindows && attackType != 1 && attackType != 2) m_bEscapeRequested = true;
   const bool waits = m_owner->getState() == PLAYER_STATE_ATTACK && !m_bEscapeRequested;
-  if (!waits && !m_owner->isSkill() && !m_owner->isCounterChance()) m_owner->escape();
+  if (!waits && !m_owner->isSkill() && !(m_owner->m_bCounterChance != 0)) m_owner->escape();
 }
 
 // ---- Guard: two fingers held ----
@@ -449,7 +449,7 @@ int Weapon::checkTouch_attack_slide() {
   if (m_owner->isCpu()) return 0;
   TouchManager* touches = touchManager();
   if (touches == nullptr) return 0;
-  const int mask = m_owner->getGestureMask();
+  const int mask = m_owner->m_iGestureMask;
   const bool skill = m_owner->getSkillPoint() > 0;
 
   for (int i = 0; i < touches->getReleasedLoggerCount(); ++i) {
@@ -531,7 +531,7 @@ int Weapon::checkTouch_weapon() {
     pressed = checkTouchArea_weapon(at->x, at->y);
   }
   if (!pressed) return 0;
-  if (!m_owner->isGaugeFull() || m_owner->isSkill()) return -1;
+  if (!(m_owner->m_bGaugeFull != 0) || m_owner->isSkill()) return -1;
   if (m_actionUI != nullptr && m_actionUI->m_bSkillButton) return 1;
   if (m_actionUI != nullptr && m_actionUI->m_bErase) return -1;
   return 1;

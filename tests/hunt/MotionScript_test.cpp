@@ -17,8 +17,7 @@
 #include "monsters/Monster.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterDouble.h"
-#include "tests/hunt/doubles/TestWeapon.h"
+#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "weapons/Weapon.h"
 
 namespace {
@@ -261,15 +260,16 @@ TEST_F(MotionScriptFigure, AFrameSkipJumpsItsStepCountTimes) {
 
 // ---- Hits ----
 
-// The hits go through the weapon (the test kind) to the monster double,
+// The hits go through the weapon (a kind's test definition) to the monster
+// double,
 // which keeps every damage call; a hit attempt shows as one call.
 class MotionScriptHits : public ::testing::Test {
  protected:
   void SetUp() override {
     huntlog::clear();
-    monsterdouble::get() = monsterdouble::Answers();
+    monsterdouble::reset();
     hunter.setNumber(0);
-    weapon = static_cast<TestWeapon*>(hunter.getWeapon());
+    weapon = hunter.getWeapon();
     weapon->setOwner(&hunter);
     weapon->setTarget(&monster);
     // Rows 0 and 1 are one window (same start, length and bone); row 2
@@ -280,29 +280,29 @@ class MotionScriptHits : public ::testing::Test {
     motion.setHitParam(&records[3], 20, 5, 3, 50, 4, 1.5f, 1, 10, 2.5f, 0.25f);
     huntlog::clear();
   }
-  void TearDown() override { monsterdouble::get() = monsterdouble::Answers(); }
+  void TearDown() override { monsterdouble::reset(); }
 
   // "hit N last L" for each damage call since the last look.
   Lines attempts() {
     Lines lines;
-    for (const monsterdouble::DamageCall& call : monsterdouble::get().calls) {
+    for (const monsterdouble::DamageCall& call : monsterdouble::answers().calls) {
       lines.push_back("hit " + std::to_string(call.hitNumber) + " last " +
                       std::to_string(call.lastFrame ? 1 : 0));
     }
-    monsterdouble::get().calls.clear();
+    monsterdouble::answers().calls.clear();
     return lines;
   }
 
   MotionScript motion;
   Player hunter{WEAPON_TYPE_CLAYMORE};
   Monster monster;
-  TestWeapon* weapon = nullptr;
+  Weapon* weapon = nullptr;
   MotionScriptParam records[4];
 };
 
 TEST_F(MotionScriptHits, ALandedHitMarksEveryRowOfItsWindow) {
   // Only the hits of row 0 (hit number 7) land.
-  monsterdouble::get().accept = [](const monsterdouble::DamageCall& call) {
+  monsterdouble::answers().accept = [](const monsterdouble::DamageCall& call) {
     return call.hitNumber == 7;
   };
   weapon->setHit(true);
@@ -319,7 +319,7 @@ TEST_F(MotionScriptHits, ALandedHitMarksEveryRowOfItsWindow) {
 }
 
 TEST_F(MotionScriptHits, TheLastFrameOfAWindowIsSaid) {
-  monsterdouble::get().takes = false;
+  monsterdouble::answers().damage = 0;
   motion.hit(weapon, 1, 9.0f, records, 10.0f);
   EXPECT_EQ(attempts(), (Lines{"hit 7 last 1"}));
   motion.hit(weapon, 4, 10.0f, records, 11.0f);

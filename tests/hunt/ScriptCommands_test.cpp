@@ -702,33 +702,40 @@ TEST_F(ScriptHudCommands, Command31AsksForTheHighestWordWhileTheWindowIsOpen) {
     const char* rows;
     std::function<void(TestScript&)> prepare;
     Lines log;
+    bool rated;  // the hunter may not be rated for 21 frames from now
   };
   const WordCase cases[] = {
       {"word 4 while the window is open",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n",
        nullptr,
-       {"ui showLine(0, 1)", "ui showAnimationUI(0)"}},
+       {"ui showLine(0, 1)", "ui showAnimationUI(0)"},
+       false},
       {"the highest word of the frame",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n0 0 31 2 0 0\n",
        nullptr,
-       {"ui showLine(0, 1)", "ui showAnimationUI(0)"}},
+       {"ui showLine(0, 1)", "ui showAnimationUI(0)"},
+       false},
       {"5 counts as 3 without a counter",
        "0 0 29 0 1 0\n0 0 31 5 0 0\n",
        nullptr,
-       {"ui showLine(0, 1)", "ui showAnimationUI(7)", "player ? noValuation"}},
+       {"ui showLine(0, 1)", "ui showAnimationUI(7)"},
+       true},
       {"5 with a counter running",
        "0 0 29 0 1 0\n0 0 31 5 0 0\n",
        [](TestScript& s) { s.startCounter(); },
-       {"ui showLine(0, 1)", "ui showAnimationUI(8)"}},
+       {"ui showLine(0, 1)", "ui showAnimationUI(8)"},
+       false},
       {"a window of 0 resets the pending word",
        "0 0 31 4 0 0\n",
        [](TestScript& s) { s.setScreenWordWindow(0); },
-       {}},
-      {"a closed window asks for nothing", "0 0 31 4 0 0\n", nullptr, {}},
+       {},
+       false},
+      {"a closed window asks for nothing", "0 0 31 4 0 0\n", nullptr, {}, false},
       {"only while the figure targets this device's hunter",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n",
        [](TestScript& s) { s.setTargetPlayerID(1); },
-       {"ui showLine(0, 1)"}},
+       {"ui showLine(0, 1)"},
+       false},
   };
   for (const WordCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -737,6 +744,10 @@ TEST_F(ScriptHudCommands, Command31AsksForTheHighestWordWhileTheWindowIsOpen) {
     if (c.prepare) c.prepare(figure);
     EXPECT_EQ(runLogged(figure, c.rows), c.log);
     EXPECT_EQ(figure.getPendingScreenWord(), -1);
+    EXPECT_EQ(hunter.m_bNoValuation != 0, c.rated);
+    if (c.rated) {
+      EXPECT_EQ(hunter.m_iNoValuationFrames, 21);
+    }
   }
 }
 
@@ -768,22 +779,25 @@ TEST_F(ScriptHudCommands, Commands32To35DriveTheHud) {
   struct HudCase {
     const char* row;
     Lines log;
+    bool stopsHunter;
   };
   const HudCase cases[] = {
-      {"0 30 32 1 0 0", {"ui showStamp(0, 30)", "player ? setStop(1)"}},
-      {"0 30 32 2 0 0", {"ui showStamp(2, 30)"}},
-      {"0 30 32 3 0 0", {}},
-      {"0 0 33 0 40 10", {"ui eraseUI(40, 10)"}},
-      {"0 0 33 1 0 0", {"ui showUI"}},
-      {"0 0 33 2 0 0", {}},
-      {"0 0 34 0 0 0", {"ui showResult"}},
-      {"0 4 35 200 0 0", {"ui seenChange(50, 2)"}},
-      {"0 0 35 200 0 0", {"ui seenChange(0, 2)"}},
+      {"0 30 32 1 0 0", {"ui showStamp(0, 30)"}, true},
+      {"0 30 32 2 0 0", {"ui showStamp(2, 30)"}, false},
+      {"0 30 32 3 0 0", {}, false},
+      {"0 0 33 0 40 10", {"ui eraseUI(40, 10)"}, false},
+      {"0 0 33 1 0 0", {"ui showUI"}, false},
+      {"0 0 33 2 0 0", {}, false},
+      {"0 0 34 0 0 0", {"ui showResult"}, false},
+      {"0 4 35 200 0 0", {"ui seenChange(50, 2)"}, false},
+      {"0 0 35 200 0 0", {"ui seenChange(0, 2)"}, false},
   };
   for (const HudCase& c : cases) {
     SCOPED_TRACE(c.row);
     TestScript figure;
+    hunter.setStop(false);
     EXPECT_EQ(runLogged(figure, std::string(c.row) + "\n"), c.log);
+    EXPECT_EQ(hunter.isStop(), c.stopsHunter) << "the pool's hunter";
   }
   TestScript stamp;
   runLogged(stamp, "0 30 32 1 0 0\n");

@@ -20,9 +20,8 @@
 #include "hunt/Effect.h"
 #include "hunt/Field.h"
 #include "platform/mce/mce_inspect.h"
-#include "tests/hunt/doubles/EffectDoubles.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterDouble.h"
+#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/platform/mce/MceTestSupport.h"
 #include "tests/support/ExpectVector.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
@@ -126,7 +125,6 @@ class WeaponFigure : public WeaponTest {
 
   GraphicsMC* graphics = nullptr;
   DataBaseManager* dataBase = nullptr;
-  Field field;
 };
 
 // ---- Set-up ----
@@ -265,13 +263,16 @@ TEST_F(WeaponFigure, TheWeaponFollowsItsOwner) {
 TEST_F(WeaponFigure, TrailsLiveTenFrames) {
   Effect a, b;
   weapon->setTrails(&a, &b);
-  effectdouble::recordOf(&a).actionTime = 11;
-  effectdouble::recordOf(&b).actionTime = 10;
+  a.setVisible(true);
+  b.setVisible(true);
+  a.setActionTime(11);
+  b.setActionTime(10);
   record().state = PLAYER_STATE_ATTACK;
   weapon->motion();
   EXPECT_EQ(weapon->getKidouEffectA(), nullptr);
-  EXPECT_FALSE(effectdouble::recordOf(&a).visible);
+  EXPECT_FALSE(a.isVisible());
   EXPECT_EQ(weapon->getKidouEffectB(), &b);
+  EXPECT_TRUE(b.isVisible());
 }
 
 TEST_F(WeaponFigure, LeavingTheAttackEndsWhatTheAttackStarted) {
@@ -281,10 +282,10 @@ TEST_F(WeaponFigure, LeavingTheAttackEndsWhatTheAttackStarted) {
   record().armor = 2;
   record().skillCost = false;
   record().state = PLAYER_STATE_ATTACK;
-  huntlog::clear();
+  field.anten(0.1f, 0.5f);
   weapon->motion();
   EXPECT_TRUE(weapon->isZanzou()) << "still attacking";
-  EXPECT_EQ(huntlog::take(), Lines{});
+  EXPECT_TRUE(field.isAnten());
   record().state = PLAYER_STATE_STOP;
   weapon->motion();
   EXPECT_FALSE(weapon->isZanzou());
@@ -292,7 +293,7 @@ TEST_F(WeaponFigure, LeavingTheAttackEndsWhatTheAttackStarted) {
   EXPECT_FALSE(record().skill);
   EXPECT_EQ(record().armor, 0);
   EXPECT_TRUE(record().skillCost);
-  EXPECT_EQ(huntlog::take(), Lines{"field endAnten"});
+  EXPECT_FALSE(field.isAnten());
 }
 
 TEST_F(WeaponFigure, AChargeLivesOnlyWhileRunningOrAttacking) {
@@ -392,8 +393,8 @@ TEST_F(WeaponHits, TheSphereOnTheBoneGoesToTheMonsterWithTheHitsValues) {
   weapon->setElement2(Weapon::ELEMENT2_THUNDER);
   weapon->setPower2(35);
   EXPECT_EQ(weapon->hit(2, 1, 50, 4, 1.5f, true, 7, 2.5f, false, 0.25f), 1);
-  ASSERT_EQ(monsterdouble::get().calls.size(), 1u);
-  const monsterdouble::DamageCall& c = monsterdouble::get().calls[0];
+  ASSERT_EQ(monsterdouble::answers().calls.size(), 1u);
+  const monsterdouble::DamageCall& c = monsterdouble::answers().calls[0];
   EXPECT_EQ(c.hunter, hunter.get());
   EXPECT_FLOAT_EQ(c.centre.x, 10.0f);
   EXPECT_FLOAT_EQ(c.centre.y, 5.25f) << "bone 1, raised by the height";
@@ -417,14 +418,14 @@ TEST_F(WeaponHits, TheSphereOnTheBoneGoesToTheMonsterWithTheHitsValues) {
 TEST_F(WeaponHits, CriticalEyeUsesTheOtherRate) {
   record().armorSkill[12] = true;
   weapon->hit(0, 0, 10, 0, 1.0f, false, 1, 0.0f, true, 0.0f);
-  EXPECT_EQ(monsterdouble::get().calls.at(0).critical, 25.0f);
-  EXPECT_TRUE(monsterdouble::get().calls.at(0).lastFrame);
+  EXPECT_EQ(monsterdouble::answers().calls.at(0).critical, 25.0f);
+  EXPECT_TRUE(monsterdouble::answers().calls.at(0).lastFrame);
   EXPECT_FALSE(weapon->isHitStop()) << "no hit-stop frames, no hit stop";
   EXPECT_EQ(huntlog::starting(huntlog::take(), "ui"), Lines{}) << "no flash";
 }
 
 TEST_F(WeaponHits, ARefusedHitChangesNothing) {
-  monsterdouble::get().takes = false;
+  monsterdouble::answers().damage = 0;
   EXPECT_EQ(weapon->hit(2, 1, 50, 4, 1.5f, true, 7, 0.0f, false, 0.0f), 0);
   EXPECT_FALSE(record().hitLanded);
   EXPECT_FALSE(weapon->isHitParam(2));
@@ -435,40 +436,43 @@ TEST_F(WeaponHits, ARefusedHitChangesNothing) {
 TEST_F(WeaponHits, ABoneOrRowPastTheTablesNeverHits) {
   EXPECT_EQ(weapon->hit(0, 30, 50, 4, 1.5f, false, 7, 0.0f, false, 0.0f), 0);
   EXPECT_EQ(weapon->hit(0, -1, 50, 4, 1.5f, false, 7, 0.0f, false, 0.0f), 0);
-  EXPECT_EQ(monsterdouble::get().calls.size(), 0u);
+  EXPECT_EQ(monsterdouble::answers().calls.size(), 0u);
   EXPECT_EQ(weapon->hit(40, 1, 50, 0, 1.5f, false, 7, 0.0f, false, 0.0f), 1)
       << "a row past 30 lands but marks nothing";
   EXPECT_TRUE(weapon->isHitParam(40));
 }
 
 TEST_F(WeaponHits, TheTrailsAnswerALandedHit) {
-  Effect a, b, fresh;
+  Effect a, b;
+  a.setVisible(true);
+  b.setVisible(true);
   b.setPosition(3.0f, 4.0f, 5.0f);
   b.setFrame(6.0f);
   b.setScale(2.0f);
   b.setRotateZ(15.0f);
   b.setRotateY(30.0f);
-  effectdouble::offer(&fresh);
   weapon->setTrails(&a, nullptr);
   weapon->hit(0, 0, 10, 0, 1.0f, false, 1, 0.0f, false, 0.0f);
   EXPECT_EQ(a.m_iFigureNumber, 47);
   EXPECT_EQ(a.m_iActionTableNumber, 41);
   EXPECT_FLOAT_EQ(a.getAlpha(), 200.0f / 255.0f);
-  EXPECT_EQ(effectdouble::recordOf(&a).actionTime, 0);
+  EXPECT_EQ(a.getActionTime(), 0);
 
   weapon->setTrails(&a, &b);
-  huntlog::clear();
   weapon->hit(1, 0, 10, 0, 1.0f, false, 2, 0.0f, false, 0.0f);
-  EXPECT_FALSE(effectdouble::recordOf(&a).visible);
-  EXPECT_FALSE(effectdouble::recordOf(&b).visible) << "the replaced trail B is hidden";
+  EXPECT_FALSE(a.isVisible());
+  EXPECT_FALSE(b.isVisible()) << "the replaced trail B is hidden";
   EXPECT_EQ(weapon->getKidouEffectB(), nullptr);
-  EXPECT_EQ(weapon->getKidouEffectA(), &fresh);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "pool"),
-            Lines{"pool createEffect((3, 4, 5), 46, 40, 26)"});
-  EXPECT_EQ(fresh.getFrame(), 5.0f) << "B's frame less one";
-  EXPECT_EQ(fresh.getScale()->x, 2.0f);
-  EXPECT_EQ(fresh.getRotateZ(), 15.0f);
-  EXPECT_EQ(fresh.getRotateY(), 30.0f);
+  Effect* fresh = weapon->getKidouEffectA();
+  ASSERT_EQ(fresh, effects.getEffect(0)) << "the pool's first free slot";
+  EXPECT_TRUE(fresh->isVisible());
+  testsupport::expectVector(*fresh->getPosition(), 3, 4, 5);
+  EXPECT_EQ(fresh->m_iFigureNumber, 46);
+  EXPECT_EQ(fresh->m_iActionTableNumber, 40);
+  EXPECT_EQ(fresh->getFrame(), 5.0f) << "B's frame less one";
+  EXPECT_EQ(fresh->getScale()->x, 2.0f);
+  EXPECT_EQ(fresh->getRotateZ(), 15.0f);
+  EXPECT_EQ(fresh->getRotateY(), 30.0f);
 }
 
 TEST_F(WeaponHits, RowsOfOneWindowLandOnceTogether) {
@@ -481,7 +485,7 @@ TEST_F(WeaponHits, RowsOfOneWindowLandOnceTogether) {
   record().currentAction = 0;
   weapon->swing();
   weapon->exeScript(weapon->getScript());
-  const auto& calls = monsterdouble::get().calls;
+  const auto& calls = monsterdouble::answers().calls;
   ASSERT_EQ(calls.size(), 2u) << "row 1 is marked by row 0's landing";
   EXPECT_EQ(calls[0].power, 150) << "int(200 x 75 / 100 x 1)";
   EXPECT_EQ(calls[0].hitNumber, 3) << "the block's first hit number";

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "engine/input/TouchManager.h"
+#include "hunt/Effect.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterDouble.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
 
 namespace {
@@ -208,13 +208,15 @@ TEST_F(WeaponMotion, ABlownAwayHunterGetsUpDrawsAndStandsInvincible) {
     bool fastGetUp;
     int stunPoint;
     int getUp;
-    const char* end;
+    ePlayerState end;
+    bool drawn;
     const char* what;
   };
+  // A stunned hunter staggers, and the stagger sheathes the weapon.
   const Case cases[] = {
-      {false, 0, 14, "player 0 stop", "the plain get-up"},
-      {true, 0, 15, "player 0 stop", "armour skill 14 gets up fast"},
-      {false, 100, 14, "player 0 stun", "full stun points: stunned"},
+      {false, 0, 14, PLAYER_STATE_STOP, true, "the plain get-up"},
+      {true, 0, 15, PLAYER_STATE_STOP, true, "armour skill 14 gets up fast"},
+      {false, 100, 14, PLAYER_STATE_STUN, false, "full stun points: stunned"},
   };
   for (const Case& c : cases) {
     record().state = PLAYER_STATE_DAMAGE;
@@ -224,20 +226,20 @@ TEST_F(WeaponMotion, ABlownAwayHunterGetsUpDrawsAndStandsInvincible) {
     record().stunPoint = c.stunPoint;
     weapon->setActionStep(0);
     weapon->swing();
+    hunter->m_iInvincibleFrames = 0;
     std::vector<int> getUps;
-    Lines log;
-    for (int k = 0; k < 12 && log.empty(); ++k) {
-      huntlog::clear();
+    int ended = 0;
+    for (int k = 1; k <= 12 && ended == 0; ++k) {
       weapon->motion_damage();
       if (weapon->getActionStep() == 1) getUps.push_back(record().currentAction);
-      for (const std::string& line : huntlog::take()) {
-        if (line == "player 0 stop" || line == "player 0 stun") log.push_back(line);
-      }
+      if (hunter->getState() != PLAYER_STATE_DAMAGE) ended = k;
     }
     ASSERT_FALSE(getUps.empty()) << c.what;
     EXPECT_EQ(getUps[0], c.getUp) << c.what;
-    EXPECT_EQ(log, Lines{c.end}) << c.what;
-    EXPECT_TRUE(weapon->isUse()) << c.what;
+    EXPECT_NE(ended, 0) << c.what;
+    EXPECT_EQ(hunter->getState(), c.end) << c.what;
+    EXPECT_EQ(weapon->isUse(), c.drawn) << c.what;
+    EXPECT_EQ(hunter->m_iInvincibleFrames, 20) << c.what;
   }
 }
 
@@ -245,12 +247,11 @@ TEST_F(WeaponMotion, AFallOfAnotherKindPlaysTheKindsActionAndStands) {
   record().state = PLAYER_STATE_DAMAGE;
   record().damageType = 1;
   record().currentAction = weapon->actionSirimoti;
-  huntlog::clear();
   EXPECT_EQ(framesUntil([&] { weapon->motion_damage(); },
                         [&] { return record().state == PLAYER_STATE_STOP; }),
             4);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "player 0 invincible"),
-            Lines{"player 0 invincible(20)"});
+  EXPECT_TRUE(hunter->isInvincible());
+  EXPECT_EQ(hunter->m_iInvincibleFrames, 20);
 }
 
 // ---- Reactions and ailments ----
@@ -281,15 +282,21 @@ TEST_F(WeaponMotion, WindRoarAndTremorPlayTheirReactionThenDrawTheWeapon) {
 
 TEST_F(WeaponMotion, AStunnedHunterWaitsForTheStarsThenGetsUp) {
   record().state = PLAYER_STATE_STUN;
-  record().stunChecksLeft = 5;
+  // The last star, nine of its fifteen frames gone: it goes on the sixth.
+  record().stunStars = 1;
+  record().actionTime = 9;
+  Effect stars;
+  stars.setVisible(true);
+  hunter->m_stunEffect = &stars;
   weapon->setActionStep(0);
   EXPECT_EQ(
       framesUntil([&] { weapon->motion_stun(); }, [&] { return weapon->getActionStep() == 1; }), 6);
-  huntlog::clear();
+  EXPECT_EQ(hunter->m_stunEffect, &stars) << "the stars stay while the hunter gets up";
   EXPECT_EQ(framesUntil([&] { weapon->motion_stun(); },
                         [&] { return record().state == PLAYER_STATE_STOP; }),
             4);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "player 0 endStun"), Lines{"player 0 endStun"});
+  EXPECT_EQ(hunter->m_stunEffect, nullptr);
+  EXPECT_FALSE(stars.isVisible());
 }
 
 TEST_F(WeaponMotion, SleepLastsItsTimerLessOneFrameForEveryTenPresses) {
@@ -310,18 +317,21 @@ TEST_F(WeaponMotion, SleepLastsItsTimerLessOneFrameForEveryTenPresses) {
     record().sleepTime = 5;
     weapon->setActionStep(0);
     weapon->setStruggleCount(c.struggle);
+    Effect bubbles;
+    bubbles.setVisible(true);
+    hunter->m_sleepEffect = &bubbles;
     for (int i = 0; i < c.presses; ++i) begin(100 + 50 * i, 100, i);
     frame();
     int frames = 0;
     for (int k = 1; k <= 10 && frames == 0; ++k) {
-      huntlog::clear();
       weapon->motion_sleep();
       if (k == 1) {
         for (int i = 0; i < c.presses; ++i) end(100 + 50 * i, 100, i);
       }
       frame();
-      if (!huntlog::starting(huntlog::take(), "player 0 endSleep").empty()) frames = k;
+      if (hunter->m_sleepEffect == nullptr) frames = k;
     }
+    EXPECT_FALSE(bubbles.isVisible()) << c.what;
     EXPECT_EQ(frames, c.frames) << c.what;
     EXPECT_EQ(weapon->getActionStep(), 1) << c.what;
     EXPECT_EQ(weapon->getAnimationFrame(), 0.0f) << c.what;
@@ -336,9 +346,12 @@ TEST_F(WeaponMotion, AParalysedHunterStrugglesItsOwnTimerAndGetsUp) {
   weapon->motion_paralisys();
   EXPECT_EQ(hunter->getActionIndex(), 20);
   EXPECT_EQ(record().paralisysTime, 1);
-  huntlog::clear();
+  Effect sparks;
+  sparks.setVisible(true);
+  hunter->m_paralysisEffect = &sparks;
   weapon->motion_paralisys();
-  EXPECT_EQ(huntlog::take(), Lines{"player 0 endParalisys"});
+  EXPECT_EQ(hunter->m_paralysisEffect, nullptr);
+  EXPECT_FALSE(sparks.isVisible());
   EXPECT_EQ(framesUntil([&] { weapon->motion_paralisys(); },
                         [&] { return weapon->getActionStep() == 2; }),
             4)

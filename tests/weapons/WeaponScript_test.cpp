@@ -1,8 +1,9 @@
 // The weapon-script interpreter: the row counts filled at load, the block
 // search, the step and the firing rule on integer parts, hit stop, the
 // charge hold and its replay mark, the bounce, and what every section does.
-// Tables come from the fixture tool; the hunter, HUD, pool, arena and
-// monster are the recording doubles, sounds go to a recording service.
+// Tables come from the fixture tool; the hunter, the effect pool and the
+// arena are real, the HUD and the monster recording doubles, and sounds go
+// to a recording service.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,9 +19,9 @@
 #include "hunt/Field.h"
 #include "hunt/SKNetworkManager.h"
 #include "tests/hunt/RecordingSound.h"
-#include "tests/hunt/doubles/EffectDoubles.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterDouble.h"
+#include "tests/hunt/doubles/MonsterAnswers.h"
+#include "tests/support/ExpectVector.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
 
 namespace {
@@ -78,9 +79,22 @@ class WeaponScript : public WeaponTest {
     return huntlog::take();
   }
 
+  // The pool's effects in use, by slot.
+  std::vector<Effect*> liveEffects() {
+    std::vector<Effect*> live;
+    for (int i = 0; i < EffectManager::kEffectCount; ++i) {
+      if (effects.getEffect(i)->isVisible()) live.push_back(effects.getEffect(i));
+    }
+    return live;
+  }
+  // The hunter's charge glow (the charge's fifteenth frame makes it).
+  Effect* glow() {
+    for (int i = 0; i < 15; ++i) hunter->charge(false);
+    return hunter->getChargeEffect();
+  }
+
   RecordingSound sound;
   SKSoundManager soundLayer;
-  Field field;
 };
 
 // A long animation window keeps every test's action running; section value
@@ -207,17 +221,18 @@ TEST_F(WeaponScript, AFrameJumpRepeatsItsRowsUpToItsLimit) {
   script({kBlock0, {1001, 5}, kLongWindow, {1014, 0}, {4, 104}, {5, 205}, {1011, 0}, {10, 4, 1}});
   Lines fired;
   for (int k = 1; k <= 45; ++k) {
-    huntlog::clear();
+    hunter->m_iInvincibleFrames = 0;
     step();
-    for (const std::string& line : huntlog::starting(huntlog::take(), "player 0 invincible")) {
-      fired.push_back(std::to_string(k) + " " + line);
+    if (hunter->m_iInvincibleFrames != 0) {
+      fired.push_back(std::to_string(k) + " invincible(" +
+                      std::to_string(hunter->m_iInvincibleFrames) + ")");
     }
   }
   // Frames (step - 1) / 2: 4 on step 9, 5 on step 11, the jump on step 21
   // puts the frame at 4 with the previous frame at 3, so step 22 (4.5)
   // fires the row at 4 and step 23 (5.0) the row at 5.
-  EXPECT_EQ(fired, (Lines{"9 player 0 invincible(100)", "11 player 0 invincible(200)",
-                          "22 player 0 invincible(100)", "23 player 0 invincible(200)"}));
+  EXPECT_EQ(fired, (Lines{"9 invincible(100)", "11 invincible(200)", "22 invincible(100)",
+                          "23 invincible(200)"}));
   EXPECT_EQ(weapon->getJumpCount(), 1);
 }
 
@@ -236,9 +251,9 @@ TEST_F(WeaponScript, AHitSectionPastThirtyRowsKeepsThirty) {
   std::string table = rows({kBlock0, kUnitSteps, kLongWindow, {1004, 0}});
   for (int i = 0; i < 40; ++i) table += rows({{0, 10, 40, 0, 100, 10}});  // bone 40: no sphere
   weapon->setKindScript(scriptTable(table));
-  monsterdouble::get().calls.clear();
+  monsterdouble::answers().calls.clear();
   step();
-  EXPECT_EQ(monsterdouble::get().calls.size(), 0u) << "a bone past the spheres never hits";
+  EXPECT_EQ(monsterdouble::answers().calls.size(), 0u) << "a bone past the spheres never hits";
   EXPECT_TRUE(weapon->isHitParam(30)) << "rows past the thirtieth cannot land";
 }
 
@@ -254,6 +269,8 @@ class WeaponCharge : public WeaponScript {
 };
 
 TEST_F(WeaponCharge, AHeldChargeWaitsUntilEveryFingerIsLifted) {
+  Effect* charge = glow();
+  ASSERT_NE(charge, nullptr);
   begin(240, 160);
   frame();
   step();
@@ -266,13 +283,14 @@ TEST_F(WeaponCharge, AHeldChargeWaitsUntilEveryFingerIsLifted) {
   step();
   EXPECT_EQ(weapon->getAnimationFrame(), 2.0f) << "held";
   EXPECT_EQ(hunter->getPositionZ(), z) << "no movement while charging";
+  EXPECT_TRUE(charge->isVisible());
   end(240, 160);
   frame();
-  huntlog::clear();
   step();
   EXPECT_FALSE(weapon->isChargeHold());
   EXPECT_FALSE(weapon->isCharge());
-  EXPECT_EQ(huntlog::take(), (Lines{"player 0 deleteChargeEffect"}));
+  EXPECT_FALSE(charge->isVisible()) << "the glow goes";
+  EXPECT_EQ(hunter->getChargeEffect(), nullptr);
   EXPECT_EQ(weapon->getParamRecord()[0], Weapon::kChargeEndParam);
   EXPECT_EQ(weapon->getAnimationFrame(), 3.0f) << "the step goes on";
 }
@@ -290,15 +308,16 @@ TEST_F(WeaponCharge, TheChargeEndMarksAParameterOfTheSameFrame) {
 }
 
 TEST_F(WeaponCharge, PlaybackEndsTheHoldOnTheMarkedFrame) {
+  Effect* charge = glow();
+  ASSERT_NE(charge, nullptr);
   hunter->m_bReplay = 1;
   for (int k = 0; k < 3; ++k) step();
   step();
   EXPECT_TRUE(weapon->isChargeHold()) << "no finger, but playback reads the record";
   weapon->getParamRecord()[0] = 51;
-  huntlog::clear();
   step();
   EXPECT_FALSE(weapon->isChargeHold());
-  EXPECT_EQ(huntlog::take(), (Lines{"player 0 deleteChargeEffect"}));
+  EXPECT_FALSE(charge->isVisible());
 }
 
 TEST_F(WeaponCharge, AnotherHuntersHoldEndsAtOnceAndATopChargeEndsByItself) {
@@ -311,17 +330,19 @@ TEST_F(WeaponCharge, AnotherHuntersHoldEndsAtOnceAndATopChargeEndsByItself) {
   weapon->swing();
   weapon->setChargeStopsAtTop(true);
   weapon->setMaxLevel(0);
+  Effect* charge = glow();
+  ASSERT_NE(charge, nullptr);
   begin(240, 160);
   frame();
-  huntlog::clear();
   for (int k = 0; k < 4; ++k) step();
   EXPECT_FALSE(weapon->isChargeHold()) << "level 0 is the top of this kind";
-  EXPECT_EQ(huntlog::take(), Lines{}) << "the glow plays out";
+  EXPECT_TRUE(charge->isVisible()) << "the glow plays out";
 }
 
 TEST_F(WeaponScript, ABounceAfterTheStepSendsTheHunterIntoItsReaction) {
   script({kBlock0, kUnitSteps, kLongWindow});
   Effect trail;
+  trail.setVisible(true);
   weapon->setTrails(&trail, nullptr);
   weapon->kenHajikare();
   step();
@@ -329,7 +350,7 @@ TEST_F(WeaponScript, ABounceAfterTheStepSendsTheHunterIntoItsReaction) {
   EXPECT_EQ(weapon->getAnimationFrame(), 0.0f);
   EXPECT_EQ(weapon->getPrevAnimationFrame(), -1.0f);
   EXPECT_EQ(weapon->getKidouEffectA(), nullptr);
-  EXPECT_FALSE(effectdouble::recordOf(&trail).visible);
+  EXPECT_FALSE(trail.isVisible());
 }
 
 // ---- Sections ----
@@ -390,36 +411,37 @@ TEST_F(WeaponScript, VibrationShakesTheCameraExceptForAComputerHunter) {
 }
 
 TEST_F(WeaponScript, SwingTrailRowsMakeTrailAOrB) {
-  Effect a, b;
-  effectdouble::offer(&a);
-  effectdouble::offer(&b);
   // Trail A at frame 0: animation frame 5, height 12, scale 2, Z rotation 30;
   // trail B at frame 2 releases A first.
   script({kBlock0, kUnitSteps, kLongWindow, {1007, 0}, {0, -1, 5, 12, 2, 30}, {2, -2, 3, 4, 1, 0}});
   hunter->setRotateY(45.0f);
-  Lines log = stepLog();
-  EXPECT_EQ(huntlog::starting(log, "pool")[0], "pool createEffect((0, 12, 0), 46, 40, 26)");
-  EXPECT_EQ(weapon->getKidouEffectA(), &a);
-  EXPECT_EQ(a.getFrame(), 5.0f);
-  EXPECT_EQ(a.getScale()->x, 2.0f);
-  EXPECT_EQ(a.getRotateZ(), 30.0f);
-  EXPECT_EQ(a.getRotateY(), 45.0f);
-  EXPECT_FLOAT_EQ(a.getAlpha(), 250.0f / 255.0f);
-  EXPECT_EQ(huntlog::starting(log, "effect alphaDown").size(), 1u);
-  EXPECT_EQ(huntlog::starting(log, "effect setLoop"), Lines{"effect setLoop(1)"});
   step();
-  log = stepLog();
-  EXPECT_EQ(huntlog::starting(log, "pool")[0], "pool createEffect((0, 4, 0), 48, 42, 26)");
-  EXPECT_FALSE(effectdouble::recordOf(&a).visible) << "both trails are released first";
+  Effect* a = weapon->getKidouEffectA();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->m_iFigureNumber, 46);
+  EXPECT_EQ(a->m_iActionTableNumber, 40);
+  testsupport::expectVector(*a->getPosition(), 0, 12, 0);
+  EXPECT_EQ(a->getFrame(), 5.0f);
+  EXPECT_EQ(a->getScale()->x, 2.0f);
+  EXPECT_EQ(a->getRotateZ(), 30.0f);
+  EXPECT_EQ(a->getRotateY(), 45.0f);
+  EXPECT_FLOAT_EQ(a->getAlpha(), 250.0f / 255.0f);
+  EXPECT_TRUE(a->m_bAlphaDown);
+  EXPECT_FLOAT_EQ(a->m_fAlphaDownSpeed, 50.0f / 255.0f);
+  EXPECT_TRUE(a->m_bLoop);
+  step();
+  step();
+  Effect* b = weapon->getKidouEffectB();
+  ASSERT_NE(b, nullptr);
+  EXPECT_FALSE(a->isVisible()) << "both trails are released first";
   EXPECT_EQ(weapon->getKidouEffectA(), nullptr);
-  EXPECT_EQ(weapon->getKidouEffectB(), &b);
+  EXPECT_EQ(b->m_iFigureNumber, 48);
+  EXPECT_EQ(b->m_iActionTableNumber, 42);
+  testsupport::expectVector(*b->getPosition(), 0, 4, 0);
+  EXPECT_EQ(b->getAlpha(), 1.0f) << "300 holds it opaque";
 }
 
 TEST_F(WeaponScript, EffectRowsOfTheWeaponItself) {
-  Effect e3, e4, e5;
-  effectdouble::offer(&e3);
-  effectdouble::offer(&e4);
-  effectdouble::offer(&e5);
   script({kBlock0, kUnitSteps, kLongWindow, {1007, 0}, {0, -3, 20}, {1, -4}, {2, -5}});
   record().movementRotate = 0.0f;
   hunter->setPosition(10.0f, 3.0f, 20.0f);
@@ -430,22 +452,38 @@ TEST_F(WeaponScript, EffectRowsOfTheWeaponItself) {
   step();
   step();
   step();
-  const Lines log = huntlog::take();
+  const std::vector<Effect*> made = liveEffects();
+  ASSERT_EQ(made.size(), 3u);
   // -3 at 20 in front of the weapon (at the origin: the weapon has not
   // followed the hunter yet) along the rotation, on the ground.
-  EXPECT_EQ(huntlog::starting(log, "pool"), (Lines{"pool createEffect((0, 0, 20), 29, 25, 26)",
-                                                   "pool createEffect((10, 9, 20), 49, -1, 26)",
-                                                   "pool createEffect((10, 9, 20), 50, -1, 26)"}));
-  EXPECT_EQ(huntlog::starting(log, "effect forward"),
-            (Lines{"effect forward(15, 0)", "effect forward(8, 0)"}));
-  EXPECT_EQ(huntlog::starting(log, "effect setDeleteTime"),
-            (Lines{"effect setDeleteTime(20)", "effect setDeleteTime(16)"}));
-  EXPECT_EQ(huntlog::starting(log, "effect setHitMonster"), Lines{"effect setHitMonster(0, 10)"});
-  EXPECT_EQ(huntlog::starting(log, "effect setElement2"), Lines{"effect setElement2(6)"});
-  EXPECT_EQ(huntlog::starting(log, "effect setElementPower"), Lines{"effect setElementPower(-1)"});
-  EXPECT_EQ(huntlog::starting(log, "effect jump"), Lines{"effect jump(6, 0.8, 1)"});
-  EXPECT_EQ(huntlog::starting(log, "effect flash"), Lines{"effect flash"});
-  EXPECT_EQ(huntlog::starting(log, "network"), Lines{"network setSendEffect(-1, 10, 9, 20, 1, 0)"});
+  testsupport::expectVector(*made[0]->getPosition(), 0, 0, 20);
+  EXPECT_EQ(made[0]->m_iFigureNumber, 29);
+  EXPECT_EQ(made[0]->m_iActionTableNumber, 25);
+  EXPECT_TRUE(made[0]->m_bBillBoard);
+  EXPECT_EQ(made[0]->getBlendMode(), MCFigure::eBlendModeNone);
+  // -4: a poison shot moving 15 a frame along the rotation.
+  testsupport::expectVector(*made[1]->getPosition(), 10, 9, 20);
+  EXPECT_EQ(made[1]->m_iFigureNumber, 49);
+  EXPECT_TRUE(made[1]->m_bForward);
+  EXPECT_EQ(made[1]->m_fForwardSpeed, 15.0f);
+  EXPECT_EQ(made[1]->m_iDeleteTime, 20);
+  EXPECT_TRUE(made[1]->m_bHitMonster);
+  EXPECT_EQ(made[1]->m_fPower2, 5.0f);
+  EXPECT_EQ(made[1]->m_eElement, Weapon::ELEMENT2_POISON);
+  EXPECT_EQ(made[1]->m_iElementPower, -1);
+  // -5: a thrown item, flashing.
+  testsupport::expectVector(*made[2]->getPosition(), 10, 9, 20);
+  EXPECT_EQ(made[2]->m_iFigureNumber, 50);
+  EXPECT_EQ(made[2]->m_fForwardSpeed, 8.0f);
+  EXPECT_TRUE(made[2]->m_bJump);
+  EXPECT_EQ(made[2]->m_fJumpSpeed, 6.0f);
+  EXPECT_EQ(made[2]->m_fJumpGravity, 0.8f);
+  EXPECT_TRUE(made[2]->m_bRemoveOnLanding);
+  EXPECT_EQ(made[2]->m_iNextAnimation, 1);
+  EXPECT_EQ(made[2]->m_iDeleteTime, 16);
+  EXPECT_TRUE(made[2]->m_bFlash);
+  EXPECT_EQ(huntlog::starting(huntlog::take(), "network"),
+            Lines{"network setSendEffect(-1, 10, 9, 20, 1, 0)"});
 }
 
 TEST_F(WeaponScript, EffectRowsOfTheMonstersListAndTheCoopMessages) {
@@ -459,10 +497,6 @@ TEST_F(WeaponScript, EffectRowsOfTheMonstersListAndTheCoopMessages) {
     slot->actionTable = 74 + i;
     slot->texture = 81 + i;
   }
-  Effect e200, e247, e12;
-  effectdouble::offer(&e200);
-  effectdouble::offer(&e247);
-  effectdouble::offer(&e12);
   script({kBlock0,
           kUnitSteps,
           kLongWindow,
@@ -478,26 +512,27 @@ TEST_F(WeaponScript, EffectRowsOfTheMonstersListAndTheCoopMessages) {
   huntlog::clear();
   for (int k = 0; k < 4; ++k) step();
   const Lines log = huntlog::take();
-  EXPECT_EQ(huntlog::starting(log, "pool"), (Lines{"pool createEffect((0, 0, 0), 94, 74, 81)",
-                                                   "pool createEffect((0, 0, 0), 95, 75, 82)",
-                                                   "pool createEffect((0, 0, 0), 96, 76, 83)"}))
-      << "at the weapon; the row naming bone 3 of a model without bones is left out";
-  EXPECT_EQ(huntlog::starting(log, "effect setMonster").size(), 6u)
-      << "the pool's monster, then the weapon's target";
+  const std::vector<Effect*> made = liveEffects();
+  ASSERT_EQ(made.size(), 3u) << "the row naming bone 3 of a model without bones is left out";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(made[i]->m_iFigureNumber, 94 + i) << i;
+    testsupport::expectVector(*made[i]->getPosition(), 0, 0, 0);  // at the weapon
+    EXPECT_EQ(made[i]->m_monster, &monster) << i;
+  }
   EXPECT_EQ(huntlog::starting(log, "ui showTrapIcon"), Lines{"ui showTrapIcon(0, 10, 20)"});
   EXPECT_EQ(huntlog::starting(log, "network"),
             (Lines{"network setSendEffect(200, 10, 0, 20, -1, 0)",
                    "network setSendEffect(280, 10, 0, 20, -1, 0)"}));
-  EXPECT_EQ(e247.m_bSibireWana, 1) << "the trap the pool's search finds";
-  EXPECT_EQ(e200.m_bSibireWana, 0);
+  EXPECT_EQ(made[1]->m_bSibireWana, 1) << "the trap the pool's search finds";
+  EXPECT_EQ(effects.searchSibireWana(), 1);
+  EXPECT_EQ(made[0]->m_bSibireWana, 0);
 }
 
 TEST_F(WeaponScript, AComputerHunterMakesNoEffects) {
-  Effect e;
-  effectdouble::offer(&e);
   record().cpu = true;
   script({kBlock0, kUnitSteps, kLongWindow, {1007, 0}, {0, -3, 20}});
-  EXPECT_EQ(huntlog::starting(stepLog(), "pool"), Lines{});
+  step();
+  EXPECT_TRUE(liveEffects().empty());
 }
 
 TEST_F(WeaponScript, CancelRowsOpenTheReserveAndTheWindow) {
@@ -607,6 +642,8 @@ TEST_F(WeaponScript, ResetRowsLetARowLandAgain) {
 
 TEST_F(WeaponScript, ChangeParameterRows) {
   record().maxHp = 150;
+  record().hp = 10;
+  record().poison = true;
   hunter->m_bNoItemUsed = 1;
   weapon->setSharpness(40);
   script({kBlock0,
@@ -622,15 +659,17 @@ TEST_F(WeaponScript, ChangeParameterRows) {
           {7, 6}});
   huntlog::clear();
   for (int k = 0; k < 9; ++k) step();
-  const Lines log = huntlog::take();
-  EXPECT_EQ(log, (Lines{"player 0 recoverHp(49)", "player 0 endPoison", "player 0 kairiki(1000)",
-                        "player 0 nintai(1000)", "ui changeWeaponIconColor(255, 255, 255)",
-                        "ui recoverSharpness", "ui flashWeaponIconBack(0, 255, 0)"}))
-      << "int(150 x 33 / 100) = 49; kinds 1 and 6 do nothing";
+  EXPECT_EQ(record().hp, 59) << "int(150 x 33 / 100) = 49 healed";
   EXPECT_TRUE(record().healShare);
   EXPECT_EQ(record().healPoint, 49);
   EXPECT_EQ(hunter->m_bNoItemUsed, 0);
-  EXPECT_EQ(weapon->getSharpness(), 100);
+  EXPECT_FALSE(record().poison) << "kind 2 cures";
+  EXPECT_TRUE(hunter->isKairiki());
+  EXPECT_TRUE(hunter->isNintai());
+  EXPECT_EQ(weapon->getSharpness(), 100) << "the whetstone";
+  EXPECT_EQ(huntlog::take(), (Lines{"ui changeWeaponIconColor(255, 255, 255)",
+                                    "ui recoverSharpness", "ui flashWeaponIconBack(0, 255, 0)"}))
+      << "kinds 1 and 6 do nothing";
 }
 
 TEST_F(WeaponScript, InvincibilityItemUseAfterimagesFlashAndDarkening) {
@@ -652,22 +691,25 @@ TEST_F(WeaponScript, InvincibilityItemUseAfterimagesFlashAndDarkening) {
           {1019, 0},
           {6, 2, 40, 60}});
   Lines log;
-  std::vector<bool> zanzou;
+  std::vector<bool> zanzou, anten;
   for (int k = 0; k < 9; ++k) {
     huntlog::clear();
     step();
     for (const std::string& line : huntlog::take()) log.push_back(std::to_string(k) + " " + line);
     zanzou.push_back(record().showZanzou);
+    anten.push_back(field.isAnten());
+    if (k == 1) EXPECT_EQ(hunter->m_iInvincibleFrames, 24) << "25 - 1";
   }
-  EXPECT_EQ(log, (Lines{"0 field endAnten", "1 player 0 invincible(24)", "1 field endAnten",
-                        "2 player 0 setHaveItem(1)", "2 ui setSelectItem(5)", "2 field endAnten",
-                        "3 field endAnten", "4 ui attackFlash(255, 255, 255)", "4 field endAnten",
-                        "5 field endAnten", "6 field anten(0.400000, 0.600000)",
-                        "7 field anten(0.400000, 0.600000)", "8 field endAnten"}));
+  EXPECT_EQ(log, (Lines{"2 ui setSelectItem(5)", "4 ui attackFlash(255, 255, 255)"}));
   EXPECT_EQ(items[3]->m_iCount, 0);
+  EXPECT_TRUE(hunter->isHaveItem()) << "slot 5 holds two";
   EXPECT_EQ(zanzou,
             (std::vector<bool>{false, false, false, true, true, false, false, false, false}))
       << "shown exactly while the window 3 to 5 holds the frame";
+  EXPECT_EQ(anten,
+            (std::vector<bool>{false, false, false, false, false, false, true, true, false}));
+  EXPECT_EQ(field.m_fAntenSpeed, 0.4f);
+  EXPECT_EQ(field.m_fAntenMinimum, 0.6f);
 }
 
 TEST_F(WeaponScript, AttackElementRowsCostSkillPointsButTheFirstOfAnEscapeAttack) {
@@ -683,20 +725,20 @@ TEST_F(WeaponScript, AttackElementRowsCostSkillPointsButTheFirstOfAnEscapeAttack
   EXPECT_EQ(log, (Lines{"ui createEffect(1, 254, 308)"})) << "5 left: 5 x 18 + 164";
   EXPECT_EQ(record().skillPoint, 5);
   EXPECT_EQ(record().attackType, 0);
-  ASSERT_EQ(sound.effects.size(), 2u);
-  EXPECT_EQ(sound.effects[0].slot, 45);
-  EXPECT_EQ(sound.effects[0].value, 300);
-  EXPECT_EQ(sound.effects[1].slot, 46);
+  ASSERT_EQ(sound.plainPlays.size(), 2u);
+  EXPECT_EQ(sound.plainPlays[0].slot, 45);
+  EXPECT_EQ(sound.plainPlays[0].value, 300);
+  EXPECT_EQ(sound.plainPlays[1].slot, 46);
 
   hunter->m_bTrainingLesson = 1;
   weapon->swing();
   for (int k = 0; k < 7; ++k) step();
   EXPECT_EQ(record().skillPoint, 5) << "a lesson costs nothing";
-  EXPECT_EQ(sound.effects.size(), 4u);
+  EXPECT_EQ(sound.plainPlays.size(), 4u);
 }
 
 TEST_F(WeaponScript, TheEscapeMovementRunsRoundTheMonsterOutsideItsBody) {
-  monsterdouble::get().bodyRadius = 20.0f;
+  monster.m_fBodyRadius = 20.0f;
   script({kBlock0, kUnitSteps, kLongWindow, {1021, 0}, {0, 0}});
   struct Case {
     float z;

@@ -16,9 +16,8 @@
 #include "engine/host/SKIF.h"
 #include "engine/input/TouchHandlers.h"
 #include "engine/input/TouchManager.h"
-#include "tests/hunt/doubles/EffectDoubles.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterDouble.h"
+#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/support/IdleTestApplication.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
@@ -27,6 +26,55 @@
 IApplication* createAppilcation() { return new IdleTestApplication(); }
 
 namespace weapontest {
+
+PlayerView::PlayerView(Player* p)
+    : state{&p->m_eState},
+      cpu{&p->m_bCpu},
+      stop{&p->m_bStop},
+      haveItem{&p->m_bHaveItem},
+      skill{&p->m_bSkill},
+      runAttack{&p->m_bRunAttack},
+      counterChance{&p->m_bCounterChance},
+      gaugeFull{&p->m_bGaugeFull},
+      escapeAttack{&p->m_bEscapeAttack},
+      healShare{&p->m_bHealShare},
+      skillCost{&p->m_bSkillCost},
+      showZanzou{&p->m_bZanzou},
+      combo{&p->m_bCombo},
+      cancelChain{&p->m_bCancelChain},
+      releaseAttack{&p->m_bReleaseAttack},
+      counter{&p->m_bCounter},
+      huttobasiAttack{&p->m_bHuttobasiAttack},
+      hitLanded{&p->m_bHitLanded},
+      poison{&p->m_bPoison},
+      currentAction(p->m_iCurrentAction),
+      nextAction(p->m_iNextAction),
+      gestureMask(p->m_iGestureMask),
+      skillPoint(p->m_iSkillPoint),
+      escapeDirection(p->m_iEscapeDirection),
+      attackType(p->m_iAttackType),
+      attackCount(p->m_iAttackCount),
+      guardTime(p->m_iGuardTime),
+      itemCount(p->m_iItemCount),
+      chargeTime(p->m_iChargeTime),
+      hp(p->m_iHp),
+      maxHp(p->m_iMaxHp),
+      healPoint(p->m_iHealedAmount),
+      armor(p->m_iArmor),
+      damageType(p->m_iDamageType),
+      guardType{&p->m_eGuardType},
+      stunPoint(p->m_iStunPoint),
+      maxStunPoint(p->m_iMaxStunPoint),
+      stunStars(p->m_iStunStars),
+      sleepTime(p->m_iSleepFrames),
+      paralisysTime(p->m_iParalysisFrames),
+      actionTime(p->m_iActionFrame),
+      movementRotate(p->m_fMovementRotate),
+      speed(p->m_fSpeed),
+      criticalRate(p->m_fCriticalRate),
+      mikiriCriticalRate(p->m_fMikiriCriticalRate),
+      armorSkill(p->m_bArmorSkill),
+      kind{&p->m_eWeaponType} {}
 
 namespace {
 
@@ -61,22 +109,43 @@ void WeaponTest::SetUp() {
   PlayerDataManager::m_bReplay = false;
   PlayerDataManager::m_iReplayDataIndex = 0;
   huntlog::clear();
-  effectdouble::clearOffers();
-  effectdouble::setPlaced(-1, -1);
-  monsterdouble::get() = monsterdouble::Answers();
+  monsterdouble::reset();
+  monsterdouble::answers().damage = 1;  // the monster takes every hit unless a test says not
 
   manager = new ApplicationManager(480, 320, 480, 320);
   states = new GameStateManager(manager, nullptr, nullptr);
   touches()->initLogs(kReleasedTrails, kPointsPerTrail, kFramesKept);
   random.reset(new Random(12345));
+  effects.initialize();
+  effects.motion();  // every effect released
 
   for (int i = 0; i < 12; ++i) items.emplace_back(new ItemData(String("item"), 0));
   hunter.reset(new Player(WEAPON_TYPE_CLAYMORE));
+  // The test kind in place of the kind's weapon (the swap is not logged).
+  huntlog::setEnabled(false);
+  delete hunter->m_weapon;
+  weapon = new TestWeapon();
+  hunter->m_weapon = weapon;
+  huntlog::setEnabled(true);
   hunter->setNumber(0);
   hunter->setTarget(&monster);
   hunter->setEffectManager(&effects);
   hunter->setMotionScript(&motion);
-  weapon = static_cast<TestWeapon*>(hunter->getWeapon());
+  hunter->setCamera(&camera);
+  hunter->setRandom(random.get());
+  hunter->setUI(&hud);
+  hunter->setField(&field);
+  for (int i = 0; i < 12; ++i) hunter->setItemData(items[i].get(), i);
+  hunter->setState(PLAYER_STATE_STOP);
+  hunter->setCurrentAction(PLAYER_ACTION_NONE);
+  hunter->setNextAction(PLAYER_ACTION_NONE);
+  hunter->m_iItemCount = 10;
+  hunter->m_iSkillPoint = 6;
+  hunter->m_iHp = hunter->m_iMaxHp = 100;
+  hunter->m_iMaxStunPoint = 100;
+  hunter->m_fRunSpeed = 1.5f;
+  hunter->m_fCriticalRate = 5.0f;
+  hunter->m_fMikiriCriticalRate = 25.0f;
   weapon->setOwner(hunter.get());
   weapon->setTarget(&monster);
   weapon->setCamera(&camera);
@@ -98,8 +167,7 @@ void WeaponTest::TearDown() {
   manager = nullptr;
   setResourceFolderQuery(nullptr);
   testsupport::removeTree(root_);
-  monsterdouble::get() = monsterdouble::Answers();
-  effectdouble::clearOffers();
+  monsterdouble::reset();
 }
 
 TouchManager* WeaponTest::touches() { return manager->getTouchManager(); }

@@ -3,11 +3,12 @@
 // A hunter and its weapon as the hunt wires them, without a hunt: a real
 // application manager (the touch manager with the hunt's trails on, the
 // display sizes, the file system over a fresh resource folder and save
-// folder), a real motion-script evaluator, camera and random generator, and
-// the recording doubles of the neighbours still missing (tests/hunt/doubles:
-// the hunter, the monster, the HUD, the effect pool). The weapon is the test
-// kind. Touches go in through the host's touch entries; frame() is the
-// loop's start, where the touch manager advances.
+// folder), the real hunter, effect pool, arena, motion-script evaluator,
+// camera and random generator, and the recording doubles of the neighbours
+// still missing (tests/hunt/doubles: the monster, the HUD, the kinds). The
+// hunter carries the test kind (TestWeapon) in place of its kind's weapon.
+// Touches go in through the host's touch entries; frame() is the loop's
+// start, where the touch manager advances.
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,12 @@
 #include "engine/app/GameStateManager.h"
 #include "hud/SKActionUI.h"
 #include "hunt/EffectManager.h"
+#include "hunt/Field.h"
 #include "hunt/ItemData.h"
 #include "hunt/MotionScript.h"
 #include "hunt/Player.h"
 #include "hunt/SKCamera.h"
 #include "monsters/Monster.h"
-#include "tests/hunt/doubles/PlayerDouble.h"
 #include "tests/hunt/doubles/TestWeapon.h"
 
 class TouchManager;
@@ -33,6 +34,53 @@ class TouchManager;
 namespace weapontest {
 
 using Lines = std::vector<std::string>;
+
+// The hunter's values the weapon reads and writes, by name: references into
+// the real hunter (a state or flag converts both ways).
+template <typename Field, typename Value>
+struct ValueRef {
+  Field* field;
+  operator Value() const { return static_cast<Value>(*field); }
+  ValueRef& operator=(Value value) {
+    *field = static_cast<Field>(value);
+    return *this;
+  }
+};
+struct PlayerView {
+  explicit PlayerView(Player* p);
+  ValueRef<ePlayerState, int> state;
+  ValueRef<uint8_t, bool> cpu, stop, haveItem, skill, runAttack, counterChance, gaugeFull,
+      escapeAttack, healShare, skillCost, showZanzou, combo, cancelChain, releaseAttack, counter,
+      huttobasiAttack, hitLanded, poison;
+  int& currentAction;
+  int& nextAction;
+  int& gestureMask;
+  int& skillPoint;
+  int& escapeDirection;
+  int& attackType;
+  int& attackCount;
+  int& guardTime;
+  int& itemCount;
+  int& chargeTime;
+  int& hp;
+  int& maxHp;
+  int& healPoint;
+  int& armor;
+  int& damageType;
+  ValueRef<eGuardType, int> guardType;
+  int& stunPoint;
+  int& maxStunPoint;
+  int& stunStars;
+  int& sleepTime;
+  int& paralisysTime;
+  int& actionTime;
+  float& movementRotate;
+  float& speed;
+  float& criticalRate;
+  float& mikiriCriticalRate;
+  uint8_t* armorSkill;
+  ValueRef<eWeaponType, int> kind;
+};
 
 class WeaponTest : public ::testing::Test {
  protected:
@@ -71,7 +119,7 @@ class WeaponTest : public ::testing::Test {
 
   // ---- The hunter ----
 
-  playerdouble::PlayerRecord& record() { return playerdouble::recordOf(hunter.get()); }
+  PlayerView record() { return PlayerView(hunter.get()); }
   // Writes a resource file of the given bytes (scrambled as resources are).
   void writeResource(const std::string& name, std::vector<uint8_t> bytes);
   // A weapon-script table from the fixture tool's description, with its row
@@ -88,6 +136,7 @@ class WeaponTest : public ::testing::Test {
   Monster monster;
   SKActionUI hud;
   EffectManager effects;
+  Field field;
   std::vector<std::unique_ptr<ItemData>> items;
   std::unique_ptr<Player> hunter;
   TestWeapon* weapon = nullptr;

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/TouchManager.h"
+#include "hunt/Effect.h"
 #include "tests/hunt/doubles/ActionUIDouble.h"
-#include "tests/hunt/doubles/EffectDoubles.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
 
@@ -249,7 +249,7 @@ TEST_F(WeaponTouch, ADragRunsAlongTheCameraHeadingPlusTheDragAngle) {
   EXPECT_EQ(weapon->checkTouch_run(), 1);
   EXPECT_EQ(record().state, PLAYER_STATE_RUN);
   EXPECT_EQ(record().movementRotate, 270.0f);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "player 0 run"), Lines{"player 0 run(7)"});
+  EXPECT_EQ(hunter->getActionIndex(), weapon->animationRun) << "running with the kind's animation";
 
   // The camera turned: heading 90 (looking along +x), drag up: 90 + 0.
   *camera.m_eye = Vector3D{-100.0f, 30.0f, 0.0f};
@@ -425,13 +425,15 @@ TEST_F(WeaponItemButtons, ARefusalForCountOrStateIsStillTheItemDecision) {
 }
 
 TEST_F(WeaponItemButtons, APlacedTrapRefusesTheTrapAndTheDecisionGoesOn) {
-  effectdouble::setPlaced(4, -1);
+  Vector3D at = {0, 0, 0};
+  Effect* trap = effects.createEffect(&at, -1, -1, -1);
+  ASSERT_NE(trap, nullptr);
+  trap->m_bSibireWana = 1;  // a shock trap stands
   record().state = PLAYER_STATE_RUN;
   // Item 8 (the shock trap) on the right button: refused, so the frame
   // goes on to the stop rule of a running hunter.
   EXPECT_EQ(pressAt(440, 288), Weapon::TOUCH_CODE_STOP);
   EXPECT_EQ(record().state, PLAYER_STATE_STOP);
-  effectdouble::setPlaced(-1, -1);
 }
 
 TEST_F(WeaponItemButtons, AnErasedHudTakesNoItem) {

@@ -3,6 +3,7 @@
 // kept for the screen words. The hunt's set-up calls are in HudDouble.cpp.
 #include <string>
 
+#include "engine/graphics/Vector3D.h"
 #include "engine/host/SKIF.h"
 #include "hud/SKActionUI.h"
 #include "tests/hunt/doubles/ActionUIDouble.h"
@@ -11,8 +12,6 @@
 namespace {
 
 Player* g_players[4] = {};
-int g_selectItem = 0;
-bool g_itemMenu = false;
 
 std::string args(int a, int b) { return "(" + std::to_string(a) + ", " + std::to_string(b) + ")"; }
 
@@ -51,9 +50,30 @@ void SKActionUI::showAnimationUI(eAnimationUI slot) {
   huntlog::add("ui showAnimationUI(" + std::to_string(slot) + ")");
 }
 
+// What the hunters and effects show.
+void SKActionUI::createEffect(eUIEffect kind, int x, int y) {
+  huntlog::add("ui createEffect(" + std::to_string(kind) + ", " + std::to_string(x) + ", " +
+               std::to_string(y) + ")");
+}
+void SKActionUI::startPoison() { huntlog::add("ui startPoison"); }
+void SKActionUI::shakeGauge(int count) {
+  huntlog::add("ui shakeGauge(" + std::to_string(count) + ")");
+}
+void SKActionUI::flash(Vector3D* position, bool noDamage) {
+  huntlog::add("ui flash(" + std::to_string(static_cast<int>(position->x)) + ", " +
+               std::to_string(static_cast<int>(position->z)) + ", " + (noDamage ? "1" : "0") + ")");
+}
+void SKActionUI::attackFlash(int red, int green, int blue) {
+  huntlog::add("ui attackFlash(" + std::to_string(red) + ", " + std::to_string(green) + ", " +
+               std::to_string(blue) + ")");
+}
+
 // ---- What the weapon asks and shows ----
 
 namespace {
+
+int g_selectItem = 0;
+bool g_itemMenu = false;
 
 std::string args(int a, int b, int c) {
   return "(" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c) + ")";
@@ -96,9 +116,6 @@ int SKActionUI::getSelectItem() const { return g_selectItem; }
 void SKActionUI::closeItemMenu() { huntlog::add("ui closeItemMenu"); }
 bool SKActionUI::isDrawItemMenu() const { return g_itemMenu; }
 int SKActionUI::getMenuY() const { return 76; }
-void SKActionUI::attackFlash(int r, int g, int b) {
-  huntlog::add("ui attackFlash" + args(r, g, b));
-}
 void SKActionUI::changeWeaponIconColor(int r, int g, int b) {
   huntlog::add("ui changeWeaponIconColor" + args(r, g, b));
 }
@@ -106,9 +123,6 @@ void SKActionUI::flashWeaponIconBack(int r, int g, int b) {
   huntlog::add("ui flashWeaponIconBack" + args(r, g, b));
 }
 void SKActionUI::recoverSharpness() { huntlog::add("ui recoverSharpness"); }
-void SKActionUI::createEffect(eUIEffect kind, int x, int y) {
-  huntlog::add("ui createEffect" + args(kind, x, y));
-}
 void SKActionUI::showTrapIcon(int i, float x, float z) {
   huntlog::add("ui showTrapIcon(" + std::to_string(i) + ", " + std::to_string(static_cast<int>(x)) +
                ", " + std::to_string(static_cast<int>(z)) + ")");

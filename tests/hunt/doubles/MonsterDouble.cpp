@@ -1,16 +1,32 @@
-// A recording double of the monster base: every call the hunt makes is
-// logged as "monster CALL"; the figure operations are the real figure's and
-// the script services (effects, sounds, timers) the real frame script's.
-// Each damage call is kept with its arguments (MonsterDouble.h).
+// A recording double of the monster base: every call the hunt, the hunters
+// and the effects make is logged as "monster CALL"; the figure and script
+// operations are the real ones, and the hits land as a test says
+// (MonsterAnswers.h).
 #include <sstream>
 
 #include "engine/Sphere.h"
+#include "hunt/Player.h"
 #include "monsters/Monster.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterDouble.h"
+#include "tests/hunt/doubles/MonsterAnswers.h"
 
-Monster::Monster() { huntlog::add("monster made"); }
-Monster::~Monster() { huntlog::add("monster deleted"); }
+namespace monsterdouble {
+
+Answers& answers() {
+  static Answers all;
+  return all;
+}
+void reset() { answers() = Answers(); }
+
+}  // namespace monsterdouble
+
+Monster::Monster() : m_positionCopy(new Vector3D{0.0f, 0.0f, 0.0f}) {
+  huntlog::add("monster made");
+}
+Monster::~Monster() {
+  delete m_positionCopy;
+  huntlog::add("monster deleted");
+}
 
 void Monster::draw() { huntlog::add("monster draw"); }
 void Monster::motion() { huntlog::add("monster motion"); }
@@ -31,44 +47,48 @@ int Monster::getDestructionScore() { return 0; }
 int Monster::getDestructionRunk() { return 0; }
 int Monster::getDesPartsCount(int) { return 0; }
 
-// ---- What the weapon's hits ask ----
-
-namespace {
-
-monsterdouble::Answers& answers() {
-  static monsterdouble::Answers all;
-  return all;
-}
-
-}  // namespace
-
-namespace monsterdouble {
-
-Answers& get() { return answers(); }
-
-}  // namespace monsterdouble
-
-int Monster::damage(Player* hunter, Sphere* sphere, Weapon::eElement kind, int power,
-                    Weapon::eElement2 element, int power2, float critical, int hitNumber,
-                    bool lastFrame) {
+int Monster::damage(Player* attacker, Sphere* sphere, Weapon::eElement element, int power,
+                    Weapon::eElement2 element2, int power2, float critical, int attackSerial,
+                    bool last) {
+  std::ostringstream line;
+  line << "monster damage(player " << (attacker != nullptr ? attacker->getNumber() : -1) << ", r "
+       << (sphere != nullptr ? sphere->m_fRadius : -1.0f) << ", " << element << ", " << power
+       << ", " << element2 << ", " << power2 << ", " << critical << ", " << attackSerial << ", "
+       << last << ")";
+  huntlog::add(line.str());
   monsterdouble::DamageCall call;
-  call.hunter = hunter;
-  call.centre = *sphere->m_center;
-  call.radius = sphere->m_fRadius;
-  call.kind = kind;
+  call.hunter = attacker;
+  if (sphere != nullptr) {
+    call.centre = *sphere->m_center;
+    call.radius = sphere->m_fRadius;
+  }
+  call.kind = element;
   call.power = power;
-  call.element = element;
+  call.element = element2;
   call.power2 = power2;
   call.critical = critical;
-  call.hitNumber = hitNumber;
-  call.lastFrame = lastFrame;
-  answers().calls.push_back(call);
-  std::ostringstream line;
-  line << "monster damage(" << kind << ", " << power << ", " << element << ", " << power2 << ", "
-       << critical << ", " << hitNumber << ", " << lastFrame << ")";
-  huntlog::add(line.str());
-  if (answers().accept) return answers().accept(call) ? 1 : 0;
-  return answers().takes ? 1 : 0;
+  call.hitNumber = attackSerial;
+  call.lastFrame = last;
+  monsterdouble::Answers& answers = monsterdouble::answers();
+  answers.calls.push_back(call);
+  if (answers.accept) return answers.accept(call) ? 1 : 0;
+  return answers.damage;
 }
-
-float Monster::getBodyRadius() { return answers().bodyRadius; }
+int Monster::bakudanDamage(Vector3D* position, float radius, int damage) {
+  std::ostringstream line;
+  line << "monster bakudanDamage((" << position->x << ", " << position->y << ", " << position->z
+       << "), " << radius << ", " << damage << ")";
+  huntlog::add(line.str());
+  return monsterdouble::answers().bakudanDamage;
+}
+int Monster::wanaDamage(Effect*, float radius) {
+  std::ostringstream line;
+  line << "monster wanaDamage(" << radius << ")";
+  huntlog::add(line.str());
+  return monsterdouble::answers().wanaDamage;
+}
+void Monster::changeNextAction(int action) {
+  m_bNextAction = 1;
+  m_iNextAction = action;
+  huntlog::add("monster changeNextAction(" + std::to_string(action) + ")");
+}

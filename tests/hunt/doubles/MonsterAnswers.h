@@ -1,5 +1,11 @@
 #pragma once
 
+// The monster double's answers to the hits the hunters and effects try on
+// it: by default none lands; a test sets what damage, wanaDamage and
+// bakudanDamage return (or decides each damage call with accept). Each call
+// is logged with its arguments in the hunt log ("monster damage(...)"), and
+// every damage call is also kept with its sphere as it stood.
+
 #include <functional>
 #include <vector>
 
@@ -8,10 +14,9 @@
 
 class Player;
 
-// What the monster double was asked to take, and what it answers.
 namespace monsterdouble {
 
-// One call of damage, with the sphere as it stood.
+// One call of damage.
 struct DamageCall {
   Player* hunter = nullptr;
   Vector3D centre = {};
@@ -26,13 +31,15 @@ struct DamageCall {
 };
 
 struct Answers {
-  bool takes = true;  // damage answers 1, unless accept says otherwise
+  int damage = 0;
+  int wanaDamage = 0;
+  int bakudanDamage = 0;
+  // When set, decides each damage call instead of damage.
   std::function<bool(const DamageCall&)> accept;
-  float bodyRadius = 20.0f;
   std::vector<DamageCall> calls;
 };
 
-// The one set of answers every monster of the double shares.
-Answers& get();
+Answers& answers();
+void reset();
 
 }  // namespace monsterdouble

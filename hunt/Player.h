@@ -550,4 +550,9 @@ class Player : public GameFigure {
   void ageZanzou();
   void chargeFollow();
   void hitFlashes();
+  // The tremor, the roar and the wind: whether the source is within the
+  // radius, and the reaction's common start (frame, animation, state, the
+  // ailments ended, the run attack and the weapon's step reset).
+  bool withinReach(const Vector3D* source, float radius);
+  void startReaction(ePlayerAnimation animation, ePlayerState state);
 };

@@ -19,8 +19,6 @@
 #include <jni.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -29,13 +27,10 @@
 #include "data/PlayerDataManager.h"
 #include "engine/Random.h"
 #include "engine/Sphere.h"
-#include "engine/app/ApplicationManager.h"
-#include "engine/app/IApplication.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/PositionTransformer.h"
 #include "engine/graphics/Vector3D.h"
-#include "engine/sound/ISoundManager.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hud/SKActionUI.h"
 #include "hunt/Effect.h"
@@ -48,6 +43,7 @@
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/hunt/doubles/WeaponAnswers.h"
+#include "tests/jvm/hunt/native/ExerciseSound.h"
 #include "tests/jvm/native/Probe.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
@@ -59,13 +55,6 @@ namespace {
 
 constexpr int kEffectFigure = 94;
 constexpr int kEffectAction = 74;
-
-// The running application's sound service.
-ISoundManager* service() {
-  ApplicationManager* manager = ApplicationManager::instance;
-  IApplication* application = manager != nullptr ? manager->getApplication() : nullptr;
-  return application != nullptr ? application->getSoundManager() : nullptr;
-}
 
 bool writeFile(const std::string& path, std::vector<uint8_t> bytes) {
   scrambleResource(bytes);
@@ -129,7 +118,7 @@ struct Hunt {
     graphics.initTextures(140);
     graphics.readFigure(kEffectFigure, String("skarnh/ef/ef_test"), GameFiles::getFileSystem());
     graphics.readAction(kEffectAction, String("skarnh/ef/ef_test"), GameFiles::getFileSystem());
-    cues.setManager(service());
+    cues.setManager(exercises::soundService());
     *camera.m_eye = Vector3D{0, 30, 0};
     *camera.m_lookAt = Vector3D{0, 10, -100};
     pool.setGraphics(&graphics);
@@ -202,7 +191,7 @@ struct Hunt {
 };
 
 std::string cues() {
-  if (service() == nullptr) return "no sound manager";
+  if (exercises::soundService() == nullptr) return "no sound manager";
   std::string report;
   {
     // An auto guard from a run: guard class 0 sounds cue 51.
@@ -256,16 +245,10 @@ std::string cues() {
 }
 
 std::string act(const std::string& action) {
-  const size_t space = action.find(' ');
-  const std::string verb = action.substr(0, space);
-  const std::string argument = space == std::string::npos ? "" : action.substr(space + 1);
+  std::string verb, argument;
+  exercises::split(action, &verb, &argument);
   if (verb == "setup") return setup(argument);
-  if (verb == "volume") {
-    ISoundManager* manager = service();
-    if (manager == nullptr) return "no sound manager";
-    manager->setMasterVolume(std::strtof(argument.c_str(), nullptr));
-    return "volume";
-  }
+  if (verb == "volume") return exercises::setVolume(argument);
   if (verb == "cues") return cues();
   return "unknown action " + action;
 }

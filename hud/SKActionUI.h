@@ -5,6 +5,7 @@
 #include "engine/String.h"
 #include "engine/graphics/Fade.h"
 #include "engine/graphics/Vector3D.h"
+#include "weapons/WeaponType.h"
 
 class Effect2dto3d;
 class EffectManager;
@@ -97,7 +98,7 @@ class SKActionUI {
   // The big stamps in the middle of the screen (texture slot 43).
   enum eStamp : int32_t {
     STAMP_0 = 0,
-    STAMP_1 = 1,  // the hunt's failure stamp
+    STAMP_FAILED = 1,  // the hunt's failure stamp
     STAMP_2 = 2,
     STAMP_3 = 3,
     STAMP_COUNT = 4,
@@ -264,7 +265,7 @@ class SKActionUI {
   // trap icons, the bottom line and the line figure (figure slot 93, texture
   // slot 80, action slot 73). Run again, it releases what it made before.
   void initialize();
-  void setWeaponType(int32_t type) { m_iWeaponType = type; }
+  void setWeaponType(eWeaponType type) { m_iWeaponType = type; }
   void setNameWidth(int w, int i);
   void setNameHeight(int h, int i);
   void setVerWidth(int w) { m_iVerWidth = w; }
@@ -357,7 +358,8 @@ class SKActionUI {
   // flash runs without its effect.
   void flash(Vector3D* position, bool noDamage);
   void startFade(Fade::eMode mode, int r, int g, int b, int step);
-  Fade::eMode getFadeMode() const { return m_eFadeMode; }
+  // The HUD fade's mode (Fade::eMode): 0 once a rising fade is opaque.
+  int getFadeMode() { return m_eFadeMode; }
   void drawFade();
   void seenChange(int speed, int kind);
 
@@ -412,7 +414,7 @@ class SKActionUI {
   // The clock, written by the hunt every frame before motion().
   int32_t m_iMinute = 0;
   int32_t m_iSecond = 0;
-  int32_t m_iMilliSecond = 0;  // hundredths, truncated
+  int32_t m_iHundredth = 0;  // hundredths, truncated
   // The clock's red blink.
   int32_t m_iTimeBlinkAlpha = 0;
   bool m_bTimeBlinkUp = false;
@@ -493,11 +495,11 @@ class SKActionUI {
   bool m_bEraseDone = false;
   int32_t m_iPauseAlpha = 0;
   bool m_bPauseUp = false;
-  bool m_bTrainingWeapon = false;  // the monster gauge is hidden (training lessons)
+  bool m_bMonsterGaugeHidden = false;  // the monster gauge is hidden (training lessons)
   bool m_bResult = false;
-  bool m_bHelp = false;  // the help panel is shown; set by the hunt
-  bool m_bNet = false;   // a co-op hunt; set by the hunt's load
-  bool m_bSlowDrink = false;  // the slow-clock drink; set by the hunt's load
+  bool m_bHelpPanel = false;  // the help panel is shown; set by the hunt
+  bool m_bCoop = false;   // a co-op hunt; set by the hunt's load
+  bool m_bClockDrink = false;  // the slow-clock drink; set by the hunt's load
   int32_t m_iSkillBadgeOffset = 0;
   bool m_bSkillBadgeUp = false;
   ResultUV m_resultUV[RESULT_UV_COUNT] = {};
@@ -547,6 +549,18 @@ class SKActionUI {
   bool m_bMenuPressed = false;  // the hunt's menu check and the pause screens write it
   bool m_bClockKept = false;    // written by the hunt
   bool m_bNewBest = false;      // read by the hunt
+  // Kept for the hunt's continue question and training lessons.
+  bool m_bContinueOffer = false;
+  bool m_bContinueDialog = false;
+  int32_t m_iHelpLesson = 0;
+  int32_t m_iHelpPage = 0;
+  bool m_bClear = false;
+  bool m_bTeamFail = false;
+  bool m_bLesson = false;  // lessons 4, 5 and 7 wait for it
+  bool m_bHint = false;
+  int32_t m_iHint = 0;
+  int32_t m_iGuard = 0;
+  bool m_bGuard = false;
   int32_t m_iLineTintR = 0;
   int32_t m_iLineTintG = 0;
   int32_t m_iLineTintB = 0;

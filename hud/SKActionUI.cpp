@@ -124,7 +124,7 @@ void SKActionUI::initialize() {
   m_bEvaluation = false;
   m_iEvaluationState = 0;
   m_iEvaluationFrames = 0;
-  m_bHelp = false;
+  m_bHelpPanel = false;
   m_bLose = false;
   m_bSeenChange = false;
   m_iSeenChangeHoldLevel = 0;
@@ -184,7 +184,7 @@ void SKActionUI::initialize() {
 
   // 3. The first held item is selected (kept when none is held).
   for (int i = 0; i < kItemCount; ++i) {
-    if (m_itemData[i] != nullptr && m_itemData[i]->m_iHaveCount > 0) {
+    if (m_itemData[i] != nullptr && m_itemData[i]->m_iCount > 0) {
       m_iSelectItem = i;
       break;
     }

@@ -454,9 +454,9 @@ class SKActionUI {
   int32_t m_iPlayerNumber = 0;  // the local hunter
   GraphicsMC* m_graphics = nullptr;
   bool m_bItemMenu = false;
-  SKCamera* m_camera = nullptr;              // set by the hunt's load
-  ReplayCamera* m_replayCamera = nullptr;    // set by the hunt's load
-  bool m_bReplayCamera = false;              // the last draw's argument
+  SKCamera* m_camera = nullptr;            // set by the hunt's load
+  ReplayCamera* m_replayCamera = nullptr;  // set by the hunt's load
+  bool m_bReplayCamera = false;            // the last draw's argument
   Player* m_players[kPlayerCount] = {nullptr, nullptr, nullptr, nullptr};
   Monster* m_monster = nullptr;
   Field* m_field = nullptr;
@@ -466,7 +466,7 @@ class SKActionUI {
   SKSoundManager* m_soundManager = nullptr;  // the hunt's, set by its load
   ImageString* m_bottomLine = nullptr;       // owned
   int32_t m_iSelectItem = 0;
-  Fade* m_fade = nullptr;  // the hunt's scene fade
+  Fade* m_fade = nullptr;         // the hunt's scene fade
   Vector3D m_flashPosition = {};  // a copy: the effect that asked may be reused
   int32_t m_iActionBonusCount[ACTION_BONUS_COUNT] = {};
   AnimationInstance m_animationInstance[kAnimationLayerCount][kAnimationInstanceCount] = {};
@@ -497,8 +497,8 @@ class SKActionUI {
   bool m_bPauseUp = false;
   bool m_bMonsterGaugeHidden = false;  // the monster gauge is hidden (training lessons)
   bool m_bResult = false;
-  bool m_bHelpPanel = false;  // the help panel is shown; set by the hunt
-  bool m_bCoop = false;   // a co-op hunt; set by the hunt's load
+  bool m_bHelpPanel = false;   // the help panel is shown; set by the hunt
+  bool m_bCoop = false;        // a co-op hunt; set by the hunt's load
   bool m_bClockDrink = false;  // the slow-clock drink; set by the hunt's load
   int32_t m_iSkillBadgeOffset = 0;
   bool m_bSkillBadgeUp = false;
@@ -663,7 +663,7 @@ class SKActionUI {
   // The animation player's pieces: the 17 files in slot order.
   void readAnimationTables();
   void runAnimationKey(AnimationInstance* instance, const AnimationTable& table, int group, int key,
-                       int* stockSprites, int* spawned, bool* found, bool* stockInstance);
+                       int stockSprites, int* spawned, bool* found, bool* stockInstance);
   void releaseCaptionTextures();
   void initResultUV();
   void initGradeStamps();

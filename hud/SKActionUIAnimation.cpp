@@ -3,9 +3,9 @@
 // layer.
 #include <new>
 
+#include "data/GameFiles.h"
 #include "engine/files/ByteDataControl.h"
 #include "engine/files/WholeFile.h"
-#include "data/GameFiles.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "hud/SKActionUI.h"
 #include "hunt/Player.h"
@@ -182,7 +182,7 @@ void SKActionUI::showAnimationUI(eAnimationUI slot) {
       for (bool& visible : instance.visible) visible = false;
       if (slot == ANIMATION_UI_07) {
         Player* hunter = localPlayer();
-        if (hunter != nullptr) hunter->setCounterChance(true);
+        if (hunter != nullptr) hunter->m_bCounterChance = 1;
       }
       break;
     }
@@ -234,7 +234,7 @@ void SKActionUI::runAnimationKey(AnimationInstance* instance, const AnimationTab
   const bool reached = trunc(f) == s && trunc(instance->previousFrame) != s;
   Player* hunter = localPlayer();
   const int skillPoints = hunter != nullptr ? hunter->getSkillPoint() : 0;
-  const int stockMax = hunter != nullptr ? hunter->getSkillPointMax() : 0;
+  const int stockMax = hunter != nullptr ? hunter->getSkillPointStart() : 0;
 
   switch (type) {
     case KEY_SHOW:

@@ -84,8 +84,8 @@ void SKActionUI::drawNumber(int value, int x, int y, int alpha, int style, bool 
     }
   }
   // The magnitude; only the six lowest digits are drawn.
-  unsigned int rest = value < 0 ? 0u - static_cast<unsigned int>(value)
-                                : static_cast<unsigned int>(value);
+  unsigned int rest =
+      value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
   const int step = style == 1 || style == 2 ? 22 : 10;
   int digit = 0;
   do {
@@ -126,7 +126,7 @@ void SKActionUI::draw(bool replayView) {
   m_bReplayCamera = replayView;
   Player* hunter = localPlayer();
   if (m_graphics == nullptr || hunter == nullptr) return;
-  if (!m_bNet && (m_monster == nullptr || !m_monster->isBattleRunning())) return;
+  if (!m_bCoop && (m_monster == nullptr || !m_monster->m_bSlot30Flag)) return;
 
   // 2. The gauge shake moves the whole status cluster on even frames.
   const int s = m_bGaugeShake && m_iGaugeShakeCounter % 2 == 0 ? m_iGaugeShakeAmount : 0;
@@ -142,19 +142,19 @@ void SKActionUI::draw(bool replayView) {
   m_graphics->setColorRGBA(255, 255, 255, a8);
 
   // 4, 5.
-  if (!m_bNet) {
+  if (!m_bCoop) {
     m_graphics->drawImage(0, s - E, 72, 24, 0.0f, kHudSheet, m_bMenuPressed ? 240 : 168, 272, 72,
                           24, kNearest);
   }
   m_graphics->drawImage(80, 240 + s + E, 256, 80, 0.0f, kHudSheet, 80, 0, 256, 80, kNearest);
 
   // 6, 7. The weapon button.
-  const int maxHp = hunter->getMaxHp();
+  const int maxHp = hunter->m_iMaxHp;
   const int hp = hunter->getHp();
   const int L = calcGaugeLength(235, maxHp, hp);
   const int panelY = 240 + s + E;
-  m_graphics->setColorRGBA(byteOf(m_iWeaponIconR), byteOf(m_iWeaponIconG),
-                           byteOf(m_iWeaponIconB), a8);
+  m_graphics->setColorRGBA(byteOf(m_iWeaponIconR), byteOf(m_iWeaponIconG), byteOf(m_iWeaponIconB),
+                           a8);
   m_graphics->drawImage(0, panelY, 80, 80, 0.0f, kHudSheet, 0, 0, 80, 80, kNearest);
   drawAnimationUI(2);
   const int weapon = hunter->getWeaponType();
@@ -199,18 +199,18 @@ void SKActionUI::draw(bool replayView) {
 
   // 11.
   m_graphics->drawImage(72, 304 + s + E,
-                        calcGaugeLength(63, hunter->getSkillGaugeMax(), hunter->getSkillGauge()),
-                        3, 0.0f, kHudSheet, 480, 0, 2, 2, kNearest);
+                        calcGaugeLength(63, hunter->getSkillGaugeMax(), hunter->getSkillGauge()), 3,
+                        0.0f, kHudSheet, 480, 0, 2, 2, kNearest);
 
   // 12. The monster block; while the clock is kept it stays in place.
   const int T = m_bClockKept ? 0 : E;
-  if (!m_bTrainingWeapon && m_monster != nullptr) drawMonsterGauge(s, E, T, A);
+  if (!m_bMonsterGaugeHidden && m_monster != nullptr) drawMonsterGauge(s, E, T, A);
 
   // 13. The clock.
   m_graphics->drawImage(368, s - T, 112, 24, 0.0f, kHudSheet, 400, 160, 112, 24, kNearest);
-  m_sTime = String::getFormatString("%02d:%02d:%02d", m_iMinute, m_iSecond, m_iMilliSecond);
+  m_sTime = String::getFormatString("%02d:%02d:%02d", m_iMinute, m_iSecond, m_iHundredth);
   const unsigned char c = m_bClockKept ? 255 : a8;
-  if (m_bSlowDrink) {
+  if (m_bClockDrink) {
     m_graphics->setColorRGBA(0, 120, 255, c);
   } else {
     m_graphics->setColorRGBA(255, 255, 255, c);
@@ -218,7 +218,7 @@ void SKActionUI::draw(bool replayView) {
   drawTime(m_sTime, 406, 5 + s - T);
   const unsigned char b =
       byteOf(m_bClockKept ? m_iTimeBlinkAlpha : atLeastZero(m_iTimeBlinkAlpha - EA));
-  if (m_bSlowDrink) {
+  if (m_bClockDrink) {
     m_graphics->setColorRGBA(0, 255, 255, b);
   } else {
     m_graphics->setColorRGBA(255, 0, 0, b);
@@ -227,17 +227,17 @@ void SKActionUI::draw(bool replayView) {
   m_graphics->setColorRGBA(255, 255, 255, a8);
 
   // 14. The continue marks of a normal quest.
-  const int continues = hunter->getContinueStart();
+  const int continues = hunter->m_iContinuesAtStart;
   if (!PlayerDataManager::m_bTutorialFlag && PlayerDataManager::m_bFinishFirstTutorial &&
-      !m_bNet && !PlayerDataManager::m_bExtraMode && continues > 0) {
+      !m_bCoop && !PlayerDataManager::m_bExtraMode && continues > 0) {
     for (int i = 0; i < continues; ++i) {
       m_graphics->drawImage(80 + 14 * i, 252 + s + E, 16, 16, 0.0f, kHudSheet,
-                            i < hunter->getContinueCount() ? 440 : 456, 64, 16, 16, kNearest);
+                            i < hunter->m_iContinues ? 440 : 456, 64, 16, 16, kNearest);
     }
   }
 
   // 15. The skill stock.
-  const int stockMax = hunter->getSkillPointMax();
+  const int stockMax = hunter->getSkillPointStart();
   const int skillPoints = hunter->getSkillPoint();
   const int pulse = m_iSkillGlowPulse;
   for (int i = 0; i < stockMax; ++i) {
@@ -280,22 +280,22 @@ void SKActionUI::draw(bool replayView) {
   }
 
   // 18. The hunter's name, through the host's text view.
-  SKIF::setString2DView(m_sPlayerName[m_iPlayerNumber].toCharArray(), 11, 82, 272, 255, 255, 255,
-                        A, true, 1, 0);
+  SKIF::setString2DView(m_sPlayerName[m_iPlayerNumber].toCharArray(), 11, 82, 272, 255, 255, 255, A,
+                        true, 1, 0);
 
   // 19. Counts on the two buttons: units, and tens from 10 up.
   if (hunter->isHaveItem()) {
     for (int k = 0; k < 2 && k < m_iHaveItemCount; ++k) {
       const ItemData* item = buttonItem(k);
       if (item == nullptr) continue;
-      const int count = item->m_iHaveCount;
+      const int count = item->m_iCount;
       drawDigit(count % 10, 402 + 60 * k, 296 + s + E, 0);
       if (count > 9) drawDigit(count / 10 % 10, 392 + 60 * k, 296 + s + E, 0);
     }
   }
 
   // 20. The co-op bottom line while this hunter lies fainted.
-  if (m_bNet && hunter->getState() == kStateFainted && !m_bEraseKindA && !m_bEraseKindB &&
+  if (m_bCoop && hunter->getState() == kStateFainted && !m_bEraseKindA && !m_bEraseKindB &&
       m_bottomLine != nullptr) {
     m_bottomLine->draw();
   }
@@ -337,18 +337,18 @@ void SKActionUI::draw(bool replayView) {
 const ItemData* SKActionUI::buttonItem(int button) const {
   const int slot = m_iItemButton[button];
   if (slot < 0 || slot >= kItemCount || m_itemData[slot] == nullptr) return nullptr;
-  if (m_itemData[slot]->m_iHaveCount <= 0) return nullptr;
+  if (m_itemData[slot]->m_iCount <= 0) return nullptr;
   return m_itemData[slot];
 }
 
 void SKActionUI::drawMonsterGauge(int s, int E, int T, int A) {
   const unsigned char a = byteOf(m_bClockKept ? 255 : A);
-  const int n = m_monster->getDivisionCount();
-  const int left = m_monster->getDivisionLeft();
+  const int n = m_monster->m_iDivisionCount;
+  const int left = m_monster->m_iDivisionsLeft;
   // A count of 0 or less (a damaged table) draws no icons and a full green.
   auto green = [n](int i) { return n > 0 ? atMost255(255 / n * i) : 255; };
 
-  if (!m_monster->isExtraMode()) {
+  if (!m_monster->m_bExtraMode) {
     for (int i = 1; i <= n; ++i) {
       if (i - 1 >= left) continue;
       m_graphics->setColorRGBA(255, byteOf(green(i)), 0, a);
@@ -357,11 +357,11 @@ void SKActionUI::drawMonsterGauge(int s, int E, int T, int A) {
     }
   }
   m_graphics->setColorRGBA(255, 255, 255, a);
-  const Player* hunter = localPlayer();
+  Player* hunter = localPlayer();
   if (hunter != nullptr && hunter->getWeaponType() == kHammer) {
     for (int i = 0; i < 3; ++i) {
       m_graphics->drawImage(76 + 16 * i, s + 4 - E, 16, 16, 0.0f, kHudSheet, 456,
-                            i < m_monster->getStunPoint() ? 0 : 16, 16, 16, kNearest);
+                            i < m_monster->m_iStunPoint ? 0 : 16, 16, 16, kNearest);
     }
   }
   int dx = 0, dy = 0;
@@ -369,7 +369,7 @@ void SKActionUI::drawMonsterGauge(int s, int E, int T, int A) {
     dx = m_iMonsterHpShakeX * m_iMonsterHpShakeAmplitude;
     dy = m_iMonsterHpShakeY * m_iMonsterHpShakeAmplitude;
   }
-  const int size = m_monster->getDivisionSize();
+  const int size = m_monster->m_iDivisionSize;
   float value = static_cast<float>(size) * m_monster->getPerHpGauge() / 100.0f;
   if (value < 0.0f) value = 0.0f;
   if (value > static_cast<float>(size)) value = static_cast<float>(size);
@@ -392,7 +392,7 @@ void SKActionUI::drawMonsterGauge(int s, int E, int T, int A) {
 }
 
 void SKActionUI::drawMap() {
-  if (!m_bNet || m_graphics == nullptr) return;
+  if (!m_bCoop || m_graphics == nullptr) return;
   int E, EA;
   eraseOffsets(&E, &EA);
   const int mapAlpha = m_bErase ? atLeastZero(100 - EA) : 100;
@@ -414,7 +414,7 @@ void SKActionUI::drawMap() {
                           player->getRotateY() - 180.0f, kHudSheet, 336 + 10 * i, 160, 10, 14,
                           kNearest);
   }
-  if (m_monster != nullptr && m_monster->getTimerSlot19() == 0) {
+  if (m_monster != nullptr && m_monster->m_iTimerSlot19 == 0) {
     const int icon = m_iMonsterMapIcon;
     m_graphics->drawImage(static_cast<int>(k * m_monster->getPositionX()) + 44 - E,
                           static_cast<int>(k * m_monster->getPositionZ()) + 68, 16, 16,
@@ -447,7 +447,7 @@ void SKActionUI::drawTeammateInfo(int alpha) {
     m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
     m_graphics->setColorRGBA(255, 255, 255, byteOf(atLeastZero(alpha - Y)));
     m_graphics->drawImage(28 - X, y, 96, 24, 0.0f, kHudSheet, 360, 224, 96, 24, kNearest);
-    const int length = calcGaugeLength(88, mate->getMaxHp(), mate->getHp());
+    const int length = calcGaugeLength(88, mate->m_iMaxHp, mate->getHp());
     if (mate->isPoison()) {
       m_graphics->setColorRGBA(130, 185, 247, barAlpha);
     } else {
@@ -469,7 +469,7 @@ void SKActionUI::drawTeammateInfo(int alpha) {
 }
 
 void SKActionUI::drawStatusIcon(int x, int y, int alpha) {
-  const Player* hunter = localPlayer();
+  Player* hunter = localPlayer();
   if (hunter == nullptr) return;
   m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
   m_graphics->setColorRGBA(255, 255, 255, byteOf(alpha));

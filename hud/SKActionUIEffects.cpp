@@ -42,7 +42,7 @@ void SKActionUI::showLine(int frames) {
   m_bLine = true;
   m_iLineCounter = 0;
   m_iLineFrame = frames;
-  if (m_iLineKind == 1 && m_monster != nullptr) m_monster->m_iTimer18 = 0;
+  if (m_iLineKind == 1 && m_monster != nullptr) m_monster->m_iTimerSlot18 = 0;
 }
 
 void SKActionUI::changeLineColor(int frames, int r, int g, int b) {
@@ -100,8 +100,8 @@ void SKActionUI::drawLine() {
 
 void SKActionUI::drawEf_01_line(int r, int g, int b) {
   if (m_lineFigure == nullptr) return;
-  Camera* camera = m_bReplayCamera ? static_cast<Camera*>(m_replayCamera)
-                                   : static_cast<Camera*>(m_camera);
+  Camera* camera =
+      m_bReplayCamera ? static_cast<Camera*>(m_replayCamera) : static_cast<Camera*>(m_camera);
   if (camera == nullptr) return;
   const Vector3D* eye = camera->m_eye;
   const Vector3D* target = camera->m_lookAt;
@@ -112,8 +112,7 @@ void SKActionUI::drawEf_01_line(int r, int g, int b) {
                             eye->y + d.y * kLineDistance / length,
                             eye->z + d.z * kLineDistance / length);
   m_lineFigure->setRotateY(-Common::positionToAngle(d.x, d.z) * 360.0f);
-  m_lineFigure->setRotateX(Common::positionToAngle(d.y, std::sqrt(d.x * d.x + d.z * d.z)) *
-                           360.0f);
+  m_lineFigure->setRotateX(Common::positionToAngle(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 360.0f);
   m_lineFigure->setRotateZ(0.0f);
   m_lineFigure->setMaterialColor(true, 255, r, g, b);
   m_lineFigure->draw();
@@ -192,8 +191,8 @@ void SKActionUI::createEffect(eUIEffect kind, int x, int y) {
   }
 }
 
-void SKActionUI::createEffect(int x, int y, int w, int h, int u, int v, int sw, int sh,
-                              int alpha, int interval, int frames) {
+void SKActionUI::createEffect(int x, int y, int w, int h, int u, int v, int sw, int sh, int alpha,
+                              int interval, int frames) {
   for (SpriteEffect& effect : m_spriteEffects) {
     if (effect.active) continue;
     effect = SpriteEffect{true, x, y, w, h, u, v, sw, sh, alpha, interval, frames, 0, 0};
@@ -309,7 +308,7 @@ void SKActionUI::setHelpText(String a, String b, String c) {
 }
 
 void SKActionUI::drawHelp() {
-  if (!m_bHelp) return;
+  if (!m_bHelpPanel) return;
   m_graphics->setColorRGBA(255, 255, 255, 255);
   m_graphics->drawImage(0, 224, 480, 96, 0.0f, kHelpPanelSheet, 0, 392, 480, 96,
                         MCAppearance::eTextureFilterNearest);

@@ -49,8 +49,8 @@ void SKActionUI::motion() {
   if (hunter != nullptr && hunter->isPoison()) {
     bounce(&m_iPoisonBlinkAlpha, &m_bPoisonBlinkDown, 2, 255);
   }
-  if (hunter != nullptr && static_cast<double>(hunter->getHp()) <
-                               0.3 * static_cast<double>(hunter->getMaxHp())) {
+  if (hunter != nullptr &&
+      static_cast<double>(hunter->getHp()) < 0.3 * static_cast<double>(hunter->m_iMaxHp)) {
     bounce(&m_iLowHpBlinkAlpha, &m_bLowHpBlinkDown, 24, 255);
   }
   // 9.
@@ -167,9 +167,9 @@ void SKActionUI::stepClockBlink() {
     m_bTimeBlink = false;
     m_bTimeBlinkFirstDone = true;
   }
-  if (m_bSlowDrink) {
+  if (m_bClockDrink) {
     blinkAlpha(&m_iTimeBlinkAlpha, &m_bTimeBlinkUp, 20, 255);
-  } else if (m_iMinute == 0 && m_iSecond == 0 && m_iMilliSecond == 0) {
+  } else if (m_iMinute == 0 && m_iSecond == 0 && m_iHundredth == 0) {
     m_iTimeBlinkAlpha = 0;
   }
 }
@@ -229,7 +229,7 @@ void SKActionUI::blinkItem() {
   }
   Player* hunter = localPlayer();
   if (hunter == nullptr || !hunter->isHaveItem()) return;
-  const bool healing = hunter->getHp() <= hunter->getMaxHp() / 2 &&
+  const bool healing = hunter->getHp() <= hunter->m_iMaxHp / 2 &&
                        (m_iSelectItem == kHealItemA || m_iSelectItem == kHealItemB);
   const bool antidote = hunter->isPoison() && m_iSelectItem == kAntidoteItem;
   if (healing || antidote) {

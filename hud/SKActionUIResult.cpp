@@ -59,8 +59,8 @@ void SKActionUI::initResultUV() {
 
 void SKActionUI::initGradeStamps() {
   for (int c = 0; c < GRADE_TOTAL; ++c) {
-    m_gradeStamp[c] = GradeStamp{false, 0.0f, 0, 0, 448, 80 + 32 * c, 24, 32,
-                                 RESULT_UV_GRADE_SMALL_0};
+    m_gradeStamp[c] =
+        GradeStamp{false, 0.0f, 0, 0, 448, 80 + 32 * c, 24, 32, RESULT_UV_GRADE_SMALL_0};
   }
   m_gradeStamp[GRADE_TOTAL] =
       GradeStamp{false, 0.0f, 0, 0, 376, 224, 96, 104, RESULT_UV_GRADE_LARGE_0};
@@ -109,7 +109,7 @@ void SKActionUI::showGrade(eGradeCategory category) {
 }
 
 int SKActionUI::motion_result() {
-  if (m_bNet) return 1;
+  if (m_bCoop) return 1;
   if (!m_bResult) return 0;
   int over = 0;
   switch (m_iResultState) {
@@ -275,7 +275,7 @@ void SKActionUI::drawResultScore(int value, int x, int y) {
 }
 
 void SKActionUI::drawResult() {
-  if (!m_bResult || m_bNet || m_graphics == nullptr) return;
+  if (!m_bResult || m_bCoop || m_graphics == nullptr) return;
   const int s1 = m_iResultSlide1;
   const int s2 = m_iResultSlide2;
   const int q = PlayerDataManager::m_iBattleMonsterID;

@@ -57,7 +57,9 @@ constexpr float kFlashRadius = 1000.0f;
 constexpr int kFlashFadeFrame = 4;
 
 // The fade word keeps red, green and blue above its alpha byte.
-void setFadeAlpha(Fade* fade, uint32_t alpha) { fade->m_uColor = (fade->m_uColor & ~0xFFu) | alpha; }
+void setFadeAlpha(Fade* fade, uint32_t alpha) {
+  fade->m_uColor = (fade->m_uColor & ~0xFFu) | alpha;
+}
 
 }  // namespace
 
@@ -316,10 +318,9 @@ void SKActionUI::stepFade() {
 void SKActionUI::drawFade() {
   if (m_iFadeAlpha <= 0 || m_graphics == nullptr) return;
   m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-  m_graphics->setColorRGBA(static_cast<unsigned char>(m_iFadeR),
-                           static_cast<unsigned char>(m_iFadeG),
-                           static_cast<unsigned char>(m_iFadeB),
-                           static_cast<unsigned char>(m_iFadeAlpha));
+  m_graphics->setColorRGBA(
+      static_cast<unsigned char>(m_iFadeR), static_cast<unsigned char>(m_iFadeG),
+      static_cast<unsigned char>(m_iFadeB), static_cast<unsigned char>(m_iFadeAlpha));
   drawResultSprite(RESULT_UV_WHITE, 0, 0, 490, 320);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class Camera;
+class Effect;
 class GraphicsMC;
 class Light;
 class Monster;
@@ -8,6 +9,7 @@ class Player;
 class SKActionUI;
 class SKCamera;
 class SKSoundManager;
+struct Vector3D;
 
 // The hunt's one store of effects: a fixed pool of 100 script-driven effects
 // made with the hunt and reused for the whole of it, so no effect is made or
@@ -32,6 +34,9 @@ class EffectManager {
   void setUI(SKActionUI* actionUI);
   // Stores the graphics and gives it to all 100 effects.
   void setGraphics(GraphicsMC* graphics);
+  // A free effect of the pool made at the position with the figure, action
+  // table and texture slots; none when all 100 are busy.
+  Effect* createEffect(Vector3D* position, int figure, int action, int texture);
   // One frame of every effect.
   void motion();
   // The live effects behind (false) or in front (true), drawn through camera.

@@ -41,6 +41,11 @@ class Script : public GameFigure {
   // The slot-30 flag: set by the script's own command 12 while the fight is
   // on; the hunt's clock, the HUD and the hunters read it.
   uint8_t m_bSlot30Flag = 0;
+  // Timer slots the HUD reads or clears: 18 the screen-edge lines' slot, 19
+  // hides the monster's minimap marker while it runs.
+  int32_t m_iTimerSlot18 = 0;
+  int32_t m_iTimerSlot19 = 0;
+  uint8_t m_bExtraMode = 0;  // a copy of PlayerDataManager::m_bExtraMode
   // The hunt's HUD, shown captions and messages by scripts and effects.
   SKActionUI* m_actionUI = nullptr;
 };

@@ -35,13 +35,13 @@ constexpr int kTrapPingFrames = 10;
 
 void SKActionUI::showLine(int frames, int kind) {
   m_iLineKind = kind;
-  showLine(frames);
-}
-
-void SKActionUI::showLine(int frames) {
   m_bLine = true;
   m_iLineCounter = 0;
   m_iLineFrame = frames;
+}
+
+void SKActionUI::showLine(int frames) {
+  showLine(frames, m_iLineKind);
   if (m_iLineKind == 1 && m_monster != nullptr) m_monster->m_iTimerSlot18 = 0;
 }
 
@@ -309,6 +309,8 @@ void SKActionUI::setHelpText(String a, String b, String c) {
 
 void SKActionUI::drawHelp() {
   if (!m_bHelpPanel) return;
+  // The panel always blends normally, whatever the effects before it left.
+  m_graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
   m_graphics->setColorRGBA(255, 255, 255, 255);
   m_graphics->drawImage(0, 224, 480, 96, 0.0f, kHelpPanelSheet, 0, 392, 480, 96,
                         MCAppearance::eTextureFilterNearest);

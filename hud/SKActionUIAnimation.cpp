@@ -206,7 +206,8 @@ void SKActionUI::exeAnimationUI() {
       bool stockInstance = false;
       for (int group = 0; group < kAnimationGroupCount; ++group) {
         bool found = false;
-        for (int key = 0; key < kAnimationKeyCount; ++key) {
+        // Keys are stored from 0 on without gaps: the first empty one ends them.
+        for (int key = 0; key < kAnimationKeyCount && table.keyType[group][key] != -1; ++key) {
           runAnimationKey(instance, table, group, key, stockSprites, &spawned, &found,
                           &stockInstance);
         }
@@ -232,9 +233,11 @@ void SKActionUI::runAnimationKey(AnimationInstance* instance, const AnimationTab
   const bool covered = static_cast<float>(s) <= f && f <= static_cast<float>(e);
   // A key that acts once: the step on which the frame reaches its start.
   const bool reached = trunc(f) == s && trunc(instance->previousFrame) != s;
+  // The hunter's stock is read only by the keys that use it, when they act
+  // (a gain earlier in the step counts for the keys after it).
   Player* hunter = localPlayer();
-  const int skillPoints = hunter != nullptr ? hunter->getSkillPoint() : 0;
-  const int stockMax = hunter != nullptr ? hunter->getSkillPointStart() : 0;
+  auto skillPoints = [hunter] { return hunter != nullptr ? hunter->getSkillPoint() : 0; };
+  auto stockMax = [hunter] { return hunter != nullptr ? hunter->getSkillPointStart() : 0; };
 
   switch (type) {
     case KEY_SHOW:
@@ -246,7 +249,7 @@ void SKActionUI::runAnimationKey(AnimationInstance* instance, const AnimationTab
         instance->sourceHeight[group] = table.groupHeight[group];
         instance->textureKind[group] = table.groupTextureKind[group];
         if (value[0] == kStockValue) {
-          instance->x[group] = (skillPoints + stockSprites) * kStockSpacing + kStockShowX;
+          instance->x[group] = (skillPoints() + stockSprites) * kStockSpacing + kStockShowX;
           instance->y[group] = kStockShowY;
           *stockInstance = true;
         } else {
@@ -268,7 +271,8 @@ void SKActionUI::runAnimationKey(AnimationInstance* instance, const AnimationTab
       int targetY = value[3];
       if (value[2] == kStockValue) {
         if (reached) {
-          const int stock = skillPoints < stockMax ? skillPoints + 1 : skillPoints;
+          const int points = skillPoints();
+          const int stock = points < stockMax() ? points + 1 : points;
           instance->stockTargetX[group] = stock * kStockSpacing + kStockTargetX;
           instance->stockTargetY[group] = kStockTargetY;
         }
@@ -288,7 +292,7 @@ void SKActionUI::runAnimationKey(AnimationInstance* instance, const AnimationTab
       if (covered) instance->alpha[group] = interpolate(value[0], value[1], d, t);
       break;
     case KEY_STOCK_SPAWN:
-      if (reached && skillPoints + *spawned < stockMax) {
+      if (reached && skillPoints() + *spawned < stockMax()) {
         showAnimationUI(ANIMATION_UI_FLICK_STOCK_IN);
         ++*spawned;
       }
@@ -306,8 +310,8 @@ void SKActionUI::runAnimationKey(AnimationInstance* instance, const AnimationTab
       if (covered) instance->blendKind[group] = value[0];
       break;
     case KEY_STOCK_GAIN:
-      if (reached && hunter != nullptr && skillPoints < stockMax) {
-        hunter->setSkillPoint(skillPoints + 1);
+      if (reached && hunter != nullptr && skillPoints() < stockMax()) {
+        hunter->setSkillPoint(skillPoints() + 1);
         playSound(kStockGainCue, kStockGainVolume);
       }
       break;

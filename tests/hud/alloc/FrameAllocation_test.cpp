@@ -41,70 +41,9 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-const char* const kColumns = "columns s2 s2 s2 s2 s2 s2 s2 s2\n";
-
 class HudAllocation : public hudtest::HudTest {
  protected:
-  void prepare() override {
-    // A long animation with every kind of key in each layer's slot.
-    const char* const rows =
-        "9000 0 10 20 30 40 34 0\n"
-        "0 0 200 100 50 20 30 200\n"
-        "1 0 100 100 50 300 200 0\n"
-        "2 0 100 20 30 60 40 0\n"
-        "3 100 200 200 50 0 0 0\n"
-        "6 0 200 0 180 0 0 0\n"
-        "7 50 200 1 0 0 0 0\n"
-        "9000 0 0 0 80 60 0 0\n"
-        "0 0 200 240 160 40 30 255\n"
-        "9999 0 0 0 0 0 0 0\n";
-    for (int slot : {0, 14, 15}) writeAnimation(slot, std::string(kColumns) + rows);
-  }
-
-  // Everything at once: animations in all three layers with a caption, the
-  // message, a stamp, lines, a flash bomb, both gauge shakes, HUD and sprite
-  // effects, trap pings, the help panel, the result screen, the HUD fade, a
-  // combo, low health and poison, a full skill gauge with stock, the clock
-  // blinking under 30 seconds, two teammates and the minimap.
-  void busyState() {
-    hud->m_soundManager = nullptr;  // the test's sound double records with strings
-    hud->m_bCoop = true;
-    setClock(0, 25, 10);
-    for (int i = 1; i < 3; ++i) {
-      player(i).visible = true;
-      player(i).hp = 40;
-      players[i]->m_iMaxHp = 100;
-    }
-    hunter().hp = 30;
-    hunter().poison = true;
-    hunter().gaugeMax = true;
-    hunter().skillPoint = 3;
-    hunter().hitCount = 42;
-    hunter().addHpPoint = -20;
-    hud->showAnimationUI(SKActionUI::ANIMATION_UI_01);
-    hud->showAnimationUI(SKActionUI::ANIMATION_UI_WEAPON_BACK);
-    hud->showAnimationUI(SKActionUI::ANIMATION_UI_ITEM_L_BACK);
-    hud->showMessage(SKActionUI::MESSAGE_CHANCE, 100);
-    hud->showStamp(SKActionUI::STAMP_0, 100);
-    hud->showLine(100, 4);
-    hud->changeLineColor(100, 255, 255, 255);
-    Vector3D where = {1.0f, 0.0f, 1.0f};
-    hud->flash(&where, true);
-    hud->shakeGauge(12);
-    hud->createEffect(SKActionUI::UI_EFFECT_DIVISION_BURST, 190, 12);
-    hud->createEffect(SKActionUI::UI_EFFECT_STOCK_SPENT, 218, 308);
-    hud->createEffect(100, 100, 20, 20, 0, 0, 10, 10, 200, 3, 50);
-    for (int i = 0; i < 4; ++i) hud->showTrapIcon(i, 10.0f * i, -10.0f * i);
-    hud->setHelpText("one", "two", "three");
-    hud->m_bHelpPanel = true;
-    hud->setScore(100, 200, 300, 400);
-    hud->setGrade(0, 1, 2, 3, 4);
-    hud->showResult();
-    hud->startFade(Fade::eModeRising, 0, 0, 0, 2);
-    hud->m_iComboFlashLevel = 255;
-    hud->m_iComboFlashStep = 5;
-    hud->attackFlash(255, 255, 255);
-  }
+  void prepare() override { ASSERT_TRUE(writeBusyAnimations(resourceFolder())); }
 
   void frame() {
     hud->motion();
@@ -115,7 +54,8 @@ class HudAllocation : public hudtest::HudTest {
 };
 
 TEST_F(HudAllocation, ABusyFrameAllocatesOnlyItsTimeText) {
-  busyState();
+  makeBusy();
+  hud->m_soundManager = nullptr;  // the test's sound double records with strings
   // The host's text view is not part of the engine's heap: its calls go
   // nowhere while counting. The stand-in records nothing, and a first frame
   // lets it make what it keeps for drawing a figure.

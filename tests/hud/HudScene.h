@@ -107,6 +107,11 @@ inline std::string sheet34(int x, int y, int w, int h, int u, int v, int sw, int
 
 class HudScene {
  public:
+  HudScene() = default;
+  ~HudScene() { closeHunt(); }
+  HudScene(const HudScene&) = delete;
+  HudScene& operator=(const HudScene&) = delete;
+
   // ---- Resources, in a folder that ends in a separator ----
 
   static bool writeResource(const std::string& folder, const std::string& name,

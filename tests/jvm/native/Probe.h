@@ -1,5 +1,8 @@
 #pragma once
 
+#include <jni.h>
+
+#include <istream>
 #include <string>
 
 // The test application's side of the JVM tests: what the application and its
@@ -30,5 +33,14 @@ bool runSoundAction(const std::string& action);
 
 // The ad-hoc transport exercises (tests/jvm/net). False for an unknown action.
 bool runNetAction(const std::string& action);
+
+// The frame actions the widget and HUD exercises share: "raster 0|1" turns
+// the stand-in's rasterising on or off, "png PATH" writes the last frame.
+// False (result untouched) for another verb.
+bool runFrameAction(const std::string& verb, std::istream& words, std::string* result);
+
+// The body of an exercises' native: the action's text handed to act, its
+// answer back as a Java string (none when the text cannot be read).
+jstring answerAction(JNIEnv* env, jstring action, std::string (*act)(const std::string&));
 
 }  // namespace probe

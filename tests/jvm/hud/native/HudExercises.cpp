@@ -28,10 +28,10 @@
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/files/ResourceFolder.h"
-#include "engine/graphics/MCGraphics3D.h"
 #include "engine/graphics/MCTextureTable.h"
 #include "platform/mce/mce_frame.h"
 #include "tests/hud/HudScene.h"
+#include "tests/jvm/native/Probe.h"
 
 namespace {
 
@@ -272,20 +272,8 @@ std::string act(const std::string& action) {
     drawScene();
     return "drawn";
   }
-  if (verb == "raster") {
-    int on = 0;
-    words >> on;
-    mceFrame_setRasterEnabled(on);
-    return "raster " + std::to_string(on);
-  }
-  if (verb == "png") {
-    std::string path;
-    words >> path;
-    MCGraphics3D* graphics = MCGraphics3D::instance;
-    const int result =
-        graphics != nullptr ? mceFrame_writePng(graphics->getContext(), path.c_str()) : -1;
-    return "png " + std::to_string(result);
-  }
+  std::string frameResult;
+  if (probe::runFrameAction(verb, words, &frameResult)) return frameResult;
   if (verb == "teardown") {
     if (g_hunt != nullptr) g_hunt->closeHunt();
     delete g_hunt;
@@ -300,9 +288,5 @@ std::string act(const std::string& action) {
 
 extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_HudProbe_action(JNIEnv* env, jclass,
                                                                             jstring action) {
-  const char* chars = env->GetStringUTFChars(action, nullptr);
-  if (chars == nullptr) return nullptr;
-  const std::string result = act(chars);
-  env->ReleaseStringUTFChars(action, chars);
-  return env->NewStringUTF(result.c_str());
+  return probe::answerAction(env, action, &act);
 }

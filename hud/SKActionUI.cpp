@@ -127,7 +127,7 @@ void SKActionUI::initialize() {
   m_bHelpPanel = false;
   m_bLose = false;
   m_bSeenChange = false;
-  m_iSeenChangeHoldLevel = 0;
+  m_iSceneChangeHoldLevel = 0;
   m_bWeaponBackFlash = false;
   m_iWeaponBackFlashState = 0;
   m_bWeaponIconColorChange = false;

@@ -97,10 +97,10 @@ class SKActionUI {
   };
   // The big stamps in the middle of the screen (texture slot 43).
   enum eStamp : int32_t {
-    STAMP_0 = 0,
+    STAMP_LARGE = 0,  // the large picture a monster's script shows as it stops the hunter
     STAMP_FAILED = 1,  // the hunt's failure stamp
-    STAMP_2 = 2,
-    STAMP_3 = 3,
+    STAMP_BANNER = 2,
+    STAMP_BANNER_LOWER = 3,
     STAMP_COUNT = 4,
   };
   // The two kinds of small animated HUD effect.
@@ -277,6 +277,8 @@ class SKActionUI {
   void setPlayer(Player* player, int i);
   void setField(Field* field) { m_field = field; }
   void setMonster(Monster* monster) { m_monster = monster; }
+  // Hunter i (0 to 3) as setPlayer gave it; none outside.
+  Player* getPlayer(int i) const { return i >= 0 && i < kPlayerCount ? m_players[i] : nullptr; }
   void setPlayerNumber(int number) { m_iPlayerNumber = number; }
   void setPlayerName(String a, String b, String c, String d);
   // Stored only: the next draw writes the clock text over it.
@@ -590,7 +592,7 @@ class SKActionUI {
   bool m_bSkillMarkDown = false;
   int32_t m_iSeenChangeSpeed = 0;
   int32_t m_iSeenChangeKind = 0;
-  int32_t m_iSeenChangeHoldLevel = 0;  // written by a frame-script command
+  int32_t m_iSceneChangeHoldLevel = 0;  // written by a frame-script command
   int32_t m_iEvaluation = 0;
   int32_t m_iEvaluationState = 0;
   int32_t m_iEvaluationX = 0;

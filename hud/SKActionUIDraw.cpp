@@ -348,7 +348,7 @@ void SKActionUI::drawMonsterGauge(int s, int E, int T, int A) {
   // A count of 0 or less (a damaged table) draws no icons and a full green.
   auto green = [n](int i) { return n > 0 ? atMost255(255 / n * i) : 255; };
 
-  if (!m_monster->m_bExtraMode) {
+  if (!m_monster->isExtraMode()) {
     for (int i = 1; i <= n; ++i) {
       if (i - 1 >= left) continue;
       m_graphics->setColorRGBA(255, byteOf(green(i)), 0, a);
@@ -414,7 +414,7 @@ void SKActionUI::drawMap() {
                           player->getRotateY() - 180.0f, kHudSheet, 336 + 10 * i, 160, 10, 14,
                           kNearest);
   }
-  if (m_monster != nullptr && m_monster->m_iTimerSlot19 == 0) {
+  if (m_monster != nullptr && m_monster->getTimerSlot(19) == 0) {
     const int icon = m_iMonsterMapIcon;
     m_graphics->drawImage(static_cast<int>(k * m_monster->getPositionX()) + 44 - E,
                           static_cast<int>(k * m_monster->getPositionZ()) + 68, 16, 16,

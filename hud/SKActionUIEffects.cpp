@@ -42,7 +42,7 @@ void SKActionUI::showLine(int frames, int kind) {
 
 void SKActionUI::showLine(int frames) {
   showLine(frames, m_iLineKind);
-  if (m_iLineKind == 1 && m_monster != nullptr) m_monster->m_iTimerSlot18 = 0;
+  if (m_iLineKind == 1 && m_monster != nullptr) m_monster->setTimerSlot(18, 0);
 }
 
 void SKActionUI::changeLineColor(int frames, int r, int g, int b) {

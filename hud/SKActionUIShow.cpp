@@ -345,7 +345,7 @@ void SKActionUI::stepSeenChange() {
     m_bSeenChange = false;
   } else if (m_iSeenChangeKind == 2) {
     // Held at the level a frame-script command chose.
-    if (static_cast<int>(m_fade->m_uColor & 0xFFu) <= m_iSeenChangeHoldLevel) return;
+    if (static_cast<int>(m_fade->m_uColor & 0xFFu) <= m_iSceneChangeHoldLevel) return;
     m_fade->m_bPause = true;
     m_bSeenChange = false;
   }

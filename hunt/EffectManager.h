@@ -34,11 +34,11 @@ class EffectManager {
   void setUI(SKActionUI* actionUI);
   // Stores the graphics and gives it to all 100 effects.
   void setGraphics(GraphicsMC* graphics);
-  // A free effect of the pool made at the position with the figure, action
-  // table and texture slots; none when all 100 are busy.
-  Effect* createEffect(Vector3D* position, int figure, int action, int texture);
   // One frame of every effect.
   void motion();
+  // A free effect made at the position with the model, action table and
+  // texture of those slots (-1 none); none when every effect is busy.
+  Effect* createEffect(Vector3D* position, int figure, int actionTable, int texture);
   // The live effects behind (false) or in front (true), drawn through camera.
   void draw(bool front, Camera* camera);
 

@@ -45,12 +45,10 @@ foreach(group IN ITEMS hud-texts hud-gallery)
   else()
     set(sk_jni_check "-Xcheck:jni")
   endif()
-  add_test(NAME jvm.${group}
-           COMMAND ${Java_JAVA_EXECUTABLE} ${sk_jni_check} -Xshare:auto -Djava.awt.headless=true
-                   -cp "${sk_host_jar}:${sk_tests_jar}:${sk_hud_tests_jar}"
-                   org.skengine.test.HudJvmTests ${group} $<TARGET_FILE:SKEngineHudJvmTest>)
-  set_tests_properties(jvm.${group} PROPERTIES
-    ENVIRONMENT "${sk_jvm_environment};SK_HUD_GALLERY_DIR=${SK_HUD_GALLERY_DIR};SK_CONTENT_PACK=${CMAKE_BINARY_DIR}/content/pack/"
-    FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
-    TIMEOUT 180)
+  sk_add_jvm_test(GROUP ${group} CLASS HudJvmTests LIBRARY SKEngineHudJvmTest
+                  CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_hud_tests_jar}"
+                  OPTIONS ${sk_jni_check} -Xshare:auto -Djava.awt.headless=true
+                  ENVIRONMENT ${sk_jvm_environment} "SK_HUD_GALLERY_DIR=${SK_HUD_GALLERY_DIR}"
+                              "SK_CONTENT_PACK=${CMAKE_BINARY_DIR}/content/pack/"
+                  TIMEOUT 180)
 endforeach()

@@ -12,12 +12,17 @@
 
 #include <unistd.h>
 
+#include "engine/app/ApplicationHooks.h"
 #include "engine/app/GameStateManager.h"
 #include "engine/files/ResourceFileSystem.h"
 #include "engine/graphics/MCGraphics3D.h"
 #include "engine/host/HostEntry.h"
 #include "tests/hud/HudScene.h"
+#include "tests/support/IdleTestApplication.h"
 #include "tests/ui/FakeTextHost.h"
+
+// The start-up's application builds nothing: the benchmark makes its hunt.
+IApplication* createAppilcation() { return new IdleTestApplication(); }
 
 namespace {
 

@@ -307,7 +307,7 @@ class HudScene {
     hud->showAnimationUI(SKActionUI::ANIMATION_UI_WEAPON_BACK);
     hud->showAnimationUI(SKActionUI::ANIMATION_UI_ITEM_L_BACK);
     hud->showMessage(SKActionUI::MESSAGE_CHANCE, 100);
-    hud->showStamp(SKActionUI::STAMP_0, 100);
+    hud->showStamp(SKActionUI::STAMP_LARGE, 100);
     hud->showLine(100, 4);
     hud->changeLineColor(100, 255, 255, 255);
     Vector3D where = {1.0f, 0.0f, 1.0f};

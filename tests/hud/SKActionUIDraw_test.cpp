@@ -283,7 +283,7 @@ TEST_F(HudParts, ADamagedDivisionCountDrawsNoIconsAndAFullGreen) {
 }
 
 TEST_F(HudParts, ExtraModeHammerPipsAndTheHiddenGauge) {
-  monster->m_bExtraMode = 1;
+  monster->setExtraMode(true);
   huddouble::recordOf(players[0].get()).weaponType = WEAPON_TYPE_HAMMER;
   monster->m_iStunPoint = 2;
   std::vector<std::string> f = drawFrame();
@@ -458,7 +458,7 @@ TEST_F(HudCoop, TheMinimapShowsHuntersTheMonsterAndTrapPings) {
   EXPECT_EQ(map, expected);
   EXPECT_TRUE(withPart(f, "src 168,272").empty()) << "no menu button in co-op";
 
-  monster->m_iTimerSlot19 = 5;  // the monster is off the map while it runs
+  monster->setTimerSlot(19, 5);  // the monster is off the map while it runs
   EXPECT_TRUE(withPart(drawFrame(), "src 368,192").empty());
 }
 

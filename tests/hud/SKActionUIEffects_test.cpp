@@ -135,16 +135,16 @@ TEST_F(HudEffects, TheLineFigureStandsInFrontOfTheCameraInUse) {
 }
 
 TEST_F(HudEffects, ShowLineWithoutAKindClearsTheMonstersTimerForKindOne) {
-  monster->m_iTimerSlot18 = 40;
+  monster->setTimerSlot(18, 40);
   hud->showLine(15, 1);
-  EXPECT_EQ(monster->m_iTimerSlot18, 40) << "not with a kind given";
+  EXPECT_EQ(monster->getTimerSlot(18), 40) << "not with a kind given";
   hud->showLine(15);
-  EXPECT_EQ(monster->m_iTimerSlot18, 0);
+  EXPECT_EQ(monster->getTimerSlot(18), 0);
   EXPECT_EQ(hud->m_iLineKind, 1);
-  monster->m_iTimerSlot18 = 40;
+  monster->setTimerSlot(18, 40);
   hud->showLine(15, 4);
   hud->showLine(15);
-  EXPECT_EQ(monster->m_iTimerSlot18, 40);
+  EXPECT_EQ(monster->getTimerSlot(18), 40);
 }
 
 TEST_F(HudEffects, TheGaugeShakeMovesThePanelOnEvenFramesOnly) {

@@ -106,7 +106,7 @@ TEST_F(HudShow, TheMessageShowsItsRowCountsTheChanceAndEndsWithItsFrames) {
 }
 
 TEST_F(HudShow, AStampShrinksLandsOnItsEighthFrameHoldsAndFades) {
-  hud->showStamp(SKActionUI::STAMP_0, 2);
+  hud->showStamp(SKActionUI::STAMP_LARGE, 2);
   std::vector<float> scales;
   std::vector<int> alphas;
   for (int f = 0; f < 9; ++f) {
@@ -140,7 +140,7 @@ TEST_F(HudShow, AStampOfNoFramesStaysAndDrawsCentred) {
             (std::vector<std::string>{
                 hudtest::rect(132, 52, 216, 216, 43, 0, 160, 216, 216, 255, 255, 255, 255, 1, 0)}));
   // A stamp shrinking from 3.0: int(304 x 2.7) = 820 wide, centred on 240.
-  hud->showStamp(SKActionUI::STAMP_3, 5);
+  hud->showStamp(SKActionUI::STAMP_BANNER_LOWER, 5);
   frames(1);
   EXPECT_EQ(lines(drawFrame(), "slot 43"),
             (std::vector<std::string>{
@@ -258,7 +258,7 @@ TEST_F(HudShow, SceneChangesDriveTheHuntsFade) {
   EXPECT_FALSE(hud->m_bSeenChange);
 
   // Kind 2: black, paused once above the hold level a script chose.
-  hud->m_iSeenChangeHoldLevel = 100;
+  hud->m_iSceneChangeHoldLevel = 100;
   hud->seenChange(30, 2);
   EXPECT_EQ(fade.m_uColor, 0x00000000u);
   fade.m_uColor = 100;

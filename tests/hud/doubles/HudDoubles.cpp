@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 
-#include "hud/Effect2dto3d.h"
 #include "hunt/Effect.h"
 #include "hunt/EffectManager.h"
 #include "hunt/Field.h"
@@ -91,19 +90,16 @@ bool Player::isNintai() { return recordOf(this).nintai; }
 bool Player::isHaveItem() { return recordOf(this).haveItem; }
 int Player::getHitCount() { return recordOf(this).hitCount; }
 eWeaponType Player::getWeaponType() { return recordOf(this).weaponType; }
-// What the hunt camera asks of the hunter.
+// What the hunt camera and the frame scripts ask of the hunter.
 void Player::startCounterMode() {}
 void Player::endCounterMode() {}
 void Player::startCounterJudge() {}
 void Player::eraseInterface() {}
 void Player::setDraw(bool) {}
+void Player::setStop(bool) {}
+void Player::noValuation() {}
 
-// ---- Script and Monster ----
-
-Script::Script() {}
-Script::~Script() {}
-void Script::kyuchaku() {}
-void Script::setData(Vector3D*, float, float) {}
+// ---- Monster (on the real frame-script interpreter) ----
 
 Monster::Monster() {}
 Monster::~Monster() {}
@@ -125,6 +121,14 @@ void Monster::flashDamage(Vector3D* position, float radius) {
 Effect::Effect() {}
 Effect::~Effect() {}
 void Effect::motion() {}
+void Effect::setScriptProcess(String) {}
+void Effect::setScriptSpeed(int) {}
+void Effect::setLoop(bool) {}
+void Effect::initialize() {}
+void Effect::setMonster(Monster*) {}
+void Effect::setBillBoard(bool) {}
+void Effect::setFront(bool) {}
+void Effect::setAttackFlashColor(int, int, int) {}
 
 EffectManager::EffectManager() {}
 EffectManager::~EffectManager() {}
@@ -152,18 +156,3 @@ float Field::getSize() { return huddouble::fieldSize; }
 
 ReplayCamera::ReplayCamera() {}
 ReplayCamera::~ReplayCamera() {}
-
-// ---- The screen-edge line figure, as its own issue describes it ----
-
-Effect2dto3d::Effect2dto3d() {}
-Effect2dto3d::~Effect2dto3d() {}
-void Effect2dto3d::setGraphics(GraphicsMC* graphics) { Figure::setGraphics(graphics); }
-void Effect2dto3d::draw() {
-  setDepthOffFlag(true);
-  Figure::draw();
-}
-void Effect2dto3d::motion() {
-  float frame = getFrame() + 1.0f;
-  if (frame > getMaxFrame()) frame = 0.0f;
-  setFrame(frame);
-}

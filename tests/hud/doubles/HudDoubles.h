@@ -1,8 +1,8 @@
 #pragma once
 
 // Test definitions of the HUD's neighbours that are not built yet: the
-// hunters, the monster and its frame-script base, the effect pool and its
-// effects, the arena, the replay camera and the screen-edge line figure.
+// hunters, the monster (on the real frame-script interpreter), the effect
+// pool and its effects, the arena and the replay camera.
 // Each answers the HUD from a record the test fills, and logs the calls the
 // HUD makes of it ("monster flashDamage(1.5, 0, -2, 1000)"). The figure
 // operations are the real figure's.

@@ -25,3 +25,4 @@ int Monster::getDestructionScore() { return 0; }
 int Monster::getDestructionRunk() { return 0; }
 int Monster::getDesPartsCount(int) { return 0; }
 void Monster::flashDamage(Vector3D*, float) { huntlog::add("monster flashDamage"); }
+float Monster::getPerHpGauge() { return 100.0f; }

@@ -1,5 +1,5 @@
-// The actions the JVM exercises share: rasterising and writing the frame,
-// and the text-in, text-out body of their natives.
+// The frame actions the JVM exercises share: rasterising and writing the
+// frame.
 #include "engine/graphics/MCGraphics3D.h"
 #include "platform/mce/mce_frame.h"
 #include "tests/jvm/native/Probe.h"
@@ -24,14 +24,6 @@ bool runFrameAction(const std::string& verb, std::istream& words, std::string* r
     return true;
   }
   return false;
-}
-
-jstring answerAction(JNIEnv* env, jstring action, std::string (*act)(const std::string&)) {
-  const char* chars = env->GetStringUTFChars(action, nullptr);
-  if (chars == nullptr) return nullptr;
-  const std::string result = act(chars);
-  env->ReleaseStringUTFChars(action, chars);
-  return env->NewStringUTF(result.c_str());
 }
 
 }  // namespace probe

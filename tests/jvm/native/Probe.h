@@ -24,6 +24,10 @@ void queueAction(const std::string& action);
 bool hasActions();
 std::string nextAction();
 
+// The answer of an exercise library's action native: the Java text handed
+// to act, act's result back as a Java text (none when the text cannot be read).
+jstring answer(JNIEnv* env, jstring action, std::string (*act)(const std::string&));
+
 // The SKIF exercises: each call of a group made with fixed arguments, every
 // result reported as an event. False for an unknown group.
 bool runSkifGroup(const std::string& group);
@@ -38,9 +42,5 @@ bool runNetAction(const std::string& action);
 // the stand-in's rasterising on or off, "png PATH" writes the last frame.
 // False (result untouched) for another verb.
 bool runFrameAction(const std::string& verb, std::istream& words, std::string* result);
-
-// The body of an exercises' native: the action's text handed to act, its
-// answer back as a Java string (none when the text cannot be read).
-jstring answerAction(JNIEnv* env, jstring action, std::string (*act)(const std::string&));
 
 }  // namespace probe

@@ -288,5 +288,5 @@ std::string act(const std::string& action) {
 
 extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_HudProbe_action(JNIEnv* env, jclass,
                                                                             jstring action) {
-  return probe::answerAction(env, action, &act);
+  return probe::answer(env, action, &act);
 }

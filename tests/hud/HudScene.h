@@ -231,7 +231,10 @@ class HudScene {
   }
 
   void makeHunt() {
-    for (int k = 0; k < 12; ++k) items[k] = std::make_unique<ItemData>("item", 8 * k);
+    // The icons at the hunt's places: the potion's for slot 1 and most, then
+    // the antidote, the trap, the bomb, the flash and the knife.
+    const int icons[12] = {0, 0, 0, 0, 56, 0, 0, 0, 112, 168, 224, 280};
+    for (int k = 0; k < 12; ++k) items[k] = std::make_unique<ItemData>("item", icons[k]);
     items[0]->m_iCount = 3;
     items[2]->m_iCount = 12;
     items[4]->m_iCount = 1;

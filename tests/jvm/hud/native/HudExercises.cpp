@@ -126,6 +126,12 @@ void makeHunt() {
   if (MCTextureTable* sheet = g_hunt->graphics->getTexture(34))
     sheet->setTransparentColorRGB(0, 255, 0);
   g_hunt->hud->m_soundManager = nullptr;
+  // A potion and antidotes on the two buttons, as the hunter's initialize
+  // would write them.
+  g_hunt->items[1]->m_iCount = 4;
+  g_hunt->items[4]->m_iCount = 2;
+  g_hunt->hud->m_iItemButton[0] = 1;
+  g_hunt->hud->m_iItemButton[1] = 4;
   g_hunt->hud->initialize();  // again, now that the sheets are in place
   g_hunt->setClock(2, 41, 37);
 }
@@ -211,6 +217,8 @@ std::string buildScene(const std::string& name) {
     hud->showTrapIcon(0, -100.0f, 100.0f);
     g_hunt->frames(4);
   } else if (name == "help") {
+    hud->eraseUI(40, 10);  // the help comes up over the erased HUD, as at a faint
+    g_hunt->frames(21);
     hud->setHelpText("Swipe across the monster to attack.", "Tap the item button to heal.",
                      "Your skill gauge fills as you land hits.");
     hud->m_bHelpPanel = true;

@@ -114,11 +114,11 @@ public final class HudJvmTests {
                     drawTexts(host), where + "three teammates, 38 apart");
 
             Check.equal("scene help", HudProbe.action("scene help"), "help");
-            Check.lines(list(text("Aki", 11, 82, 272, 255, 1, 0),
+            Check.lines(list(text("Aki", 11, 82, 272, 0, 1, 0),
                             text("Swipe across the monster to attack.", 18, 16, 250, 255, 1, 0),
                             text("Tap the item button to heal.", 18, 16, 270, 255, 1, 0),
                             text("Your skill gauge fills as you land hits.", 18, 16, 290, 255, 1, 0)),
-                    drawTexts(host), where + "the help lines, left-aligned in their boxes");
+                    drawTexts(host), where + "the help lines over the erased HUD, left-aligned");
 
             Check.equal("scene erase-half", HudProbe.action("scene erase-half"), "erase");
             Check.lines(list(text("Aki", 11, 82, 272, 55, 1, 0)), drawTexts(host),

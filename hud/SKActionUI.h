@@ -97,7 +97,7 @@ class SKActionUI {
   };
   // The big stamps in the middle of the screen (texture slot 43).
   enum eStamp : int32_t {
-    STAMP_LARGE = 0,  // the large picture a monster's script shows as it stops the hunter
+    STAMP_LARGE = 0,   // the large picture a monster's script shows as it stops the hunter
     STAMP_FAILED = 1,  // the hunt's failure stamp
     STAMP_BANNER = 2,
     STAMP_BANNER_LOWER = 3,
@@ -632,13 +632,10 @@ class SKActionUI {
   void stepWeaponPress();
   void stepItemMenu();
   void stepEvaluation();
-  void stepPoisonBlink();
-  void stepLowHpBlink();
   void stepAttackFlash();
   void stepLine();
   void stepFlash();
   void stepWeaponBackFlash();
-  void stepBuffToggle();
   void stepGaugeShakes();
   void stepSharpness();
   void stepSeenChange();
@@ -646,9 +643,6 @@ class SKActionUI {
   void stepErase();
   void stepFade();
   void stepMessage();
-  void stepSkillMark();
-  void stepSkillGlowPulse();
-  void stepComboFlash();
   void stepEffects();
   void stepTrapIcons();
   void stepClockBlink();

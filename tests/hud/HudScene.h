@@ -42,7 +42,7 @@
 #include "monsters/Monster.h"
 #include "platform/mce/mce_inspect.h"
 #include "tests/hud/doubles/HudDoubles.h"
-#include "tests/hud/doubles/RecordingSound.h"
+#include "tests/hunt/RecordingSound.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
 #include "tools/fixtures/McaWriter.h"
@@ -331,6 +331,17 @@ class HudScene {
     hud->attackFlash(255, 255, 255);
   }
 
+  // The sound effects the HUD played since the last look ("sound se 34 0":
+  // cue 34 at volume 0).
+  std::vector<std::string> sounds() {
+    std::vector<std::string> out;
+    for (const RecordingSound::Cue& cue : soundService.cues) {
+      out.push_back("sound se " + std::to_string(cue.slot) + " " + std::to_string(cue.value));
+    }
+    soundService.cues.clear();
+    return out;
+  }
+
   huddouble::PlayerRecord& hunter() { return huddouble::recordOf(players[0].get()); }
   huddouble::PlayerRecord& player(int i) { return huddouble::recordOf(players[i].get()); }
 
@@ -413,7 +424,7 @@ class HudScene {
   std::unique_ptr<SKActionUI> hud;
   Random random{12345};
   Fade fade;
-  huddouble::RecordingSound soundService;
+  RecordingSound soundService;
   SKSoundManager sound;
 };
 

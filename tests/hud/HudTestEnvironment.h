@@ -76,6 +76,7 @@ class HudTest : public ::testing::Test, public HudScene {
     mceTest_resetRecord();
     host_.clear();
     huddouble::take();
+    sounds();
   }
 
   void stop() {

@@ -81,17 +81,16 @@ TEST_F(HudResult, StepsThroughEveryStateAndEndsOnItsFourHundredAndFiftySecondFra
   EXPECT_TRUE(hud->m_bNewBest);
   EXPECT_EQ(hud->m_iBestScore, hud->m_iTotalScore);
   // Four parts, the total, the new best; the total's stamp lands with 34.
-  EXPECT_EQ(
-      huddouble::take(),
-      (std::vector<std::string>{"sound se 32 0", "sound se 32 0", "sound se 32 0", "sound se 32 0",
-                                "sound se 32 0", "sound se 32 0", "sound se 34 0"}));
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"sound se 32 0", "sound se 32 0", "sound se 32 0",
+                                                "sound se 32 0", "sound se 32 0", "sound se 32 0",
+                                                "sound se 34 0"}));
 }
 
 TEST_F(HudResult, ATotalEqualToTheBestIsNoNewBest) {
   showTally(1234 + 56 + 9876543);
   step(452);
   EXPECT_FALSE(hud->m_bNewBest);
-  EXPECT_EQ(huddouble::take().size(), 6u) << "no sound for a best that was not beaten";
+  EXPECT_EQ(sounds().size(), 6u) << "no sound for a best that was not beaten";
 }
 
 TEST_F(HudResult, GradeStampsLandWithTwoRingsAndTheTotalFlashes) {

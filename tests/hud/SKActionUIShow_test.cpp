@@ -121,7 +121,7 @@ TEST_F(HudShow, AStampShrinksLandsOnItsEighthFrameHoldsAndFades) {
   EXPECT_EQ(scales[7], 0.9f) << "landed on the eighth frame";
   EXPECT_EQ(alphas[7], 255);
   EXPECT_EQ(scales[8], 1.0f) << "0.9 + 0.3 passes 1.0 at once";
-  EXPECT_EQ(huddouble::take(), std::vector<std::string>{"sound se 34 0"});
+  EXPECT_EQ(sounds(), std::vector<std::string>{"sound se 34 0"});
   EXPECT_EQ(hud->m_iStampState, 2);
   frames(2);
   EXPECT_EQ(hud->m_iStampState, 3);

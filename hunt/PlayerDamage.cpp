@@ -95,7 +95,7 @@ int Player::damage(Sphere* attack, int power, float direction, int impact, int i
       if (m_weapon != nullptr && m_weapon->checkAutoGuard() != 0) {
         if (m_iSkillPoint > 0) --m_iSkillPoint;
         if (m_actionUI != nullptr) {
-          m_actionUI->createEffect(SKActionUI::UI_EFFECT_SKILL_POINT, 164 + 18 * m_iSkillPoint,
+          m_actionUI->createEffect(SKActionUI::UI_EFFECT_STOCK_SPENT, 164 + 18 * m_iSkillPoint,
                                    308);
         }
         m_bAutoGuardFromRun = m_eState == PLAYER_STATE_RUN;

@@ -31,6 +31,7 @@
 #include "hunt/SKCamera.h"
 #include "monsters/Monster.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/hunt/HudShows.h"
 #include "tests/hunt/HuntModels.h"
 #include "tests/hunt/RecordingSound.h"
 #include "tests/hunt/doubles/HuntLog.h"
@@ -199,6 +200,18 @@ class SceneTest : public gfxtest::GraphicsTest {
     return live;
   }
 
+  // The doubles' log and what the HUD shows (HudShows.h) cleared together.
+  void clearLogs() {
+    huntlog::clear();
+    hudshows::clear(ui);
+  }
+  // What the HUD shows now; then it shows nothing.
+  std::vector<std::string> takeHud() {
+    std::vector<std::string> shown = hudshows::shown(ui);
+    hudshows::clear(ui);
+    return shown;
+  }
+
   DataBaseManager* database = nullptr;
   GraphicsMC* graphics = nullptr;
   Light* ambient = nullptr;
@@ -249,8 +262,8 @@ class HunterTest : public SceneTest {
     hunter->initialize();
     pool.m_player = hunter;
     hunter->motion();
-    huntlog::clear();
-    sound.plainPlays.clear();
+    clearLogs();
+    sound.cues.clear();
     sound.plays.clear();
   }
 

@@ -331,6 +331,10 @@ class MenuTest : public ::testing::Test {
   void touchEnd(int x, int y, int id = 0) {
     AndroidTouchesEndedHandler(x * scale(), y * scale(), id);
   }
+  // In display pixels, as the host passes them.
+  void touchBeginRaw(int x, int y, int id = 0) { AndroidTouchesBeganHandler(x, y, id); }
+  void touchMoveRaw(int x, int y, int id = 0) { AndroidTouchesMovedHandler(x, y, id); }
+  void touchEndRaw(int x, int y, int id = 0) { AndroidTouchesEndedHandler(x, y, id); }
   // One loop and one draw, the draw record and the texts being that frame's.
   void frame() {
     RunningLoop();

@@ -27,6 +27,7 @@
 #include "engine/app/GameStateManager.h"
 #include "engine/app/IApplication.h"
 #include "engine/app/IGameCenterNetworkManager.h"
+#include "engine/files/Bundle.h"
 #include "engine/files/ResourceFileSystem.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/MCGraphics3D.h"
@@ -291,6 +292,8 @@ class MenuTest : public ::testing::Test {
 
   void TearDown() override {
     Stop();
+    delete PlayerDataManager::mPlayerDataBundle;
+    PlayerDataManager::mPlayerDataBundle = nullptr;
     delete OptionData::instance;
     OptionData::instance = nullptr;
     delete MCGraphics3D::instance;

@@ -50,11 +50,11 @@ void DebugFlagManager::load() {
   for (int i = 0; i < DEBUG_FLAG_COUNT; ++i) m_bFlags[i] = i < size && stored[i] != 0;
 }
 
-void DebugFlagManager::save() {
+bool DebugFlagManager::save() {
   unsigned char block[DEBUG_FLAG_COUNT];
   for (int i = 0; i < DEBUG_FLAG_COUNT; ++i) block[i] = m_bFlags[i] ? 1 : 0;
   m_record->setArray(String(kKey), block, DEBUG_FLAG_COUNT);
-  GameFiles::saveBundle(m_record, kFileName);
+  return GameFiles::saveBundle(m_record, kFileName);
 }
 
 void DebugFlagManager::setDebugTitle(eDebugFlag flag, String title, String info) {

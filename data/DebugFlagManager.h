@@ -22,8 +22,9 @@ class DebugFlagManager {
   // bytes (a damaged file) sets only the flags it holds; the others are off.
   // A stored byte other than 0 or 1 counts as on.
   void load();
-  // Writes the flags; nothing when the file cannot be made.
-  void save();
+  // Writes the flags. False when the file could not be written; the previous
+  // file then stays as it was.
+  bool save();
 
   void setDebugTitle(eDebugFlag flag, String title, String info);
   // A flag outside 0 to 49 changes nothing, reads false and has empty texts.

@@ -31,12 +31,13 @@ bool loadBundle(Bundle* bundle, const char* name) {
 
 bool saveBundle(Bundle* bundle, const char* name) {
   IFileSystem* files = getFileSystem();
-  if (files == nullptr) return false;
+  if (bundle == nullptr || files == nullptr) return false;
   IBufferWriter* writer = files->createBufferWriter(String(name));
   if (writer == nullptr) return false;
   bundle->serialize(writer);
-  delete writer;  // the new file takes the old one's place here
-  return true;
+  const bool saved = writer->finish();  // the new file takes the old one's place here
+  delete writer;
+  return saved;
 }
 
 }  // namespace GameFiles

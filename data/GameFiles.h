@@ -16,8 +16,10 @@ IFileSystem* getFileSystem();
 // it was, when there is no file system or no such file.
 bool loadBundle(Bundle* bundle, const char* name);
 
-// Writes the whole bundle over the save file `name`. False when there is no
-// file system or the file cannot be created; the previous file then stays.
+// Writes the whole bundle over the save file `name`. True only when the new
+// file is in place; false when there is no file system, the file cannot be
+// created, or any byte of it failed to reach the disk. The previous file then
+// stays as it was, and no partial file is left.
 bool saveBundle(Bundle* bundle, const char* name);
 
 }  // namespace GameFiles

@@ -72,7 +72,7 @@ void OptionData::load() {
   setLanguage(SKIF::m_languageID);
 }
 
-void OptionData::save() { GameFiles::saveBundle(m_bundle, kFileName); }
+bool OptionData::save() { return GameFiles::saveBundle(m_bundle, kFileName); }
 
 void OptionData::reset() {
   delete m_bundle;

@@ -31,8 +31,9 @@ class OptionData {
   // Replaces the settings by those of "option.bbf"; without the file, takes
   // the host's language (and tells the localisation). Nothing is written.
   void load();
-  // Writes every setting to "option.bbf"; nothing when the file cannot be made.
-  void save();
+  // Writes every setting to "option.bbf". False when the file could not be
+  // written; the previous file then stays as it was.
+  bool save();
   // Forgets every setting, so each reads its default again.
   void reset();
 

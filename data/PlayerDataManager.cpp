@@ -476,10 +476,10 @@ void PlayerDataManager::load() {
   for (const RecordKey& entry : kRecord) loadEntry(mPlayerDataBundle, entry);
 }
 
-void PlayerDataManager::save() {
+bool PlayerDataManager::save() {
   // Without the record there is nothing loaded to save: writing now would
   // put new-game values over the player's file.
-  if (mPlayerDataBundle == nullptr) return;
+  if (mPlayerDataBundle == nullptr) return false;
   if (applicationManager() != nullptr) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -493,8 +493,9 @@ void PlayerDataManager::save() {
     }
   }
   for (const RecordKey& entry : kRecord) saveEntry(mPlayerDataBundle, entry);
-  GameFiles::saveBundle(mPlayerDataBundle, kFileName);
-  if (mDebugManager != nullptr) mDebugManager->save();
+  const bool progressSaved = GameFiles::saveBundle(mPlayerDataBundle, kFileName);
+  const bool flagsSaved = mDebugManager == nullptr || mDebugManager->save();
+  return progressSaved && flagsSaved;
 }
 
 bool PlayerDataManager::loadArray(String key, void* data, int size) {

@@ -65,8 +65,11 @@ class PlayerDataManager {
   static void load();
   // Stamps the save time (when the application exists), writes every field
   // to "playerData.bbf", then the developer flags. The social-network
-  // password is never written: its key holds an empty text.
-  static void save();
+  // password is never written: its key holds an empty text. True when both
+  // files are in place (the progress alone while the flags do not exist
+  // yet); a file that could not be written keeps its previous contents, and
+  // the flags are saved even when the progress was not.
+  static bool save();
   // Copies at most size bytes of the record's block entry `key` into data and
   // zeroes the rest of the size bytes. True when the entry is there; without
   // it, data is left unchanged.

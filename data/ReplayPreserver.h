@@ -23,8 +23,10 @@ class ReplayPreserver {
 
   // Copies the current recording into the slot file (the slot is not bounded
   // here; callers pass 0 to 29). A block the recording lacks, or holds
-  // short, is written zero-filled to its full size. False, writing nothing,
-  // when there is no recording or the slot file cannot be made.
+  // short, is written zero-filled to its full size. True only when the new
+  // slot file is in place. False when there is no recording, the slot file
+  // cannot be made, or any byte of it failed to reach the disk: the slot
+  // file is then byte for byte what it was (or still absent).
   bool saveReplayData(int slot);
   // Copies at most size bytes of the block entry `key` of the recording read
   // last into data, zeroing the rest; true when the entry is there (without

@@ -28,6 +28,8 @@ class ByteArrayBufferWriter : public IBufferWriter {
   // As for the reader: the position is held inside the block; 1 for an
   // unknown type, which changes nothing.
   int seek(eSeekType type, int offset) override;
+  // True when no write was cut short for want of room.
+  bool finish() override { return !m_bCutShort; }
   virtual unsigned char* getCurrentPointer() { return m_pCurrent; }
   // Bytes written: the block size less the room left.
   virtual int getWriteSize() { return m_iTotal - m_iRemaining; }
@@ -39,4 +41,5 @@ class ByteArrayBufferWriter : public IBufferWriter {
   int m_iTotal;
   unsigned char* m_pCurrent;
   eMemoryType m_eMemoryType;
+  bool m_bCutShort;
 };

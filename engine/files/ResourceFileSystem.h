@@ -19,7 +19,7 @@ class ResourceFileSystem : public IFileSystem {
   // The bool is not used: folder and unscrambling follow from the name.
   IBufferReader* createBufferReader(const String& name, bool unscramble) override;
   // Writers never scramble. The new file is written beside the old one and
-  // takes its place only when the writer is deleted after a complete write.
+  // takes its place only in the writer's finish(), after a complete write.
   IBufferWriter* createBufferWriter(const String& name) override;
   virtual void setLocalize(String code);
   virtual bool isFileExist(String name);

@@ -162,30 +162,28 @@ void GraphicsMC::setColorRGBAi(unsigned int color) { m_uColor = color; }
 
 void GraphicsMC::initTextures(int count) { m_textures.init(count); }
 
-bool GraphicsMC::languageVariant(const String& name, String* chosen) {
+String GraphicsMC::languageVariant(const String& name) {
   const int language = SKIF::m_languageID;
   const int languages = static_cast<int>(sizeof kLanguageSuffixes / sizeof kLanguageSuffixes[0]);
   const char* suffix = language >= 0 && language < languages ? kLanguageSuffixes[language] : "";
 
   // The probe goes straight to the platform's files, in the folder the host
-  // reports, and is bounded like every path the file system builds.
+  // reports. A variant whose path would pass the limit of every path the file
+  // system builds could never be loaded, so it counts as absent.
   char* folder = queryResourceFolder();
   const char* folderText = folder != nullptr ? folder : "";
   const char* nameText = name.toCharArray();
   const size_t length = std::strlen(folderText) + std::strlen(nameText) + std::strlen(suffix) + 4;
   char path[ResourceFileSystem::kMaxPathLength + 1];
-  bool fits = length <= static_cast<size_t>(ResourceFileSystem::kMaxPathLength);
+  const bool fits = length <= static_cast<size_t>(ResourceFileSystem::kMaxPathLength);
   if (fits) std::snprintf(path, sizeof path, "%s%s%s.mct", folderText, nameText, suffix);
   std::free(folder);
-  if (!fits) return false;
+  if (!fits || suffix[0] == 0) return name;
 
-  *chosen = name;
-  if (suffix[0] == 0) return true;
-  if (FILE* file = std::fopen(path, "rb")) {
-    std::fclose(file);
-    *chosen = name + suffix;
-  }
-  return true;
+  FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return name;
+  std::fclose(file);
+  return name + suffix;
 }
 
 int GraphicsMC::storeTexture(int slot, const String& fileName, IFileSystem* fileSystem) {
@@ -196,12 +194,8 @@ int GraphicsMC::storeTexture(int slot, const String& fileName, IFileSystem* file
 
 int GraphicsMC::readTexture(int slot, String name, IFileSystem* fileSystem) {
   if (!m_textures.contains(slot)) return kLoadFailed;
-  String chosen;
-  if (!languageVariant(name, &chosen)) {
-    m_textures.erase(slot);
-    return kLoadFailed;
-  }
-  return storeTexture(slot, chosen + ".mct", fileSystem);
+  // A plain path that is too long fails in the file system like any other.
+  return storeTexture(slot, languageVariant(name) + ".mct", fileSystem);
 }
 
 int GraphicsMC::readTextureBMP(int slot, String name, IFileSystem* fileSystem) {

@@ -117,8 +117,9 @@ class GraphicsMC : public IGraphics {
 
  private:
   // The name with the suffix of the current language when the resource
-  // folder holds that variant; false when the probe's path would be too long.
-  static bool languageVariant(const String& name, String* chosen);
+  // folder holds that variant, else the name itself (also when the variant's
+  // path would be longer than a path may be).
+  static String languageVariant(const String& name);
   int storeTexture(int slot, const String& fileName, IFileSystem* fileSystem);
 
   MCGraphics3D* m_graphics3D;

@@ -449,7 +449,7 @@ TEST_F(PlayerDataFile, AnUnwritableFileStillSavesTheFlags) {
   // A folder in the file's place: the progress cannot be written.
   datatest::makeFolders(savePath("playerData.bbf"));
   PDM::setDebugFlag(DEBUG_FLAG_ENDING_TIME, true);
-  PDM::save();
+  EXPECT_FALSE(PDM::save());  // the flags alone do not make a saved progress
   ASSERT_TRUE(saveExists("DebugFlagData.bbf"));
   EXPECT_TRUE(sameBytes(readSave("DebugFlagData.bbf"),
                         BbfBytes(1).block("DEBUG_FLAG_MANAGE", flagBlock(50, {3})).bytes()));

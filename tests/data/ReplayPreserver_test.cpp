@@ -106,14 +106,16 @@ TEST_F(ReplaySlots, AMissingBlockIsWrittenZeroFilledAndAShortOneCompleted) {
                     .bytes()));
 }
 
-TEST_F(ReplaySlots, ASlotThatCannotBeWrittenFails) {
+TEST_F(ReplaySlots, ASlotFileThatCannotBeMadeFailsAndKeepsTheOldSlot) {
   writeSave("Replay.bbf", recording(8));
-  // Folders where the file would go: the file system writes a new file
-  // beside the old one first, so that name is taken too.
-  datatest::makeFolders(savePath("Replay.bbf6"));
-  datatest::makeFolders(savePath("Replay.bbf6.tmp"));
   ReplayPreserver preserver;
+  ASSERT_TRUE(preserver.saveReplayData(6));
+  writeSave("Replay.bbf", recording(9));
+  // The file system writes the new file beside the old one first: a folder
+  // at that name means the new file cannot be made at all.
+  datatest::makeFolders(savePath("Replay.bbf6.tmp"));
   EXPECT_FALSE(preserver.saveReplayData(6));
+  EXPECT_TRUE(sameBytes(readSave("Replay.bbf6"), recording(8)));
 }
 
 TEST_F(ReplaySlots, WithoutAFileSystemNothingHappens) {

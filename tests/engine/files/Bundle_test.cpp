@@ -266,6 +266,7 @@ TEST(Bundle, ASaveFileComesBackThroughTheFileSystem) {
   IBufferWriter* writer = files.createBufferWriter("Replay.bbf3");
   ASSERT_NE(writer, nullptr);
   saved.serialize(writer);
+  EXPECT_TRUE(writer->finish());
   delete writer;
   // The file holds exactly the serialised bytes, unscrambled.
   EXPECT_EQ(filetest::readFile(folders.saveFolder() + "Replay.bbf3"), serialized(saved));

@@ -21,7 +21,11 @@ TEST(ByteArrayBuffer, AFullWriterTakesWhatFitsAndReportsIt) {
   unsigned char block[4] = {0, 0, 0, 0};
   const unsigned char six[6] = {1, 2, 3, 4, 5, 6};
   ByteArrayBufferWriter writer(ByteArrayBufferWriter::eMemoryNotOwned, block, 4);
+  EXPECT_EQ(writer.writeBuffer(six, 4), 4);
+  EXPECT_TRUE(writer.finish());  // exactly full: nothing was cut
+  writer.seek(IBufferWriter::eSeekSet, 0);
   EXPECT_EQ(writer.writeBuffer(six, 6), 4);
+  EXPECT_FALSE(writer.finish());  // two bytes were lost
   EXPECT_EQ(writer.getWriteSize(), 4);
   EXPECT_EQ(writer.writeBuffer(six, 1), 0);
   EXPECT_EQ(block[3], 4);

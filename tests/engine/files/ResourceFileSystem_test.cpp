@@ -199,6 +199,7 @@ TEST(ResourceFileSystem, AFullPathLongerThan255BytesFailsTheOpen) {
 
   IBufferWriter* writer = files.createBufferWriter(fits.c_str());
   ASSERT_NE(writer, nullptr);
+  EXPECT_TRUE(writer->finish());
   delete writer;
   IBufferReader* reader = files.createBufferReader(fits.c_str(), false);
   EXPECT_NE(reader, nullptr);
@@ -230,27 +231,69 @@ TEST(ResourceFileSystem, ASaveReplacesTheOldFileOnlyWhenItIsComplete) {
   EXPECT_EQ(filetest::readFile(path), (Bytes{1, 2, 3}));
   EXPECT_TRUE(filetest::exists(path + ".tmp"));
   EXPECT_TRUE(ResourceFileSystem::isSaveFileName("playerData.bbf.tmp"));
+  EXPECT_TRUE(writer->finish());
+  EXPECT_EQ(filetest::readFile(path), (Bytes{9, 8, 7, 6}));
+  EXPECT_FALSE(filetest::exists(path + ".tmp"));
+  // Finished once: the answer stands, and nothing more reaches the file.
+  EXPECT_EQ(writer->writeBuffer(bytes, 4), 0);
+  EXPECT_TRUE(writer->finish());
   delete writer;
   EXPECT_EQ(filetest::readFile(path), (Bytes{9, 8, 7, 6}));
+}
+
+TEST(ResourceFileSystem, AWriterDeletedUnfinishedReplacesNothing) {
+  FileTestFolders folders;
+  ResourceFileSystem files;
+  const std::string path = folders.saveFolder() + "option.bbf";
+  ASSERT_TRUE(filetest::writeFile(path, {1, 2, 3}));
+  IBufferWriter* writer = files.createBufferWriter("option.bbf");
+  ASSERT_NE(writer, nullptr);
+  const uint8_t bytes[2] = {4, 5};
+  writer->writeBuffer(bytes, 2);
+  delete writer;  // nobody asked whether the bytes arrived
+  EXPECT_EQ(filetest::readFile(path), (Bytes{1, 2, 3}));
   EXPECT_FALSE(filetest::exists(path + ".tmp"));
 }
 
-TEST(ResourceFileSystem, AFailedSaveLeavesTheOldFileWhole) {
-  FileTestFolders folders;
-  const std::string path = folders.saveFolder() + "option.bbf";
-  const std::string temporary = path + ".tmp";
-  ASSERT_TRUE(filetest::writeFile(path, {1, 2, 3}));
-  ASSERT_TRUE(filetest::writeFile(temporary, {}));
-  // A disk that is full: the bytes never arrive.
-  FILE* full = std::fopen("/dev/full", "wb");
-  ASSERT_NE(full, nullptr);
-  {
-    FileBufferWriter writer(full, temporary.c_str(), path.c_str());
+TEST(ResourceFileSystem, AFailedSaveReportsItAndLeavesTheOldFileWhole) {
+  // Each case hands the writer a file whose bytes cannot all reach the disk,
+  // or a final name that cannot take the new file.
+  struct Case {
+    const char* what;
+    const char* device;    // the file actually written, or none for the temporary one
+    bool folderAtTheName;  // a folder stands where the file must go
+  };
+  const Case cases[] = {
+      {"the disk is full: the flush fails", "/dev/full", false},
+      {"the bytes cannot be synced to a disk", "/dev/null", false},
+      {"the rename over a folder fails", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FileTestFolders folders;
+    const std::string path = folders.saveFolder() + "option.bbf";
+    const std::string temporary = path + ".tmp";
+    if (c.folderAtTheName) {
+      std::filesystem::create_directories(path);
+    } else {
+      ASSERT_TRUE(filetest::writeFile(path, {1, 2, 3}));
+    }
+    ASSERT_TRUE(filetest::writeFile(temporary, {}));
+    FILE* file = std::fopen(c.device != nullptr ? c.device : temporary.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    FileBufferWriter writer(file, temporary.c_str(), path.c_str());
     const Bytes big(100000, 0x55);
     EXPECT_EQ(writer.writeBuffer(big.data(), static_cast<int>(big.size())), 100000);
+    EXPECT_FALSE(writer.finish());
+    EXPECT_FALSE(writer.finish());  // asked again, the same answer
+    if (c.folderAtTheName) {
+      EXPECT_TRUE(std::filesystem::is_directory(path));
+      EXPECT_TRUE(std::filesystem::is_empty(path));
+    } else {
+      EXPECT_EQ(filetest::readFile(path), (Bytes{1, 2, 3}));
+    }
+    EXPECT_FALSE(filetest::exists(temporary));
   }
-  EXPECT_EQ(filetest::readFile(path), (Bytes{1, 2, 3}));
-  EXPECT_FALSE(filetest::exists(temporary));
 }
 
 TEST(ResourceFileSystem, WritersNeverScrambleAndFollowTheNameToItsFolder) {
@@ -262,6 +305,7 @@ TEST(ResourceFileSystem, WritersNeverScrambleAndFollowTheNameToItsFolder) {
     IBufferWriter* writer = files.createBufferWriter(name);
     ASSERT_NE(writer, nullptr) << name;
     writer->writeBuffer(content.data(), static_cast<int>(content.size()));
+    EXPECT_TRUE(writer->finish()) << name;
     delete writer;
   }
   EXPECT_EQ(filetest::readFile(folders.saveFolder() + "DebugFlagData.bbf"), content);

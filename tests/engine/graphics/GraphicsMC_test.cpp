@@ -200,10 +200,50 @@ TEST_F(DrawingContext, TexturesTakeTheLanguageVariantWhenTheFolderHasIt) {
   writeResource("skarnh/d.mct", writeMct(gfxtest::plainTexture(16, 16, 0xFFFFFFFFu)));
   EXPECT_EQ(graphics->readTexture(0, "skarnh/d", files()), GraphicsMC::kLoadOk);
   EXPECT_EQ(graphics->getTexture(0)->getFileName(), "skarnh/d.mct");
-  // A probe whose path would be too long fails the load: the slot is empty.
+  // A name far past the path limit fails the load: the slot is empty.
   const std::string longName = "skarnh/" + std::string(300, 'x');
   EXPECT_EQ(graphics->readTexture(0, longName.c_str(), files()), GraphicsMC::kLoadFailed);
   EXPECT_EQ(graphics->getTexture(0), nullptr);
+}
+
+TEST_F(DrawingContext, AVariantPastThePathLimitIsNoVariant) {
+  start(480, 320, 0);
+  graphics->initTextures(1);
+  SKIF::m_languageID = 3;
+  // Full paths are folder + name + ".mct", at most 255 bytes; "_FR" adds 3.
+  struct Case {
+    const char* what;
+    int plainPathLength;
+    const char* loads;  // "plain", "variant" or "none"
+  };
+  const Case cases[] = {
+      {"both paths fit: the variant", 252, "variant"},
+      {"only the variant is too long: the plain file, as for English", 255, "plain"},
+      {"the plain path is too long too: the load fails", 256, "none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t nameLength =
+        static_cast<std::size_t>(c.plainPathLength) - folder().size() - 4;
+    ASSERT_GT(nameLength, 7u);
+    const std::string name = "skarnh/" + std::string(nameLength - 7, 'v');
+    ASSERT_EQ(folder().size() + name.size() + 4, static_cast<std::size_t>(c.plainPathLength));
+    // Both files are there (the system allows paths this long); the width
+    // tells which was loaded.
+    writeResource(name + ".mct", writeMct(gfxtest::plainTexture(16, 16, 0xFFFFFFFFu)));
+    writeResource(name + "_FR.mct", writeMct(gfxtest::plainTexture(20, 16, 0xFFFFFFFFu)));
+    const int result = graphics->readTexture(0, name.c_str(), files());
+    if (std::string(c.loads) == "none") {
+      EXPECT_EQ(result, GraphicsMC::kLoadFailed);
+      EXPECT_EQ(graphics->getTexture(0), nullptr);
+      continue;
+    }
+    ASSERT_EQ(result, GraphicsMC::kLoadOk);
+    const bool variant = std::string(c.loads) == "variant";
+    const std::string expected = name + (variant ? "_FR.mct" : ".mct");
+    EXPECT_EQ(graphics->getTexture(0)->getFileName(), expected.c_str());
+    EXPECT_EQ(graphics->getTexture(0)->getWidth(), variant ? 20 : 16);
+  }
 }
 
 TEST_F(DrawingContext, ColourWordAndLibraryColourNumber) {

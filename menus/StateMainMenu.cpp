@@ -77,14 +77,9 @@ StateMainMenu::~StateMainMenu() {
 }
 
 void StateMainMenu::initializeTexture() {
-  GraphicsMC* graphics = getGraphicsMC();
-  if (graphics == nullptr) return;
-  IFileSystem* files = getResourceFileSystem();
-  graphics->initTextures(4);
-  graphics->readTexture(0, m_sBackgroundPath, files);
-  graphics->readTexture(kSheetSlot, m_sUISheetPath, files);
-  graphics->readTexture(kBannerSlot, "skarnh/Texture/UI-02", files);
-  graphics->readTexture(kHeaderSlot, "skarnh/Texture/UI-04", files);
+  // The banner (slot 2) and the header (slot 3) after the base's two.
+  readTextureSlots(
+      4, {m_sBackgroundPath, m_sUISheetPath, "skarnh/Texture/UI-02", "skarnh/Texture/UI-04"});
 }
 
 StateMainMenu* StateMainMenu::initialize() {

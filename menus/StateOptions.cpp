@@ -8,7 +8,6 @@
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/app/IApplicationManager.h"
-#include "engine/graphics/GraphicsMC.h"
 #include "engine/sound/ISoundManager.h"
 #include "ui/MenuButton.h"
 #include "ui/SelectLanguageDialog.h"
@@ -160,16 +159,6 @@ void StateOptions::run() {
   runBase();
   CheckClickRetButton();
   CheckClickMenuButton();
-}
-
-void StateOptions::draw() {
-  GraphicsMC* graphics = getGraphicsMC();
-  if (graphics == nullptr) return;
-  graphics->drawBegin();
-  drawBase();
-  drawMenuButton();
-  drawMask(0, 0, 0);
-  graphics->drawEnd();
 }
 
 void StateOptions::InformationSelect(int i) {

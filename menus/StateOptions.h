@@ -43,7 +43,6 @@ class StateOptions : public StateMenuBase {
   int getClassID() override { return 2; }
   void onStateChange(IGameState*) override {}
   void run() override;
-  void draw() override;
   // Every button with a new touch follows the tap rule; then the kinds'
   // handlers, then every button moves one frame.
   void CheckClickMenuButton() override;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kPictureSlot = 0;
-constexpr int kSheetSlot = 1;
 constexpr int kLogoSlot = 2;
 constexpr int kEditionAfterTitle = 3;
 constexpr int kPromptBlinkFrames = 20;
@@ -67,13 +65,8 @@ void StateTitle::onStateChange(IGameState*) {
 }
 
 void StateTitle::initializeTexture() {
-  GraphicsMC* graphics = getGraphicsMC();
-  if (graphics == nullptr) return;
-  IFileSystem* files = getResourceFileSystem();
-  graphics->initTextures(3);
-  graphics->readTexture(kPictureSlot, m_sBackgroundPath, files);
-  graphics->readTexture(kSheetSlot, m_sUISheetPath, files);
-  graphics->readTexture(kLogoSlot, "skarnh/Texture/talvenor-logo", files);
+  // The picture, the UI sheet and the logo sheet with the prompt pictures.
+  readTextureSlots(3, {m_sBackgroundPath, m_sUISheetPath, "skarnh/Texture/talvenor-logo"});
 }
 
 void StateTitle::run() {

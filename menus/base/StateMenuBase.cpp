@@ -12,8 +12,7 @@
 
 namespace {
 
-// Texture slots every menu screen shares.
-constexpr int kBackgroundSlot = 0;
+// The UI sheet's texture slot, which every menu screen shares.
 constexpr int kSheetSlot = 1;
 
 // Places on the UI sheet (destination, then source and select source).
@@ -85,13 +84,17 @@ StateMenuBase* StateMenuBase::initialize() {
   return this;
 }
 
-void StateMenuBase::initializeTexture() {
+void StateMenuBase::readTextureSlots(int slots, std::initializer_list<String> names) {
   GraphicsMC* graphics = getGraphicsMC();
   if (graphics == nullptr) return;
   IFileSystem* files = getResourceFileSystem();
-  graphics->initTextures(2);
-  graphics->readTexture(kBackgroundSlot, m_sBackgroundPath, files);
-  graphics->readTexture(kSheetSlot, m_sUISheetPath, files);
+  graphics->initTextures(slots);
+  int slot = 0;
+  for (const String& name : names) graphics->readTexture(slot++, name, files);
+}
+
+void StateMenuBase::initializeTexture() {
+  readTextureSlots(2, {m_sBackgroundPath, m_sUISheetPath});
 }
 
 void StateMenuBase::initializeButtons(int n) {

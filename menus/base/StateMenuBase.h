@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/String.h"
 #include "engine/app/IStateBase.h"
@@ -199,6 +200,13 @@ class StateMenuBase : public IStateBase {
  protected:
   // The number of menu buttons that exist: the count, held to the array.
   int buttonCount() const;
+  // `slots` empty texture slots, then the named textures read into slots 0,
+  // 1, ... through the resource file system (the results are not read: a
+  // texture that fails leaves its slot empty).
+  void readTextureSlots(int slots, std::initializer_list<String> names);
+  // The frame cleared to black and the background of slot 0 drawn opaque
+  // over the whole screen.
+  void drawBackground();
   // The text image of a setter, made on first use at its place.
   ImageString* makeTextImage(ImageString** image, int x, int y, int sx, int sy);
   // A corner or arrow button from the UI sheet.

@@ -239,7 +239,7 @@ void StateMenuBase::CheckClickLRButton() {
 
 // ---- Drawing ----
 
-void StateMenuBase::drawBase() {
+void StateMenuBase::drawBackground() {
   GraphicsMC* graphics = getGraphicsMC();
   if (graphics == nullptr) return;
   graphics->setColorRGBA(0, 0, 0, 255);
@@ -247,6 +247,10 @@ void StateMenuBase::drawBase() {
   graphics->clear();
   graphics->setColorRGBA(0, 0, 0, 255);
   graphics->drawImage(0, 0, 480, 320, 0.0f, 0, 0, 0, 480, 320, MCAppearance::eTextureFilterNearest);
+}
+
+void StateMenuBase::drawBase() {
+  drawBackground();
   if (m_eAnimationState == MENU_ANIMATION_END && m_pNextTitle != nullptr &&
       m_sNextTitle.length() > 0) {
     m_pNextTitle->draw();

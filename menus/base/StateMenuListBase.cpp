@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kSheetSlot = 1;
-constexpr int kIconSlot = 2;
 constexpr int kRowFontSize = 12;
 constexpr int kBarTouchMargin = 5;
 constexpr int kRowSlide = 200;
@@ -53,13 +52,8 @@ StateMenuListBase::~StateMenuListBase() {
 }
 
 void StateMenuListBase::initializeTexture() {
-  GraphicsMC* graphics = getGraphicsMC();
-  if (graphics == nullptr) return;
-  IFileSystem* files = getResourceFileSystem();
-  graphics->initTextures(4);
-  graphics->readTexture(0, m_sBackgroundPath, files);
-  graphics->readTexture(kSheetSlot, m_sUISheetPath, files);
-  graphics->readTexture(kIconSlot, m_sIconTexturePath, files);
+  // Slot 3 is the screen's own.
+  readTextureSlots(4, {m_sBackgroundPath, m_sUISheetPath, m_sIconTexturePath});
 }
 
 void StateMenuListBase::initializeButtons(int n) {

@@ -141,6 +141,8 @@ class StateMenuListBase : public StateMenuBase {
   // Touch point 0's y in raw touch coordinates, or 0 without a touch.
   int touchPointY();
   Image* paramMark(int row);
+  // The row becomes the selected one, when it is not already.
+  void selectRow(int row);
   // The three texts of value row 1 emptied and its mark moved off screen.
   void clearValueRow(int row);
 };

@@ -99,15 +99,7 @@ void StateMenuListBase::runListScroll() {
   }
 }
 
-void StateMenuListBase::drawBase() {
-  GraphicsMC* graphics = getGraphicsMC();
-  if (graphics == nullptr) return;
-  graphics->setColorRGBA(0, 0, 0, 255);
-  graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendOpaque);
-  graphics->clear();
-  graphics->setColorRGBA(0, 0, 0, 255);
-  graphics->drawImage(0, 0, 480, 320, 0.0f, 0, 0, 0, 480, 320, MCAppearance::eTextureFilterNearest);
-}
+void StateMenuListBase::drawBase() { drawBackground(); }
 
 void StateMenuListBase::drawMenuButton() {
   const int count = buttonCount();
@@ -246,10 +238,13 @@ void StateMenuListBase::setBarTouchSelectItem() {
     const int step = kThumbTravel / (count - 1);
     row = step > 0 ? (y - kBarTouchTop) / step : count - 1;
   }
-  row = clampInt(row, 0, count - 1);
+  selectRow(clampInt(row, 0, count - 1));
+}
+
+void StateMenuListBase::selectRow(int row) {
   if (row == m_iSelectIndex) return;
   m_iSelectIndex = row;
-  setButtonSelectState(row);
+  setButtonSelectState(row);  // the select sound
   setButtonNormalAnimation(row);
 }
 
@@ -259,12 +254,7 @@ void StateMenuListBase::setListTouchSelectItem() {
   int dragged = m_iDragStartRow + (m_iDragStartY - touchPointY()) / 40;
   dragged = clampInt(dragged, -kSlotsAbove, count + 1);
   m_iScrollTarget = dragged;
-  if (count <= 0) return;
-  const int row = clampInt(dragged, 0, count - 1);
-  if (row == m_iSelectIndex) return;
-  m_iSelectIndex = row;
-  setButtonSelectState(row);
-  setButtonNormalAnimation(row);
+  if (count > 0) selectRow(clampInt(dragged, 0, count - 1));
 }
 
 void StateMenuListBase::CheckClickListItem() {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kSheetSlot = 1;
 constexpr int kBannerSlot = 2;
 constexpr int kHeaderSlot = 3;
 constexpr int kLabelWidthLimit = 1024;

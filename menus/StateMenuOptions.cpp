@@ -40,7 +40,7 @@ void StateMenuOptions::initSetting() {
   m_pLanguageDialog = new (std::nothrow) SelectLanguageDialog(0);
   if (m_pLanguageDialog != nullptr) {
     m_pLanguageDialog->setGraphics(getGraphicsMC());
-    m_pLanguageDialog->setTextureNum(1);
+    m_pLanguageDialog->setTextureNum(kSheetSlot);
     m_pLanguageDialog->setDrawRect(56, 76, 368, 168);
     m_pLanguageDialog->m_bVisible = false;
     m_pLanguageDialog->m_bPlainBlend = true;

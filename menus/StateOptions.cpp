@@ -17,7 +17,6 @@ namespace {
 constexpr int kTitleText = 805;
 constexpr int kLabelWidthLimit = 1024;
 constexpr int kButtonFontSize = 14;
-constexpr int kSheetSlot = 1;
 
 struct KindTexts {
   int label, information;

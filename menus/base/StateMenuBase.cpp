@@ -12,8 +12,6 @@
 
 namespace {
 
-// The UI sheet's texture slot, which every menu screen shares.
-constexpr int kSheetSlot = 1;
 
 // Places on the UI sheet (destination, then source and select source).
 struct SheetPlace {
@@ -191,7 +189,7 @@ void placeCommonButton(MenuButton* button, GraphicsMC* graphics, const SheetPlac
                        String label) {
   if (button == nullptr) return;
   button->setGraphics(graphics);
-  button->setTextureNum(kSheetSlot);
+  button->setTextureNum(StateMenuBase::kSheetSlot);
   button->setDrawRect(x, y, p.w, p.h);
   button->setClipRect(p.sx, p.sy, p.w, p.h);
   button->setClipRectSelect(p.selectX, p.selectY, p.w, p.h);

@@ -44,6 +44,10 @@ class StateMenuBase : public IStateBase {
   // has passed kAnimationFrames - 1.
   static constexpr int kAnimationFrames = 5;
   static constexpr int kDebugLineCount = 6;
+  // The texture slots every menu screen shares: its background, and the UI
+  // sheet all the common widgets are cut from.
+  static constexpr int kBackgroundSlot = 0;
+  static constexpr int kSheetSlot = 1;
 
   // Sets the fields to their first values and makes no widget.
   explicit StateMenuBase(int selected);

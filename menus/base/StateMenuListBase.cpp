@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kSheetSlot = 1;
 constexpr int kRowFontSize = 12;
 constexpr int kBarTouchMargin = 5;
 constexpr int kRowSlide = 200;

@@ -27,6 +27,8 @@ class StateMenuListBase : public StateMenuBase {
  public:
   static constexpr int kParamTextCount = 35;
   static constexpr int kParamMarkCount = 6;
+  // The row icons' texture slot.
+  static constexpr int kIconSlot = 2;
 
   // The menu base with row 0 selected.
   StateMenuListBase();

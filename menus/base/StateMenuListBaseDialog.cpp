@@ -34,7 +34,7 @@ void StateMenuListBase::initDialogType(SimpleDialog::eDialogType type) {
     m_pDialog = new (std::nothrow) SimpleDialog(type);
     if (m_pDialog == nullptr) return;
     m_pDialog->setGraphics(getGraphicsMC());
-    m_pDialog->setTextureNum(1);
+    m_pDialog->setTextureNum(kSheetSlot);
     m_pDialog->setDrawRect(56, 76, 368, 168);
   }
   m_pDialog->m_bVisible = false;

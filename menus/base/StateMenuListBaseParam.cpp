@@ -88,7 +88,7 @@ Image* StateMenuListBase::paramMark(int row) {
     Image* mark = new (std::nothrow) Image();
     if (mark == nullptr) return nullptr;
     mark->setGraphics(getGraphicsMC());
-    mark->setTextureNum(1);
+    mark->setTextureNum(kSheetSlot);
     mark->setClipRect(0, 424, 8, 8);
     m_pParamMark[row] = mark;
   }

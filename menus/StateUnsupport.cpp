@@ -4,6 +4,7 @@
 
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/input/TouchManager.h"
+#include "menus/StateTalvenorLogo.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ void StateUnsupport::run() {
   TouchManager* touches = getTouchManager();
   // A touch held since earlier counts as well.
   if (touches != nullptr && touches->isTouchInRect(0, 0, 480, 320) && m_iWait <= 0) {
-    // The boot logo with its sound already set up (StateTalvenorLogo(true))
-    // comes with the application object; until then the notice stays.
+    StateTalvenorLogo* logo = new (std::nothrow) StateTalvenorLogo(true);
+    if (logo != nullptr) setNextState(logo->initialize());
   }
   if (m_iWait > 0) --m_iWait;
 }

@@ -23,7 +23,7 @@ endforeach()
 set_target_properties(SKEngineHuntJvmTest PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/java)
 
 file(GLOB SK_HUNT_JVM_TEST_SOURCES CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/java/org/skengine/test/*.java)
+     ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/java/org/skengine/test/Hunt*.java)
 add_jar(SKHuntJvmTests SOURCES ${SK_HUNT_JVM_TEST_SOURCES} INCLUDE_JARS SKDesktopHost SKJvmTests
         OUTPUT_DIR ${CMAKE_BINARY_DIR}/java)
 add_dependencies(SKHuntJvmTests SKEngineHuntJvmTest)

@@ -412,7 +412,7 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   EXPECT_EQ(huntlog::take(),
             (Lines{"monster deleted", "player ? deleted", "player ? deleted", "player ? deleted",
                    "player ? deleted", "replay camera deleted", "field deleted", "effects deleted",
-                   "network deleted", "motion script deleted", "hud deleted"}));
+                   "network deleted", "hud deleted"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A recording double of the HUD: the hunt's set-up and frame calls are
-// logged as "hud CALL"; the fields are the header's.
+// A recording double of the HUD, part one: the hunt's set-up and frame calls
+// are logged as "hud CALL"; the fields are the header's. The show calls the
+// frame scripts make, and the object's life, are in ActionUIDouble.cpp.
 #include "hud/SKActionUI.h"
 #include "tests/hunt/doubles/HuntLog.h"
 
@@ -7,9 +8,6 @@ namespace {
 void log(const std::string& call) { huntlog::add("hud " + call); }
 std::string number(int value) { return std::to_string(value); }
 }  // namespace
-
-SKActionUI::SKActionUI() { log("made"); }
-SKActionUI::~SKActionUI() { log("deleted"); }
 
 void SKActionUI::setItemData(ItemData*, int k) { log("setItemData(" + number(k) + ")"); }
 void SKActionUI::setGraphics(GraphicsMC*) { log("setGraphics"); }
@@ -32,7 +30,6 @@ void SKActionUI::setFade(Fade*) { log("setFade"); }
 void SKActionUI::setRandom(Random*) { log("setRandom"); }
 void SKActionUI::setMonster(Monster*) { log("setMonster"); }
 void SKActionUI::setField(Field*) { log("setField"); }
-void SKActionUI::setPlayer(Player*, int i) { log("setPlayer(" + number(i) + ")"); }
 void SKActionUI::setPlayerNumber(int number) {
   log("setPlayerNumber(" + std::to_string(number) + ")");
 }
@@ -46,9 +43,6 @@ void SKActionUI::drawResult() { log("drawResult"); }
 void SKActionUI::drawFade() { log("drawFade"); }
 
 void SKActionUI::setLose(bool) {}
-void SKActionUI::eraseUI(int, int) {}
-void SKActionUI::showUI() {}
-void SKActionUI::showStamp(eStamp, int) {}
 void SKActionUI::startFade(Fade::eMode, int, int, int, int) {}
 int SKActionUI::getFadeMode() { return 0; }
 void SKActionUI::setScore(int, int, int, int) {}

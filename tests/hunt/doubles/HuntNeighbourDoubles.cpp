@@ -1,17 +1,14 @@
 // Recording doubles of the hunt's smaller neighbours: the effect pool
 // ("effects CALL"), the arena ("field CALL"), the replay camera, the
-// weapon-script evaluator, the co-op synchroniser ("network CALL") and the
+// co-op synchroniser ("network CALL") and the
 // co-op error screen ("screen CALL").
 #include "coop/StateAdHocMatchError.h"
 #include "hunt/EffectManager.h"
 #include "hunt/Field.h"
-#include "hunt/MotionScript.h"
 #include "hunt/ReplayCamera.h"
 #include "hunt/SKNetworkManager.h"
 #include "tests/hunt/doubles/HuntLog.h"
 
-EffectManager::EffectManager() { huntlog::add("effects made"); }
-EffectManager::~EffectManager() { huntlog::add("effects deleted"); }
 void EffectManager::initialize() { huntlog::add("effects initialize"); }
 void EffectManager::setSoundManager(SKSoundManager*) { huntlog::add("effects setSoundManager"); }
 void EffectManager::setCamera(SKCamera*) { huntlog::add("effects setCamera"); }
@@ -40,9 +37,6 @@ void Field::draw() { huntlog::add("field draw"); }
 ReplayCamera::ReplayCamera() { huntlog::add("replay camera made"); }
 ReplayCamera::~ReplayCamera() { huntlog::add("replay camera deleted"); }
 void ReplayCamera::motion() { huntlog::add("replay camera motion"); }
-
-MotionScript::MotionScript() { huntlog::add("motion script made"); }
-MotionScript::~MotionScript() { huntlog::add("motion script deleted"); }
 
 SKNetworkManager::SKNetworkManager() { huntlog::add("network made"); }
 SKNetworkManager::~SKNetworkManager() { huntlog::add("network deleted"); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/StateTalvenorLogo.h"
 #include "menus/StateUnsupport.h"
 #include "tests/menus/MenuTestEnvironment.h"
 
@@ -36,6 +37,27 @@ TEST_F(MenuTest, TheNoticeShowsTenLinesOverBlackFromItsFirstFrame) {
   EXPECT_EQ(all[0].blendMode, kBlendAlpha);
   frames(20);
   EXPECT_EQ(sound().take(), std::vector<std::string>{}) << "the notice plays nothing";
+}
+
+TEST_F(MenuTest, ATouchFromTheTwelfthFrameOpensTheLogoWithItsSoundSetUp) {
+  StateUnsupport* notice = push((new StateUnsupport())->initialize());
+  // Held from the first frame: the first frame sets up, ten frames wait.
+  touchBegin(240, 160);
+  frames(11);
+  EXPECT_EQ(current(), notice);
+  frame();
+  ASSERT_NE(current(), notice);
+  ASSERT_EQ(current()->getClassID(), 3);
+  EXPECT_TRUE(static_cast<StateTalvenorLogo*>(current())->m_bSoundAlreadySetUp);
+  touchEnd(240, 160);
+}
+
+TEST_F(MenuTest, ATapAfterTheWaitOpensTheLogoOnItsFrame) {
+  StateUnsupport* notice = push((new StateUnsupport())->initialize());
+  frames(15);
+  EXPECT_EQ(current(), notice);
+  tapFrame(10, 300);
+  EXPECT_EQ(current()->getClassID(), 3);
 }
 
 }  // namespace

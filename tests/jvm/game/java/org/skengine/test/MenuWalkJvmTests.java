@@ -241,7 +241,9 @@ public final class MenuWalkJvmTests {
                 host.record.lines(), "the start-up's host calls" + on);
 
         boolean textSeen = false;
+        List<String> empty = new ArrayList<>();
         for (int frame = 1; frame <= LAST; frame++) {
+            Inspector.resetRecord();
             int[] tap = TAPS.get(frame);
             if (tap != null) host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
             host.record.clear();
@@ -256,6 +258,13 @@ public final class MenuWalkJvmTests {
             host.RunningEngineDraw();
             Check.lines(drawCalls(frame), host.record.linesExcept("getStingWidth", "setString2DView"),
                     "draw " + frame + on);
+            // The record is read after the draw; a screen replaced after its
+            // last draw is deleted with its textures by then (the title at
+            // the tap, the options at Back), so those two draws are not read.
+            boolean replacedAfterDraw = frame == TITLE_TAP || frame == MENU_AGAIN;
+            for (String line : Inspector.rectDraws()) {
+                if (line.startsWith("empty") && !replacedAfterDraw) empty.add("frame " + frame + ": " + line);
+            }
             List<String> texts = host.record.lines("setString2DView");
             // No text reaches the host until the main menu's first draw.
             if (frame < 250) Check.lines(list(), texts, "no text in draw " + frame + on);
@@ -274,6 +283,7 @@ public final class MenuWalkJvmTests {
             }
         }
         Check.isTrue(textSeen, "the main menu's first draw hands its texts to the host" + on);
+        Check.lines(list(), empty, "every draw of the walk has its texture in the pack" + on);
         Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
         byte[] options = Files.readAllBytes(saves.resolve("option.bbf"));
         Check.equal(0, host.StopEngine(), "the library stops");

@@ -97,16 +97,6 @@ public final class MenuWalkJvmTests {
     /** Each texture read probes the host's folder for a language variant, then opens it. */
     static List<String> textures(int count) { return times("GetResourcePath()", 2 * count); }
 
-    static List<String> menuSoundSet() {
-        String[][] cues = {{"7", "s001"}, {"8", "s003"}, {"9", "s008"}, {"10", "s009"},
-            {"11", "s007"}, {"12", "s011"}, {"13", "s012"}, {"14", "s010"}, {"15", "s006"},
-            {"16", "s005"}, {"17", "s195"}, {"21", "s190"}, {"22", "s191"}, {"23", "s192"},
-            {"0", "b04"}};
-        List<String> out = new ArrayList<>();
-        for (String[] cue : cues) out.add("readSound(" + cue[0] + ", \"iphone_sk_" + cue[1] + "\", 1)");
-        return out;
-    }
-
     /** What each loop asks of the host besides measuring texts; one sound loop in every one. */
     static List<String> loopCalls(int frame) {
         List<String> sound = list("onSoundLoop()");
@@ -114,7 +104,7 @@ public final class MenuWalkJvmTests {
             case 4:  // the logo sets up the sound
                 return plus(sound, list("setMasterVolume(0.5)"));
             case 242:  // the logo names the game-centre entry: its two slots, the menu sounds
-                return plus(plus(sound, textures(2)), menuSoundSet());
+                return plus(plus(sound, textures(2)), MenuSounds.loadedOnce());
             case 243:  // the entry opens the title: three slots, its music
                 return plus(plus(sound, textures(3)),
                         list("readSound(1, \"iphone_sk_b01\", 0)", "SetBGM(1, 0.5, 1, 0)"));

@@ -70,18 +70,6 @@ public final class MenuJvmTests {
     static void release(SKEngineActivity host, int scale, int x, int y) {
         host.AndroidTouchesEnded(x * scale, y * scale, 0);
     }
-
-    /** The menu sound set, loaded once with flag 1. */
-    static List<String> menuSoundSet() {
-        String[][] cues = {{"7", "s001"}, {"8", "s003"}, {"9", "s008"}, {"10", "s009"},
-            {"11", "s007"}, {"12", "s011"}, {"13", "s012"}, {"14", "s010"}, {"15", "s006"},
-            {"16", "s005"}, {"17", "s195"}, {"21", "s190"}, {"22", "s191"}, {"23", "s192"},
-            {"0", "b04"}};
-        List<String> out = new ArrayList<>();
-        for (String[] cue : cues) out.add("readSound(" + cue[0] + ", \"iphone_sk_" + cue[1] + "\", 1)");
-        return out;
-    }
-
     // ---- The menu base ----
 
     static void menuBase(int width, int height) {
@@ -89,7 +77,7 @@ public final class MenuJvmTests {
         String on = " on " + width + "x" + height;
         SKEngineActivity host = JvmTests.started(width, height, width, height);
         JvmTests.loop(host, "sound:volume=0.5", "menu:base");
-        Check.lines(menuSoundSet(), host.record.lines("readSound"), "the menu sounds" + on);
+        Check.lines(MenuSounds.loadedOnce(), host.record.lines("readSound"), "the menu sounds" + on);
         JvmTests.draw(host);  // the probe state's last frame; the screen takes over
         MenuProbe.hooks();
 
@@ -187,7 +175,7 @@ public final class MenuJvmTests {
         String on = " on " + width + "x" + height;
         SKEngineActivity host = JvmTests.started(width, height, width, height);
         JvmTests.loop(host, "sound:volume=0.5", "menu:title");
-        List<String> expected = new ArrayList<>(menuSoundSet());
+        List<String> expected = new ArrayList<>(MenuSounds.loadedOnce());
         expected.add("readSound(1, \"iphone_sk_b01\", 0)");
         expected.add("SetBGM(1, 0.5, 1, 0)");
         Check.lines(expected, loads(JvmTests.calls(host)),

@@ -70,6 +70,7 @@ public final class MenuJvmTests {
     static void release(SKEngineActivity host, int scale, int x, int y) {
         host.AndroidTouchesEnded(x * scale, y * scale, 0);
     }
+
     // ---- The menu base ----
 
     static void menuBase(int width, int height) {

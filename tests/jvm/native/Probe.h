@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <istream>
 #include <string>
 
 class IStateBase;
@@ -42,5 +43,10 @@ bool runNetAction(const std::string& action);
 // The menu screens (tests/jvm/menus): the screen an action names, made and
 // initialised for the running state to hand over to; none for an unknown one.
 IStateBase* makeMenuScreen(const std::string& name);
+
+// The frame actions the widget and HUD exercises share: "raster 0|1" turns
+// the stand-in's rasterising on or off, "png PATH" writes the last frame.
+// False (result untouched) for another verb.
+bool runFrameAction(const std::string& verb, std::istream& words, std::string* result);
 
 }  // namespace probe

@@ -29,7 +29,6 @@
 #include "engine/Sphere.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/Light.h"
-#include "engine/graphics/PositionTransformer.h"
 #include "engine/graphics/Vector3D.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hud/SKActionUI.h"
@@ -40,6 +39,7 @@
 #include "hunt/SKCamera.h"
 #include "monsters/Monster.h"
 #include "tests/hunt/HuntModels.h"
+#include "tests/hunt/HuntWiring.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/hunt/doubles/WeaponAnswers.h"
@@ -121,36 +121,10 @@ struct Hunt {
     cues.setManager(exercises::soundService());
     *camera.m_eye = Vector3D{0, 30, 0};
     *camera.m_lookAt = Vector3D{0, 10, -100};
-    pool.setGraphics(&graphics);
-    pool.initialize();
-    pool.setSoundManager(&cues);
-    pool.setCamera(&camera);
-    pool.setAmbLight(ambient);
-    pool.setDirLight(directional);
-    pool.setUI(&ui);
-    pool.m_monster = &monster;
-    monster.setGraphics(&graphics);
-    monster.setPositionTransformer(new PositionTransformer());
-    monster.m_bPushOut = 1;
-    monster.m_random = &random;
-    monster.m_effectManager = &pool;
-    monster.m_soundManager = &cues;
-    monster.m_camera = &camera;
-    monster.m_actionUI = &ui;
+    huntwiring::wirePoolAndMonster(services());
     for (int k = 0; k < Player::kItemCount; ++k)
       items.push_back(new ItemData(String("item"), 4 * k));
-    hunter = new Player(WEAPON_TYPE_SWORD);
-    hunter->setUI(&ui);
-    hunter->setGraphics(&graphics);
-    hunter->setCamera(&camera);
-    hunter->setEffectManager(&pool);
-    hunter->setSoundManager(&cues);
-    hunter->setTarget(&monster);
-    hunter->setRandom(&random);
-    hunter->setNumber(0);
-    hunter->m_light0 = ambient;
-    hunter->m_light1 = directional;
-    for (int k = 0; k < Player::kItemCount; ++k) hunter->setItemData(items[k], k);
+    hunter = huntwiring::makeHunter(services(), WEAPON_TYPE_SWORD, 0, items);
     hunter->initialize();
     pool.m_player = hunter;
     hunter->motion();
@@ -174,6 +148,9 @@ struct Hunt {
     Sphere blow(2.0f);
     *blow.m_center = Vector3D{0, 8, 2};
     return hunter->damage(&blow, power, 90.0f, impact, 0, Weapon::ELEMENT2_NONE, 0, 0);
+  }
+  huntwiring::Services services() {
+    return {&graphics, ambient, directional, &random, &cues, &camera, &ui, &pool, &monster};
   }
   Effect* effect(Vector3D at) { return pool.createEffect(&at, kEffectFigure, -1, -1); }
 

@@ -181,6 +181,9 @@ void Effect::setScript(int id, bool clearFirst) {
 }
 
 void Effect::setMonster(Monster* monster) { m_monster = monster; }
+void Effect::setBillBoard(bool billboard) { m_bBillBoard = billboard; }
+void Effect::setLoop(bool loop) { m_bLoop = loop; }
+void Effect::setFront(bool front) { m_bFront = front; }
 
 void Effect::setAreaTime(int a, int b, int c) {
   m_iAreaTime[0] = a;

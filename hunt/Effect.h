@@ -67,9 +67,10 @@ class Effect : public Script {
 
   // ---- Look and timing ----
 
-  void setBillBoard(bool billboard) { m_bBillBoard = billboard; }
-  void setLoop(bool loop) { m_bLoop = loop; }
-  void setFront(bool front) { m_bFront = front; }
+  // (these three out of line: the HUD's test programs define their own)
+  void setBillBoard(bool billboard);
+  void setLoop(bool loop);
+  void setFront(bool front);
   bool isFront() { return m_bFront != 0; }
   bool isVisible() { return m_bVisible != 0; }
   void setVisible(bool visible) { m_bVisible = visible; }

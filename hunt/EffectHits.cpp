@@ -69,9 +69,8 @@ void Effect::evaluationCaption(Player* hunter) {
   if (m_actionUI == nullptr) return;
   const int kind = hunter->getWeaponType();
   const bool lance = kind == WEAPON_TYPE_LANCE || kind == WEAPON_TYPE_GUNLANCE;
-  m_actionUI->showAnimationUI(lance && !hunter->m_bAutoGuarded
-                                  ? SKActionUI::ANIMATION_UI_GUARD_LANCE
-                                  : SKActionUI::ANIMATION_UI_GUARD);
+  m_actionUI->showAnimationUI(lance && !hunter->m_bAutoGuarded ? SKActionUI::ANIMATION_UI_09
+                                                               : SKActionUI::ANIMATION_UI_04);
 }
 
 void Effect::setBothTestFlags(bool on) {

@@ -183,7 +183,7 @@ void Effect::scriptAttacks() {
         (!m_monster->m_bNextAction ||
          (m_monster->m_iNextAction != 49 && m_monster->m_iNextAction != 46 &&
           m_monster->getCurrentScriptID() != 49 && m_monster->getCurrentScriptID() != 46))) {
-      if (m_actionUI != nullptr) m_actionUI->showAnimationUI(SKActionUI::ANIMATION_UI_GOOD);
+      if (m_actionUI != nullptr) m_actionUI->showAnimationUI(SKActionUI::ANIMATION_UI_02);
       m_monster->changeNextAction(48);
     }
   } else if (kind == 12) {

@@ -88,6 +88,8 @@ void Field::setGraphics(GraphicsMC* graphics) {
   if (m_secondFigure != nullptr) m_secondFigure->setGraphics(graphics);
 }
 
+float Field::getSize() { return m_fSize; }
+
 float Field::calcDistanceLength(float x1, float z1, float x2, float z2) {
   const float dx = x1 - x2;
   const float dz = z1 - z2;

@@ -61,8 +61,9 @@ class Field : public GameFigure {
   void motion() override;
   // The lights, the arena and its second figure.
   void draw() override;
-  // 350 once initialised, 0 before.
-  float getSize() const { return m_fSize; }
+  // The arena's radius (350 once initialised, 0 before); the HUD scales its
+  // minimap by it.
+  float getSize();
   static float calcDistanceLength(float x1, float z1, float x2, float z2);
   // Dims both lights by speed a frame down to minimum; nothing while a
   // blackout runs. Weapon scripts call it every frame inside their window.

@@ -104,6 +104,27 @@ void Player::setVisible(bool visible) {
   }
 }
 
+bool Player::isVisible() { return m_bVisible != 0; }
+void Player::setDraw(bool draw) { m_bEnableDraw = draw; }
+void Player::setStop(bool stop) { m_bStop = stop; }
+void Player::eraseInterface() { m_bEraseInterface = true; }
+int Player::getState() { return m_eState; }
+int Player::getHp() { return m_iHp; }
+int Player::getAddHpPoint() { return m_iAddHpPoint; }
+int Player::getSkillPoint() { return m_iSkillPoint; }
+void Player::setSkillPoint(int points) { m_iSkillPoint = points; }
+int Player::getSkillPointStart() { return m_iSkillPointStart; }
+int Player::getSkillGauge() { return m_iGauge; }
+int Player::getSkillGaugeMax() { return m_iGaugeMax; }
+bool Player::isGaugeMax() { return m_bGaugeFull != 0; }
+bool Player::isGaugeEnd() { return m_bGaugeEnding != 0; }
+bool Player::isPoison() { return m_bPoison != 0; }
+bool Player::isKairiki() { return m_bKairiki != 0; }
+bool Player::isNintai() { return m_bNintai != 0; }
+bool Player::isHaveItem() { return m_bHaveItem != 0; }
+int Player::getHitCount() { return m_iHitCount; }
+eWeaponType Player::getWeaponType() { return m_eWeaponType; }
+
 void Player::showInterface() {
   m_bEraseInterface = false;
   m_iInterfaceAlpha = 255;

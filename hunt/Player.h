@@ -230,7 +230,6 @@ class Player : public GameFigure {
   void endSleep();
   void endStun();
   void setPoison(bool poisoned) { m_bPoison = poisoned; }
-  bool isPoison() { return m_bPoison != 0; }
   // The stun stars of one frame; 1 once the last star has gone.
   int checkStunEffect();
   void setStunEffect(int stars, Effect* effect);
@@ -263,28 +262,44 @@ class Player : public GameFigure {
   // The heading from the player to its monster on the ground, 0 to 360.
   float angleToTarget();
 
+  // ---- What the HUD, the hunt and the frame scripts read most ----
+  // (out of line: the HUD's test programs give test definitions of these)
+
+  void setVisible(bool visible);
+  bool isVisible();
+  void setDraw(bool draw);
+  void setStop(bool stop);
+  void eraseInterface();
+  int getState();
+  int getHp();
+  int getAddHpPoint();  // the last change kept for the health bar's drain part
+  int getSkillPoint();
+  void setSkillPoint(int points);
+  int getSkillPointStart();  // the stock's size: the skill points at start
+  int getSkillGauge();
+  int getSkillGaugeMax();
+  bool isGaugeMax();  // the skill gauge is full
+  bool isGaugeEnd();  // a full gauge's stock is running out
+  bool isPoison();
+  bool isKairiki();  // the strength buff
+  bool isNintai();   // the endurance buff
+  bool isHaveItem();
+  int getHitCount();  // the combo count the monster's damage raises
+  eWeaponType getWeaponType();
+
   // ---- Getters and setters of the fields ----
 
   Weapon* getWeapon() { return m_weapon; }
-  eWeaponType getWeaponType() { return m_eWeaponType; }
-  void setVisible(bool visible);
-  bool isVisible() { return m_bVisible != 0; }
-  void setDraw(bool draw) { m_bEnableDraw = draw; }
-  void setStop(bool stop) { m_bStop = stop; }
   bool isStop() { return m_bStop != 0; }
-  bool isHaveItem() { return m_bHaveItem != 0; }
   void setHaveItem(bool haveItem) { m_bHaveItem = haveItem; }
   void setHuttobasiAttack(bool on) { m_bHuttobasiAttack = on; }
   bool isHuttobasiAttack() { return m_bHuttobasiAttack != 0; }
   bool isUseArmorSkill(int skill);
-  int getState() { return m_eState; }
   void setState(ePlayerState state) { m_eState = state; }
   int getNpcState() { return m_iNpcState; }
-  int getHp() { return m_iHp; }
   void setHp(int hp) { m_iHp = hp; }
   int getMaxHp() { return m_iMaxHp; }
   int getTotalDamage() { return m_iTotalDamage; }
-  int getAddHpPoint() { return m_iAddHpPoint; }
   int getDamageType() { return m_iDamageType; }
   int getGuardType() { return m_eGuardType; }
   int getStunPoint() { return m_iStunPoint; }
@@ -296,8 +311,6 @@ class Player : public GameFigure {
   void setSpeed(float speed) { m_fSpeed = speed; }
   float getSpeed() { return m_fSpeed; }
   float getRunSpeed() { return m_fRunSpeed; }
-  int getSkillPoint() { return m_iSkillPoint; }
-  void setSkillPoint(int points) { m_iSkillPoint = points; }
   void setTouchTime(int frames) { m_iTouchTime = frames; }
   int getTouchTime() { return m_iTouchTime; }
   void setGuardTime(int frames) { m_iGuardTime = frames; }
@@ -318,11 +331,8 @@ class Player : public GameFigure {
   bool isRunAttack() { return m_bRunAttack != 0; }
   void setCounter(bool on) { m_bCounter = on; }
   bool isCounter() { return m_bCounter != 0; }
-  bool isKairiki() { return m_bKairiki != 0; }
-  bool isNintai() { return m_bNintai != 0; }
   bool isStartEscape() { return m_bStartEscape != 0; }
   bool isInvincible() { return m_bInvincible != 0; }
-  void eraseInterface() { m_bEraseInterface = true; }
   void showInterface();
   int getInterfaceBgAlpha() { return m_iInterfaceBgAlpha; }
   int getInterfaceAlpha() { return m_iInterfaceAlpha; }
@@ -440,6 +450,9 @@ class Player : public GameFigure {
   int32_t m_iAddHpWait = 0;   // frames before it drains
   int32_t m_iGauge = 0;
   int32_t m_iGaugeMax = 0;
+  // The combo count: raised and reset by the monster's damage (at most
+  // 99999); the HUD shows it above 1.
+  int32_t m_iHitCount = 0;
   int32_t m_iCounterPoint = 0;  // points waiting to flow into the gauge
   uint8_t m_bGaugeFull = 0;
   int32_t m_iInvincibleFrames = 0;
@@ -567,4 +580,9 @@ class Player : public GameFigure {
   void ageZanzou();
   void chargeFollow();
   void hitFlashes();
+  // The tremor, the roar and the wind: whether the source is within the
+  // radius, and the reaction's common start (frame, animation, state, the
+  // ailments ended, the run attack and the weapon's step reset).
+  bool withinReach(const Vector3D* source, float radius);
+  void startReaction(ePlayerAnimation animation, ePlayerState state);
 };

@@ -95,7 +95,7 @@ int Player::damage(Sphere* attack, int power, float direction, int impact, int i
       if (m_weapon != nullptr && m_weapon->checkAutoGuard() != 0) {
         if (m_iSkillPoint > 0) --m_iSkillPoint;
         if (m_actionUI != nullptr) {
-          m_actionUI->createEffect(SKActionUI::UI_EFFECT_SKILL_POINT, 164 + 18 * m_iSkillPoint,
+          m_actionUI->createEffect(SKActionUI::UI_EFFECT_STOCK_SPENT, 164 + 18 * m_iSkillPoint,
                                    308);
         }
         m_bAutoGuardFromRun = m_eState == PLAYER_STATE_RUN;
@@ -340,24 +340,15 @@ int Player::sindou(Vector3D* source, float radius) {
                        PLAYER_STATE_TIME_OVER})) {
     return 0;
   }
-  const Vector3D here = {getPositionX(), getPositionY(), getPositionZ()};
-  if (source == nullptr || here.getLength(source) > radius) return 0;
-  m_iActionFrame = 0;
-  changePlayerAnimation(PLAYER_ANIMATION_STAGGER);
-  m_eState = PLAYER_STATE_HURATUKI;
-  endParalisys();
-  endSleep();
-  endStun();
-  m_bRunAttack = false;
+  if (!withinReach(source, radius)) return 0;
+  startReaction(PLAYER_ANIMATION_STAGGER, PLAYER_STATE_HURATUKI);
   m_fAnimationClock = 0.0f;
-  if (m_weapon != nullptr) m_weapon->setActionStep(0);
   return 1;
 }
 
 int Player::houkou(Vector3D* source, float radius) {
   if (m_bRoarImmune || isUseArmorSkill(ARMOR_SKILL_NO_ROAR) || m_bSkill) return 0;
-  const Vector3D here = {getPositionX(), getPositionY(), getPositionZ()};
-  if (source == nullptr || here.getLength(source) > radius) return 0;
+  if (!withinReach(source, radius)) return 0;
   if (m_eState == PLAYER_STATE_GUARD) {
     guard(GUARD_TYPE_LIGHT, angleToTarget(), 0, false);
     return 1;
@@ -366,17 +357,10 @@ int Player::houkou(Vector3D* source, float radius) {
                        PLAYER_STATE_TIME_OVER, PLAYER_STATE_GUARD_HAJIKARE})) {
     return 0;
   }
-  m_iActionFrame = 0;
   const bool standing = m_eState == PLAYER_STATE_STOP || m_eState == PLAYER_STATE_RUN;
-  changePlayerAnimation(PLAYER_ANIMATION_EARS);
+  startReaction(PLAYER_ANIMATION_EARS, PLAYER_STATE_MIMIHUSAGI);
   if (standing && m_weapon != nullptr) m_weapon->setJumpCount(2);
-  m_eState = PLAYER_STATE_MIMIHUSAGI;
-  endParalisys();
-  endSleep();
-  endStun();
-  m_bRunAttack = false;
   m_fAnimationClock = 0.0f;
-  if (m_weapon != nullptr) m_weapon->setActionStep(0);
   return 1;
 }
 
@@ -386,22 +370,31 @@ int Player::huuatu(Vector3D* source, float radius) {
                        PLAYER_STATE_GUARD_HAJIKARE})) {
     return 0;
   }
-  const Vector3D here = {getPositionX(), getPositionY(), getPositionZ()};
-  if (source == nullptr || here.getLength(source) > radius) return 0;
+  if (!withinReach(source, radius)) return 0;
   if (m_eState == PLAYER_STATE_GUARD) {
     guard(GUARD_TYPE_LIGHT, angleToTarget(), 0, false);
     return 1;
   }
+  startReaction(PLAYER_ANIMATION_HUUATU, PLAYER_STATE_HUUATU);
+  m_fSpeed = 2.5f;
+  m_fMovementRotate = heading(getPositionX(), getPositionZ(), source->x, source->z);
+  setRotateY(normalizeAngle(m_fMovementRotate + 180.0f));
+  return 1;
+}
+
+bool Player::withinReach(const Vector3D* source, float radius) {
+  if (source == nullptr) return false;
+  const Vector3D here = {getPositionX(), getPositionY(), getPositionZ()};
+  return !(here.getLength(source) > radius);
+}
+
+void Player::startReaction(ePlayerAnimation animation, ePlayerState state) {
   m_iActionFrame = 0;
-  changePlayerAnimation(PLAYER_ANIMATION_HUUATU);
-  m_eState = PLAYER_STATE_HUUATU;
+  changePlayerAnimation(animation);
+  m_eState = state;
   endParalisys();
   endSleep();
   endStun();
-  m_fSpeed = 2.5f;
   m_bRunAttack = false;
   if (m_weapon != nullptr) m_weapon->setActionStep(0);
-  m_fMovementRotate = heading(here.x, here.z, source->x, source->z);
-  setRotateY(normalizeAngle(m_fMovementRotate + 180.0f));
-  return 1;
 }

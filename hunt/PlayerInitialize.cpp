@@ -207,7 +207,7 @@ void Player::initialize() {
   if (m_actionUI != nullptr) {
     m_actionUI->m_iItemButton[0] = buttons[0];
     m_actionUI->m_iItemButton[1] = buttons[1];
-    m_actionUI->m_iHeldItemKinds = held;
+    m_actionUI->m_iHaveItemCount = held;
   }
 
   // 9. Defence, with the drinks outside replays and co-op; resistances of

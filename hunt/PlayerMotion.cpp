@@ -340,8 +340,8 @@ void Player::fillGauge() {
   m_iGaugeStock = kGaugeStock;
   if (m_soundManager != nullptr) m_soundManager->play(49, false, 300);
   if (m_actionUI != nullptr) {
-    m_actionUI->showAnimationUI(SKActionUI::ANIMATION_UI_SKILL_FLASH);
-    m_actionUI->showAnimationUI(SKActionUI::ANIMATION_UI_SKILL_STOCK);
+    m_actionUI->showAnimationUI(SKActionUI::ANIMATION_UI_WEAPON);
+    m_actionUI->showAnimationUI(SKActionUI::ANIMATION_UI_WEAPON_BACK);
   }
 }
 

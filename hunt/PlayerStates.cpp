@@ -127,8 +127,8 @@ void Player::startSkill() {
     m_soundManager->play(48, false, 300);
   }
   if (m_actionUI != nullptr) {
-    m_actionUI->showAnimationUI(SKActionUI::ANIMATION_UI_SKILL_FLASH);
-    m_actionUI->showAnimationUI(SKActionUI::ANIMATION_UI_SKILL_STOCK);
+    m_actionUI->showAnimationUI(SKActionUI::ANIMATION_UI_WEAPON);
+    m_actionUI->showAnimationUI(SKActionUI::ANIMATION_UI_WEAPON_BACK);
   }
 }
 

@@ -551,7 +551,7 @@ void Weapon::scriptAttackElement(MotionScriptParam* records, int count) {
         const int points = m_owner->getSkillPoint() - 1;
         m_owner->setSkillPoint(points);
         if (m_actionUI != nullptr) {
-          m_actionUI->createEffect(SKActionUI::UI_EFFECT_SKILL_POINT,
+          m_actionUI->createEffect(SKActionUI::UI_EFFECT_STOCK_SPENT,
                                    points * kStockEffectStep + kStockEffectX, kStockEffectY);
         }
       }

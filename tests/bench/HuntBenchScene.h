@@ -26,7 +26,6 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MCGraphics3D.h"
-#include "engine/graphics/PositionTransformer.h"
 #include "engine/host/SKIF.h"
 #include "hud/SKActionUI.h"
 #include "hunt/EffectManager.h"
@@ -34,6 +33,7 @@
 #include "monsters/Monster.h"
 #include "platform/mce/mce_frame.h"
 #include "platform/mce/mce_inspect.h"
+#include "tests/hunt/HuntWiring.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tools/fixtures/DatTableFixture.h"
 #include "tools/fixtures/McaWriter.h"
@@ -113,19 +113,12 @@ struct Scene {
     camera.m_bPerspective = true;
     *camera.m_eye = Vector3D{0, 30, 100};
     *camera.m_lookAt = Vector3D{0, 10, 0};
-    pool.setGraphics(graphics);
-    pool.initialize();
-    pool.setCamera(&camera);
-    pool.setAmbLight(ambient);
-    pool.setDirLight(directional);
-    pool.setUI(&ui);
-    pool.m_monster = &monster;
-    monster.setPositionTransformer(new PositionTransformer());
-    monster.m_bPushOut = 1;
+    huntwiring::wirePoolAndMonster(services());
     monster.m_bSlot30Flag = 1;
   }
   ~Scene() {
     pool.setGraphics(nullptr);
+    monster.setGraphics(nullptr);
     delete ambient;
     delete directional;
     delete graphics;
@@ -136,6 +129,11 @@ struct Scene {
     std::filesystem::remove_all(folder(), ignored);
     huntlog::setEnabled(true);
     mceTest_setRecordLimit(16384);
+  }
+
+  // No cue layer: the benchmarks play no sound.
+  huntwiring::Services services() {
+    return {graphics, ambient, directional, &random, nullptr, &camera, &ui, &pool, &monster};
   }
 
   void write(const std::string& name, std::vector<uint8_t> bytes) {

@@ -6,6 +6,8 @@
 // the fixture tables with a ten-bone body.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/Sphere.h"
 #include "hunt/ItemData.h"
 #include "hunt/Player.h"
@@ -18,20 +20,10 @@ void BM_PlayerMotion(benchmark::State& state) {
   PlayerDataManager::initialize();
   PlayerDataManager::m_iBattlePlayerID = 0;
   std::vector<ItemData*> items;
-  Player hunter(WEAPON_TYPE_SWORD);
-  hunter.setGraphics(scene.graphics);
-  hunter.setCamera(&scene.camera);
-  hunter.setEffectManager(&scene.pool);
-  hunter.setTarget(&scene.monster);
-  hunter.setRandom(&scene.random);
-  hunter.setUI(&scene.ui);
-  hunter.setNumber(0);
-  hunter.m_light0 = scene.ambient;
-  hunter.m_light1 = scene.directional;
-  for (int k = 0; k < Player::kItemCount; ++k) {
-    items.push_back(new ItemData(String("item"), 0));
-    hunter.setItemData(items.back(), k);
-  }
+  for (int k = 0; k < Player::kItemCount; ++k) items.push_back(new ItemData(String("item"), 0));
+  std::unique_ptr<Player> owned(
+      huntwiring::makeHunter(scene.services(), WEAPON_TYPE_SWORD, 0, items));
+  Player& hunter = *owned;
   hunter.initialize();
   scene.pool.m_player = &hunter;
   scene.monster.m_fBodyRadius = 12.0f;
@@ -46,6 +38,7 @@ void BM_PlayerMotion(benchmark::State& state) {
     ++frame;
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+  owned.reset();
   for (ItemData* item : items) delete item;
 }
 BENCHMARK(BM_PlayerMotion);

@@ -100,15 +100,15 @@ TEST_F(EffectFrame, TheDeleteTimeEndsItAndAFlashBombFlashes) {
   effect->m_bFlashNoDamage = 1;
   effect->motion();
   EXPECT_TRUE(effect->isVisible());
-  huntlog::clear();
+  clearLogs();
   effect->motion();
   EXPECT_TRUE(effect->isVisible()) << "the action time reaches 2 at the end of this frame";
   effect->motion();
   EXPECT_FALSE(effect->isVisible());
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "ui "), (Lines{"ui flash(30, 40, 1)"}));
-  ASSERT_EQ(sound.plainPlays.size(), 1u);
-  EXPECT_EQ(sound.plainPlays[0].slot, 44);
-  EXPECT_EQ(sound.plainPlays[0].value, 70);
+  EXPECT_EQ(takeHud(), (Lines{"hud flash 30 0 40 1"}));
+  ASSERT_EQ(sound.cues.size(), 1u);
+  EXPECT_EQ(sound.cues[0].slot, 44);
+  EXPECT_EQ(sound.cues[0].value, 70);
 }
 
 TEST_F(EffectFrame, FadeForwardAndRise) {
@@ -226,10 +226,10 @@ TEST_F(EffectFrame, AFlashSideValuePlacesItBeforeTheCameraUntilItsLastFrame) {
   effect->motion();  // frame 0 to 5
   expectVector(*effect->getPosition(), 3, 28, 90, 1e-4f);
   EXPECT_EQ(effect->m_iFlashSide, 1);
-  huntlog::clear();
+  clearLogs();
   effect->motion();  // frame 10: the last
   EXPECT_EQ(effect->m_iFlashSide, -1);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "ui "), (Lines{"ui attackFlash(255, 200, 0)"}));
+  EXPECT_EQ(takeHud(), (Lines{"hud attack flash 255 200 0"}));
 }
 
 TEST_F(EffectFrame, ScaleChannelsGrowAfterTheirDelayForTheirDuration) {

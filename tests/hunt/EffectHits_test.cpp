@@ -40,7 +40,7 @@ class EffectHits : public EffectTest {
     return scripted(attackScript(rows), at, &monster, hunter);
   }
   Lines monsterLines() { return huntlog::starting(huntlog::take(), "monster "); }
-  Lines uiLines() { return huntlog::starting(huntlog::take(), "ui "); }
+  Lines uiLines() { return takeHud(); }
 };
 
 // Bone attack on bone 0 with range 300 (a sphere of radius 3 on the effect's
@@ -231,19 +231,14 @@ TEST_F(EffectHits, AGuardTheHunterSurvivedRatesIt) {
     Lines ui;
   };
   const GuardCase cases[] = {
-      {"the caption of the guard",
-       WEAPON_TYPE_SWORD,
-       false,
-       false,
-       false,
-       {"ui showAnimationUI(4)"}},
-      {"a lance's own caption", WEAPON_TYPE_LANCE, false, false, false, {"ui showAnimationUI(5)"}},
+      {"the caption of the guard", WEAPON_TYPE_SWORD, false, false, false, {"hud animation 4"}},
+      {"a lance's own caption", WEAPON_TYPE_LANCE, false, false, false, {"hud animation 5"}},
       {"an auto guard takes the common one",
        WEAPON_TYPE_GUNLANCE,
        true,
        false,
        false,
-       {"ui createEffect(1, 254, 308)", "ui showAnimationUI(4)"}},
+       {"hud animation 4", "hud effect 1 254 308"}},
       {"no caption while rated", WEAPON_TYPE_SWORD, false, true, false, {}},
       {"none at the top level", WEAPON_TYPE_SWORD, false, false, true, {}},
   };
@@ -266,7 +261,7 @@ TEST_F(EffectHits, AGuardTheHunterSurvivedRatesIt) {
       ASSERT_TRUE(monster.isTopLevel());
     }
     Effect* effect = attack(std::string(kBone0) + "0 20 8 0 50 30\n", kNearHips);
-    huntlog::clear();
+    clearLogs();
     effect->motion();
     EXPECT_EQ(hunter->getState(), PLAYER_STATE_GUARD_HAJIKARE);
     EXPECT_EQ(uiLines(), c.ui);
@@ -304,16 +299,16 @@ TEST_F(EffectHits, ARoarMakesTheHunterCoverItsEarsOnce) {
   monster.m_bRoarDone = 0;
   hunter->setState(PLAYER_STATE_GUARD);
   Effect* guarded = attack("0 20 7 0 0 40\n0 20 8 13 0 0\n", {0, 0, 10});
-  huntlog::clear();
+  clearLogs();
   guarded->motion();
   EXPECT_EQ(hunter->getState(), PLAYER_STATE_GUARD_HAJIKARE);
   EXPECT_TRUE(monster.isTestFlag1());
-  EXPECT_EQ(uiLines(), (Lines{"ui showAnimationUI(4)"}));
+  EXPECT_EQ(uiLines(), (Lines{"hud animation 4"}));
 }
 
 TEST_F(EffectHits, TremorAndWindReachTheHunterWithoutARating) {
   Effect* tremor = attack("0 20 7 0 0 40\n0 20 8 25 50 30\n", {0, 0, 10});
-  huntlog::clear();
+  clearLogs();
   tremor->motion();
   EXPECT_EQ(hunter->getState(), PLAYER_STATE_HURATUKI);
   EXPECT_EQ(hunter->getHp(), 150) << "a tremor does no damage";
@@ -332,13 +327,13 @@ TEST_F(EffectHits, TremorAndWindReachTheHunterWithoutARating) {
 
 TEST_F(EffectHits, TheScriptsTrapAndBombAreAppliedOnce) {
   Effect* trap = attack("0 20 7 0 0 250\n0 20 8 12 0 0\n", {1, 2, 3});
-  huntlog::clear();
+  clearLogs();
   trap->motion();
   trap->motion();
   EXPECT_EQ(monsterLines(), (Lines{"monster wanaDamage(250)"}));
 
   Effect* bomb = attack("0 20 7 0 0 90\n0 20 8 30 81 0\n", {1, 2, 3});
-  huntlog::clear();
+  clearLogs();
   bomb->motion();
   bomb->motion();
   EXPECT_EQ(monsterLines(), (Lines{"monster bakudanDamage((1, 2, 3), 90, 81)"}));
@@ -347,7 +342,7 @@ TEST_F(EffectHits, TheScriptsTrapAndBombAreAppliedOnce) {
   // In extra mode command 8 doubles F to 82; the bomb halves it again.
   Effect* halved = attack("0 20 7 0 0 90\n0 20 8 30 41 0\n", {1, 2, 3});
   halved->setExtraMode(true);
-  huntlog::clear();
+  clearLogs();
   halved->motion();
   EXPECT_EQ(monsterLines(), (Lines{"monster bakudanDamage((1, 2, 3), 90, 41)"}));
 }
@@ -355,7 +350,7 @@ TEST_F(EffectHits, TheScriptsTrapAndBombAreAppliedOnce) {
 TEST_F(EffectHits, ATrapTriesEveryFrameUntilItCatches) {
   Effect* trap = attack("", {4, 0, 4});
   trap->setTrap(true);
-  huntlog::clear();
+  clearLogs();
   trap->motion();
   trap->motion();
   EXPECT_EQ(monsterLines(), (Lines{"monster wanaDamage(20)", "monster wanaDamage(20)"}));
@@ -370,7 +365,7 @@ TEST_F(EffectHits, ATrapTriesEveryFrameUntilItCatches) {
 TEST_F(EffectHits, ABombWithFuse1ExplodesInItsFirstFrame) {
   Effect* bomb = attack("", {5, 0, 6});
   bomb->setBomb(1);
-  huntlog::clear();
+  clearLogs();
   bomb->motion();
   EXPECT_EQ(monsterLines(), (Lines{"monster bakudanDamage((5, 0, 6), 100, 100)"}));
   EXPECT_FALSE(bomb->isVisible());
@@ -386,7 +381,7 @@ TEST_F(EffectHits, TheHuntersOwnAttackHitsTheMonsterOnce) {
   // Far from the hunter, so it is not hit itself: power 120 x 150 / 100.
   Effect* own =
       scripted(attackScript("0 20 7 0 0 100\n0 20 8 24 150 60\n"), {0, 8, 60}, hunter, &monster);
-  huntlog::clear();
+  clearLogs();
   own->motion();
   own->motion();
   EXPECT_EQ(monsterLines(), (Lines{"monster damage(player 0, r 1, 5, 180, 2, 12, 0, 10, 1)"}));
@@ -421,13 +416,13 @@ TEST_F(EffectHits, AHeldMonsterHitByTheHunterReactsWithAction48) {
     if (c.prepare) c.prepare();
     Effect* own =
         scripted(attackScript("0 20 7 0 0 100\n0 20 8 24 150 30\n"), {0, 8, 60}, hunter, &monster);
-    huntlog::clear();
+    clearLogs();
     own->motion();
     const Lines log = huntlog::take();
     const bool reacted =
         std::find(log.begin(), log.end(), "monster changeNextAction(48)") != log.end();
     EXPECT_EQ(reacted, c.reacts);
-    EXPECT_EQ(std::find(log.begin(), log.end(), "ui showAnimationUI(1)") != log.end(), c.reacts);
+    EXPECT_EQ(takeHud() == Lines{"hud animation 1"}, c.reacts);
   }
 }
 
@@ -442,14 +437,14 @@ TEST_F(EffectHits, AMonsterHitPlaysCue35AndEndsTheEffectUnlessThrough) {
     arrow->setElementPower(9);
     arrow->setCriticalRate(0.25f);
     arrow->setThrough(through);
-    huntlog::clear();
+    clearLogs();
     sound.plays.clear();
-    sound.plainPlays.clear();
+    sound.cues.clear();
     arrow->motion();
     EXPECT_EQ(monsterLines(), (Lines{"monster damage(player 0, r 2, 3, 33, 3, 9, 0.25, 0, 1)"}));
-    ASSERT_EQ(sound.plainPlays.size(), 1u);
-    EXPECT_EQ(sound.plainPlays[0].slot, 35);
-    EXPECT_EQ(sound.plainPlays[0].value, 0);
+    ASSERT_EQ(sound.cues.size(), 1u);
+    EXPECT_EQ(sound.cues[0].slot, 35);
+    EXPECT_EQ(sound.cues[0].value, 0);
     ASSERT_EQ(sound.plays.size(), 1u);
     EXPECT_EQ(sound.plays[0].value, 40);
     expectVector(sound.plays[0].source, 10, 5, 0);
@@ -460,7 +455,7 @@ TEST_F(EffectHits, AMonsterHitPlaysCue35AndEndsTheEffectUnlessThrough) {
   // At or below the ground nothing is tried.
   Effect* low = plain({10, 0, 0});
   low->setHitMonster(&monster, 0, 2.0f);
-  huntlog::clear();
+  clearLogs();
   low->motion();
   EXPECT_TRUE(monsterLines().empty());
 }

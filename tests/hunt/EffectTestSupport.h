@@ -25,7 +25,7 @@ class EffectTest : public huntscene::HunterTest {
     loadTexture(kTexture, "skarnh/ef/ef_tex", gfxtest::abgr(255, 255, 255, 255));
     hunter->setPosition(0, 0, 0);
     hunter->motion();  // the spheres on the bones again
-    huntlog::clear();
+    clearLogs();
   }
 
   // An effect of the pool without a script.

@@ -21,7 +21,6 @@
 #include "engine/Random.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/Light.h"
-#include "engine/graphics/PositionTransformer.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hud/SKActionUI.h"
 #include "hunt/Effect.h"
@@ -31,7 +30,10 @@
 #include "hunt/SKCamera.h"
 #include "monsters/Monster.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/hunt/DrawCount.h"
+#include "tests/hunt/HudShows.h"
 #include "tests/hunt/HuntModels.h"
+#include "tests/hunt/HuntWiring.h"
 #include "tests/hunt/RecordingSound.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/hunt/doubles/MonsterAnswers.h"
@@ -68,22 +70,7 @@ class SceneTest : public gfxtest::GraphicsTest {
     ambient = Light::createInstance(Light::eLightTypeAmbient);
     directional = Light::createInstance(Light::eLightTypeDirection);
     cues.setManager(&sound);
-    pool.setGraphics(graphics);
-    pool.initialize();
-    pool.setSoundManager(&cues);
-    pool.setCamera(&camera);
-    pool.setAmbLight(ambient);
-    pool.setDirLight(directional);
-    pool.setUI(&ui);
-    pool.m_monster = &monster;
-    monster.setGraphics(graphics);
-    monster.setPositionTransformer(new PositionTransformer());  // as the monster's constructor
-    monster.m_bPushOut = 1;
-    monster.m_random = &random;
-    monster.m_effectManager = &pool;
-    monster.m_soundManager = &cues;
-    monster.m_camera = &camera;
-    monster.m_actionUI = &ui;
+    huntwiring::wirePoolAndMonster(services());
     *camera.m_eye = Vector3D{0, 30, 100};
     *camera.m_lookAt = Vector3D{0, 10, 0};
     camera.m_fNear = 1.0f;
@@ -175,28 +162,12 @@ class SceneTest : public gfxtest::GraphicsTest {
   // A hunter of the kind in the slot, wired as the hunt wires it (not yet
   // initialised).
   Player* makePlayer(eWeaponType kind, int slot) {
-    Player* player = new Player(kind);
-    // The hunter's tests talk to a scripted weapon of no kind in place of
-    // the kind's (the swap itself is not logged).
-    if (player->m_weapon != nullptr) {
-      huntlog::setEnabled(false);
-      delete player->m_weapon;
-      player->m_weapon = new ScriptedWeapon();
-      huntlog::setEnabled(true);
-    }
-    player->setUI(&ui);
-    player->setGraphics(graphics);
-    player->setCamera(&camera);
-    player->setEffectManager(&pool);
-    player->setSoundManager(&cues);
-    player->setTarget(&monster);
-    player->setRandom(&random);
-    player->setNumber(slot);
-    player->m_light0 = ambient;
-    player->m_light1 = directional;
-    for (int k = 0; k < static_cast<int>(items.size()); ++k) player->setItemData(items[k], k);
+    Player* player = huntwiring::makeHunter(services(), kind, slot, items);
     players.push_back(player);
     return player;
+  }
+  huntwiring::Services services() {
+    return {graphics, ambient, directional, &random, &cues, &camera, &ui, &pool, &monster};
   }
 
   // The pool's visible effects, by slot.
@@ -206,6 +177,18 @@ class SceneTest : public gfxtest::GraphicsTest {
       if (pool.getEffect(i)->isVisible()) live.push_back(pool.getEffect(i));
     }
     return live;
+  }
+
+  // The doubles' log and what the HUD shows (HudShows.h) cleared together.
+  void clearLogs() {
+    huntlog::clear();
+    hudshows::clear(ui);
+  }
+  // What the HUD shows now; then it shows nothing.
+  std::vector<std::string> takeHud() {
+    std::vector<std::string> shown = hudshows::shown(ui);
+    hudshows::clear(ui);
+    return shown;
   }
 
   DataBaseManager* database = nullptr;
@@ -259,26 +242,19 @@ class HunterTest : public SceneTest {
     hunter->initialize();
     pool.m_player = hunter;
     hunter->motion();
-    huntlog::clear();
-    sound.plainPlays.clear();
+    clearLogs();
+    sound.cues.clear();
     sound.plays.clear();
   }
 
   // How many numbers have been drawn from the hunt's generator since the
   // start, by its position in the seed's sequence.
-  int drawsSoFar() {
-    const int32_t next = random.nextS32();
-    Random reference(kSeed);
-    for (int position = 0; position < 10000; ++position) {
-      if (reference.nextS32() == next) return position - m_iChecks++;
-    }
-    return -1;
-  }
+  int drawsSoFar() { return m_draws.drawsSoFar(); }
 
   Player* hunter = nullptr;
 
  private:
-  int m_iChecks = 0;
+  DrawCount m_draws{&random, kSeed};
 };
 
 }  // namespace huntscene

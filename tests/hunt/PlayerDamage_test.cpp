@@ -270,13 +270,13 @@ TEST_F(PlayerDamage, AnAutoGuardSpendsASkillPointAndShowsIt) {
   hunter->setState(PLAYER_STATE_RUN);
   EXPECT_EQ(hit(50, 5), 2);
   EXPECT_EQ(hunter->getSkillPoint(), 3);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "ui "), (Lines{"ui createEffect(1, 218, 308)"}));
+  EXPECT_EQ(takeHud(), (Lines{"hud effect 1 218 308"}));
   EXPECT_TRUE(hunter->m_bAutoGuardFromRun);
   EXPECT_TRUE(hunter->m_bAutoGuarded);
   EXPECT_EQ(hunter->getActionIndex(), weapon.animationGuard) << "class 0 plays the guard only then";
-  ASSERT_EQ(sound.plainPlays.size(), 1u);
-  EXPECT_EQ(sound.plainPlays[0].slot, 51);
-  EXPECT_EQ(sound.plainPlays[0].value, 50);
+  ASSERT_EQ(sound.cues.size(), 1u);
+  EXPECT_EQ(sound.cues[0].slot, 51);
+  EXPECT_EQ(sound.cues[0].value, 50);
 }
 
 TEST_F(PlayerDamage, TheGuardTurnsBackAndSparks) {
@@ -301,10 +301,10 @@ TEST_F(PlayerDamage, Damage2CostsASkillPointClosesTheWordsAndShakesTheGauge) {
   hit(50, 30);
   EXPECT_EQ(hunter->getSkillPoint(), 1);
   EXPECT_EQ(monster.getScreenWordWindow(), 0);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "ui "), (Lines{"ui shakeGauge(12)"}));
-  ASSERT_EQ(sound.plainPlays.size(), 1u);
-  EXPECT_EQ(sound.plainPlays[0].slot, 43);
-  EXPECT_EQ(sound.plainPlays[0].value, 70);
+  EXPECT_EQ(takeHud(), (Lines{"hud gauge shake 12"}));
+  ASSERT_EQ(sound.cues.size(), 1u);
+  EXPECT_EQ(sound.cues[0].slot, 43);
+  EXPECT_EQ(sound.cues[0].value, 70);
   hunter->setSkillPoint(0);
   hunter->setState(PLAYER_STATE_STOP);
   hit(50, 30);
@@ -315,11 +315,14 @@ TEST_F(PlayerDamage, AilmentsBuildUpOnlyWhileTheyCanTakeHold) {
   // Poison while poisoned does not build up; sleep while asleep likewise.
   hit(50, 0, Weapon::ELEMENT2_POISON, 30);
   EXPECT_EQ(hunter->m_iPoisonPoint, 30);
+  ui.m_iPoisonBlinkAlpha = 120;  // as a blink the HUD had running leaves them
+  ui.m_bPoisonBlinkDown = true;
   hit(50, 0, Weapon::ELEMENT2_POISON, 30, 200);
   EXPECT_TRUE(hunter->isPoison());
   EXPECT_EQ(hunter->m_iPoisonPoint, 0);
   EXPECT_EQ(hunter->m_iPoisonFrames, 200);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "ui "), (Lines{"ui startPoison"}));
+  EXPECT_EQ(ui.m_iPoisonBlinkAlpha, 0) << "the HUD's poison blink starts again";
+  EXPECT_FALSE(ui.m_bPoisonBlinkDown);
   hit(50, 0, Weapon::ELEMENT2_POISON, 30);
   EXPECT_EQ(hunter->m_iPoisonPoint, 0);
 

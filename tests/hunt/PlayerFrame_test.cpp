@@ -23,7 +23,7 @@ class PlayerFrame : public huntscene::HunterTest {
   weapondouble::Script& weapon() { return weapondouble::of(hunter->getWeapon()); }
   // The weapon calls of the frames.
   Lines frames(int count) {
-    huntlog::clear();
+    clearLogs();
     for (int i = 0; i < count; ++i) hunter->motion();
     return huntlog::starting(huntlog::take(), "weapon ");
   }
@@ -177,17 +177,16 @@ TEST_F(PlayerFrame, TheSkillGaugeFillsTenAFrameAndDrainsTwoWhenFull) {
   frame();
   EXPECT_EQ(hunter->m_iGauge, 995);
   EXPECT_EQ(hunter->m_iCounterPoint, 20);
-  huntlog::clear();
+  clearLogs();
   frame();
   EXPECT_EQ(hunter->m_iGauge, 998) << "held at the maximum, then drained in the same frame";
   EXPECT_TRUE(hunter->m_bGaugeFull);
   EXPECT_EQ(hunter->m_iCounterPoint, 0) << "the rest is dropped";
   EXPECT_EQ(hunter->m_iGaugeStock, 10);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "ui "),
-            (Lines{"ui showAnimationUI(10)", "ui showAnimationUI(14)"}));
-  ASSERT_EQ(sound.plainPlays.size(), 1u);
-  EXPECT_EQ(sound.plainPlays[0].slot, 49);
-  EXPECT_EQ(sound.plainPlays[0].value, 300);
+  EXPECT_EQ(takeHud(), (Lines{"hud animation 10", "hud animation 14"}));
+  ASSERT_EQ(sound.cues.size(), 1u);
+  EXPECT_EQ(sound.cues[0].slot, 49);
+  EXPECT_EQ(sound.cues[0].value, 300);
   // Counter points while full are lost; the gauge drains 2 a frame.
   hunter->addCounterPoint(5);
   EXPECT_EQ(hunter->m_iCounterPoint, 0);
@@ -564,6 +563,7 @@ TEST_F(PlayerFrame, TheBowsSwingsAndShots) {
   hunter->m_bRunAttack = 1;
   hunter->setChargeTime(7);
   hunter->getWeapon()->setPrevAnimationFrame(4.0f);
+  clearLogs();
   hunter->swingBow(1);
   EXPECT_EQ(hunter->getWeapon()->getPrevAnimationFrame(), -1.0f) << "the weapon's swing";
   EXPECT_EQ(hunter->getState(), PLAYER_STATE_ATTACK);
@@ -587,7 +587,7 @@ TEST_F(PlayerFrame, ChargingGlowsFromThe15thFrameAndTopsAtThe30th) {
   Player* bow = makePlayer(WEAPON_TYPE_BOW, 1);
   bow->initialize();
   monster.setPosition(20, 0, 30);
-  sound.plainPlays.clear();
+  sound.cues.clear();
   for (int i = 0; i < 14; ++i) bow->charge(false);
   EXPECT_EQ(bow->getChargeEffect(), nullptr);
   bow->charge(false);
@@ -596,15 +596,15 @@ TEST_F(PlayerFrame, ChargingGlowsFromThe15thFrameAndTopsAtThe30th) {
   EXPECT_TRUE(glow->m_bLoop);
   EXPECT_EQ(glow->getScale()->x, 5.0f);
   EXPECT_EQ(glow->getAnimationSpeed(), 0.6f);
-  ASSERT_EQ(sound.plainPlays.size(), 1u);
-  EXPECT_EQ(sound.plainPlays[0].slot, 41);
-  EXPECT_EQ(sound.plainPlays[0].value, 200);
+  ASSERT_EQ(sound.cues.size(), 1u);
+  EXPECT_EQ(sound.cues[0].slot, 41);
+  EXPECT_EQ(sound.cues[0].value, 200);
   for (int i = 0; i < 15; ++i) bow->charge(true);
   EXPECT_EQ(glow->getActionIndex(), 1) << "the second animation";
   EXPECT_FALSE(glow->m_bLoop) << "released: no more looping";
   EXPECT_EQ(bow->getWeapon()->getLevel(), 1);
-  ASSERT_EQ(sound.plainPlays.size(), 2u);
-  EXPECT_EQ(sound.plainPlays[1].slot, 42);
+  ASSERT_EQ(sound.cues.size(), 2u);
+  EXPECT_EQ(sound.cues[1].slot, 42);
   ASSERT_NE(bow->m_aimEffect, nullptr);
   expectVector(*bow->m_aimEffect->getPosition(), 20, 10, 30);
   EXPECT_TRUE(bow->m_aimEffect->isFront());
@@ -631,12 +631,12 @@ TEST_F(PlayerFrame, TheSkillEmptiesTheGaugeAndTheBladeBounces) {
   EXPECT_EQ(hunter->m_iGauge, 0);
   EXPECT_FALSE(hunter->m_bGaugeFull);
   EXPECT_EQ(hunter->m_iGaugeStock, 0);
-  ASSERT_EQ(sound.plainPlays.size(), 2u);
-  EXPECT_EQ(sound.plainPlays[0].slot, 40);
-  EXPECT_EQ(sound.plainPlays[1].slot, 48);
-  EXPECT_EQ(sound.plainPlays[1].value, 300);
+  ASSERT_EQ(sound.cues.size(), 2u);
+  EXPECT_EQ(sound.cues[0].slot, 40);
+  EXPECT_EQ(sound.cues[1].slot, 48);
+  EXPECT_EQ(sound.cues[1].value, 300);
 
-  huntlog::clear();
+  clearLogs();
   hunter->kenHajikare();
   EXPECT_NE(hunter->getState(), PLAYER_STATE_KEN_HAJIKARE) << "not in skill mode";
   hunter->endSkill();

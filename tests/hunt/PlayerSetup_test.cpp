@@ -216,7 +216,7 @@ TEST_F(PlayerSetup, InitializeTakesTheTablesTheArmourAndTheItems) {
   EXPECT_EQ(items[0]->m_iCount, 0);
   EXPECT_EQ(ui.m_iItemButton[0], 2);
   EXPECT_EQ(ui.m_iItemButton[1], 5);
-  EXPECT_EQ(ui.m_iHeldItemKinds, 3);
+  EXPECT_EQ(ui.m_iHaveItemCount, 3);
   EXPECT_TRUE(player->isHaveItem());
   // 9. Defence 40 at level 2: 90. Resistances of the equipped armour 5 by
   // columns 5, 6, 8, 7, 9.

@@ -1,8 +1,8 @@
 #pragma once
 
-// A sound service that records the effect plays the hunt's cue layer makes,
-// plain and positioned (the JVM tests check what reaches the host; this lane
-// has no host). Every other operation answers nothing.
+// A sound service that records the positioned plays the hunt's cue layer
+// makes and the plain sound effects (the JVM tests check what reaches the
+// host; this lane has no host). Every other operation answers nothing.
 
 #include <vector>
 
@@ -18,14 +18,14 @@ class RecordingSound : public ISoundManager {
     Vector3D listener;  // the listener vector as it read at the play
   };
 
-  // A plain effect play: the cue and its value.
-  struct PlainPlay {
+  // A sound effect played where it is heard everywhere.
+  struct Cue {
     int slot;
     int value;
   };
 
   std::vector<Play> plays;
-  std::vector<PlainPlay> plainPlays;
+  std::vector<Cue> cues;
   Vector3D* listener = nullptr;  // the vector setLisner was given
 
   int playSE3D(int slot, int value, Vector3D* position) override {
@@ -55,7 +55,7 @@ class RecordingSound : public ISoundManager {
   float getMasterVolume() override { return 0.0f; }
   ISoundData* getSoundData(int) override { return nullptr; }
   int playSE(int slot, int value, bool) override {
-    plainPlays.push_back(PlainPlay{slot, value});
+    cues.push_back(Cue{slot, value});
     return 0;
   }
   int playBGM(int, bool) override { return 0; }

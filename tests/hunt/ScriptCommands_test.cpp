@@ -19,6 +19,7 @@
 #include "hunt/EffectManager.h"
 #include "hunt/Player.h"
 #include "hunt/SKCamera.h"
+#include "tests/hunt/HudShows.h"
 #include "tests/hunt/ScriptTestSupport.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/support/ExpectVector.h"
@@ -647,15 +648,23 @@ class ScriptHudCommands : public ScriptCommands {
     figure.m_effectManager = &pool;
     figure.m_camera = &camera;
   }
+  // What the script left the HUD showing, one line a thing ("hud lines 30
+  // 4": the screen-edge lines for 30 frames, kind 4), then the other calls
+  // the doubles logged.
   Lines runLogged(TestScript& figure, const std::string& rows, int frames = 1) {
     wire(figure);
     load("1 9 " + std::to_string(std::count(rows.begin(), rows.end(), '\n')) + " 0 0 0\n" + rows);
     figure.getResourceData("skarnh/script/test.dat");
     EXPECT_TRUE(figure.setScript(1, false));
     huntlog::clear();
+    clearHud();
     for (int i = 0; i < frames; ++i) figure.script();
-    return huntlog::take();
+    Lines shown = hudShows();
+    for (const std::string& line : huntlog::take()) shown.push_back(line);
+    return shown;
   }
+  void clearHud() { hudshows::clear(ui); }
+  Lines hudShows() const { return hudshows::shown(ui); }
 
   SKActionUI ui;
   Player hunter{WEAPON_TYPE_SWORD};
@@ -667,8 +676,7 @@ TEST_F(ScriptHudCommands, Command29ShowsLinesAndMessagesAndOpensTheWordWindow) {
   TestScript figure;
   figure.setTestFlag1(true);
   figure.setTestFlag2(true);
-  EXPECT_EQ(runLogged(figure, "0 0 29 30 4 0\n"),
-            (Lines{"ui showLine(30, 4)", "ui showMessage(1, 30)"}));
+  EXPECT_EQ(runLogged(figure, "0 0 29 30 4 0\n"), (Lines{"hud lines 30 4", "hud message 1 30"}));
   EXPECT_EQ(figure.getMessageTimer(), 29);
   EXPECT_EQ(figure.getAttackWindow(), 29);
   EXPECT_EQ(figure.getScreenWordWindow(), 1);
@@ -676,12 +684,11 @@ TEST_F(ScriptHudCommands, Command29ShowsLinesAndMessagesAndOpensTheWordWindow) {
   EXPECT_FALSE(figure.isTestFlag2());
 
   TestScript danger;
-  EXPECT_EQ(runLogged(danger, "0 0 29 30 5 0\n"),
-            (Lines{"ui showLine(30, 5)", "ui showMessage(0, 30)"}));
+  EXPECT_EQ(runLogged(danger, "0 0 29 30 5 0\n"), (Lines{"hud lines 30 5", "hud message 0 30"}));
   EXPECT_EQ(danger.getMessageTimer(), 0);
 
   TestScript top;
-  EXPECT_EQ(runLogged(top, "0 0 29 15 3 0\n"), (Lines{"ui showLine(15, 3)"}));
+  EXPECT_EQ(runLogged(top, "0 0 29 15 3 0\n"), (Lines{"hud lines 15 3"}));
   EXPECT_TRUE(top.isTopLevel());
   runLogged(top, "0 0 9 0 0 0\n", 10);  // the script runs out at level 1
   EXPECT_FALSE(top.isTopLevel());
@@ -708,22 +715,22 @@ TEST_F(ScriptHudCommands, Command31AsksForTheHighestWordWhileTheWindowIsOpen) {
       {"word 4 while the window is open",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n",
        nullptr,
-       {"ui showLine(0, 1)", "ui showAnimationUI(0)"},
+       {"hud lines 0 1", "hud animation 0"},
        false},
       {"the highest word of the frame",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n0 0 31 2 0 0\n",
        nullptr,
-       {"ui showLine(0, 1)", "ui showAnimationUI(0)"},
+       {"hud lines 0 1", "hud animation 0"},
        false},
       {"5 counts as 3 without a counter",
        "0 0 29 0 1 0\n0 0 31 5 0 0\n",
        nullptr,
-       {"ui showLine(0, 1)", "ui showAnimationUI(7)"},
+       {"hud lines 0 1", "hud animation 7"},
        true},
       {"5 with a counter running",
        "0 0 29 0 1 0\n0 0 31 5 0 0\n",
        [](TestScript& s) { s.startCounter(); },
-       {"ui showLine(0, 1)", "ui showAnimationUI(8)"},
+       {"hud lines 0 1", "hud animation 8"},
        false},
       {"a window of 0 resets the pending word",
        "0 0 31 4 0 0\n",
@@ -734,7 +741,7 @@ TEST_F(ScriptHudCommands, Command31AsksForTheHighestWordWhileTheWindowIsOpen) {
       {"only while the figure targets this device's hunter",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n",
        [](TestScript& s) { s.setTargetPlayerID(1); },
-       {"ui showLine(0, 1)"},
+       {"hud lines 0 1"},
        false},
   };
   for (const WordCase& c : cases) {
@@ -769,9 +776,11 @@ TEST_F(ScriptHudCommands, ScreenWordsSetTheirModeAndTimers) {
   hunter.m_bNoValuation = 1;
   rated.startCounter();
   EXPECT_EQ(runLogged(rated, "0 0 29 0 1 0\n0 0 31 5 0 0\n"),
-            (Lines{"ui showLine(0, 1)", "ui showAnimationUI(8)"}));
+            (Lines{"hud lines 0 1", "hud animation 8"}));
+  clearHud();
   rated.setScreenWord(2);
   rated.setScreenWord(3);
+  EXPECT_TRUE(hudShows().empty());
   EXPECT_TRUE(huntlog::take().empty());
 }
 
@@ -782,15 +791,14 @@ TEST_F(ScriptHudCommands, Commands32To35DriveTheHud) {
     bool stopsHunter;
   };
   const HudCase cases[] = {
-      {"0 30 32 1 0 0", {"ui showStamp(0, 30)"}, true},
-      {"0 30 32 2 0 0", {"ui showStamp(2, 30)"}, false},
+      {"0 30 32 1 0 0", {"hud stamp 0 30"}, true},
+      {"0 30 32 2 0 0", {"hud stamp 2 30"}, false},
       {"0 30 32 3 0 0", {}, false},
-      {"0 0 33 0 40 10", {"ui eraseUI(40, 10)"}, false},
-      {"0 0 33 1 0 0", {"ui showUI"}, false},
+      {"0 0 33 0 40 10", {"hud erased 40 10"}, false},
       {"0 0 33 2 0 0", {}, false},
-      {"0 0 34 0 0 0", {"ui showResult"}, false},
-      {"0 4 35 200 0 0", {"ui seenChange(50, 2)"}, false},
-      {"0 0 35 200 0 0", {"ui seenChange(0, 2)"}, false},
+      {"0 0 34 0 0 0", {"hud result"}, false},
+      {"0 4 35 200 0 0", {"hud scene change 50 2"}, false},
+      {"0 0 35 200 0 0", {"hud scene change 0 2"}, false},
   };
   for (const HudCase& c : cases) {
     SCOPED_TRACE(c.row);
@@ -799,6 +807,15 @@ TEST_F(ScriptHudCommands, Commands32To35DriveTheHud) {
     EXPECT_EQ(runLogged(figure, std::string(c.row) + "\n"), c.log);
     EXPECT_EQ(hunter.isStop(), c.stopsHunter) << "the pool's hunter";
   }
+  // Command 33 with 1 shows the HUD again.
+  TestScript shown;
+  wire(shown);
+  load("1 9 1 0 0 0\n0 0 33 1 0 0\n");
+  shown.getResourceData("skarnh/script/test.dat");
+  EXPECT_TRUE(shown.setScript(1, false));
+  ui.eraseUI(40, 10);
+  shown.script();
+  EXPECT_FALSE(ui.m_bErase);
   TestScript stamp;
   runLogged(stamp, "0 30 32 1 0 0\n");
   EXPECT_TRUE(stamp.isMute());

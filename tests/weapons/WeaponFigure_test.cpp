@@ -412,7 +412,7 @@ TEST_F(WeaponHits, TheSphereOnTheBoneGoesToTheMonsterWithTheHitsValues) {
   EXPECT_TRUE(weapon->isHitParam(2));
   EXPECT_TRUE(weapon->isHitStop());
   EXPECT_EQ(weapon->getHitStopTime(), 4);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "ui"), Lines{"ui attackFlash(255, 255, 255)"});
+  EXPECT_EQ(hudShows(), Lines{"hud attack flash 255 255 255"});
 }
 
 TEST_F(WeaponHits, CriticalEyeUsesTheOtherRate) {
@@ -421,7 +421,7 @@ TEST_F(WeaponHits, CriticalEyeUsesTheOtherRate) {
   EXPECT_EQ(monsterdouble::answers().calls.at(0).critical, 25.0f);
   EXPECT_TRUE(monsterdouble::answers().calls.at(0).lastFrame);
   EXPECT_FALSE(weapon->isHitStop()) << "no hit-stop frames, no hit stop";
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "ui"), Lines{}) << "no flash";
+  EXPECT_EQ(hudShows(), Lines{}) << "no flash";
 }
 
 TEST_F(WeaponHits, ARefusedHitChangesNothing) {
@@ -430,7 +430,7 @@ TEST_F(WeaponHits, ARefusedHitChangesNothing) {
   EXPECT_FALSE(record().hitLanded);
   EXPECT_FALSE(weapon->isHitParam(2));
   EXPECT_FALSE(weapon->isHitStop());
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "ui"), Lines{});
+  EXPECT_EQ(hudShows(), Lines{});
 }
 
 TEST_F(WeaponHits, ABoneOrRowPastTheTablesNeverHits) {
@@ -484,7 +484,19 @@ TEST_F(WeaponHits, RowsOfOneWindowLandOnceTogether) {
                   "0 10 1 0 75 15 2 0\n0 10 1 0 50 15 2 0\n0 10 2 0 100 20 0 0\n"));
   record().currentAction = 0;
   weapon->swing();
+  // The flashes, counted as they come: a landing's flash shows before the
+  // next row's damage call, which takes it down.
+  int flashes = 0;
+  auto countFlash = [&] {
+    if (hud.m_bAttackFlash) ++flashes;
+    hud.m_bAttackFlash = false;
+  };
+  monsterdouble::answers().accept = [&](const monsterdouble::DamageCall&) {
+    countFlash();
+    return true;
+  };
   weapon->exeScript(weapon->getScript());
+  countFlash();
   const auto& calls = monsterdouble::answers().calls;
   ASSERT_EQ(calls.size(), 2u) << "row 1 is marked by row 0's landing";
   EXPECT_EQ(calls[0].power, 150) << "int(200 x 75 / 100 x 1)";
@@ -493,8 +505,7 @@ TEST_F(WeaponHits, RowsOfOneWindowLandOnceTogether) {
   EXPECT_FLOAT_EQ(calls[0].centre.y, 7.0f) << "bone 1 at 5, height 2";
   EXPECT_EQ(calls[1].power, 200);
   EXPECT_EQ(calls[1].hitNumber, 5);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "ui attackFlash").size(), 2u)
-      << "section column 3 is 1: every hit flashes";
+  EXPECT_EQ(flashes, 2) << "section column 3 is 1: every hit flashes";
   weapon->exeScript(weapon->getScript());
   EXPECT_EQ(calls.size(), 2u) << "landed rows stay landed for the swing";
   weapon->swing();
@@ -557,18 +568,15 @@ TEST_F(WeaponHits, SharpnessRanksAndTheColoursThatGoWithThem) {
     int from;
     const char* colour;
   };
-  const Down downs[] = {{100, "ui changeWeaponIconColor(82, 221, 255)"},
-                        {80, "ui changeWeaponIconColor(90, 255, 80)"},
-                        {60, "ui changeWeaponIconColor(255, 221, 83)"},
-                        {40, "ui changeWeaponIconColor(255, 172, 83)"},
-                        {20, "ui changeWeaponIconColor(255, 83, 83)"},
-                        {120, "ui changeWeaponIconColor(255, 255, 255)"}};
+  const Down downs[] = {{100, "hud weapon icon 82 221 255"}, {80, "hud weapon icon 90 255 80"},
+                        {60, "hud weapon icon 255 221 83"},  {40, "hud weapon icon 255 172 83"},
+                        {20, "hud weapon icon 255 83 83"},   {120, "hud weapon icon 255 255 255"}};
   for (const Down& d : downs) {
     weapon->setSharpness(d.from);
-    huntlog::clear();
+    clearHud();
     weapon->downSharpness();
     EXPECT_EQ(weapon->getSharpness(), d.from - 20);
-    EXPECT_EQ(huntlog::take(), Lines{d.colour}) << d.from;
+    EXPECT_EQ(hudShows(), Lines{d.colour}) << d.from;
   }
 }
 

@@ -63,20 +63,22 @@ class WeaponScript : public WeaponTest {
 
   void script(std::initializer_list<Row> table) { weapon->setKindScript(scriptTable(rows(table))); }
   int step() { return weapon->exeScript(weapon->getScript()); }
-  // Steps until the log shows a line beginning with prefix: the number of
-  // that step (1 for the first), or 0 within `limit` steps.
+  // Steps until the log or the HUD shows a line beginning with prefix: the
+  // number of that step (1 for the first), or 0 within `limit` steps.
   int stepWhen(const std::string& prefix, int limit) {
     for (int k = 1; k <= limit; ++k) {
-      huntlog::clear();
-      step();
-      if (!huntlog::starting(huntlog::take(), prefix).empty()) return k;
+      if (!huntlog::starting(stepLog(), prefix).empty()) return k;
     }
     return 0;
   }
+  // One step: what it logged, then what the HUD shows since.
   Lines stepLog() {
     huntlog::clear();
+    clearHud();
     step();
-    return huntlog::take();
+    Lines lines = huntlog::take();
+    for (const std::string& line : hudShows()) lines.push_back(line);
+    return lines;
   }
 
   // The pool's effects in use, by slot.
@@ -164,13 +166,13 @@ TEST_F(WeaponScript, WithoutAnEndRowTheSearchRunsToTheLastRow) {
 TEST_F(WeaponScript, TheDefaultStepIsPointSixAddedInFloat) {
   // 0.6f added ten times is just below 6: a row at 6 fires on step 12.
   script({kBlock0, {1001, 0}, kLongWindow, {1018, 0}, {6}});
-  EXPECT_EQ(stepWhen("ui attackFlash", 30), 12);
-  EXPECT_EQ(stepWhen("ui attackFlash", 30), 0) << "a row fires once";
+  EXPECT_EQ(stepWhen("hud attack flash", 30), 12);
+  EXPECT_EQ(stepWhen("hud attack flash", 30), 0) << "a row fires once";
 }
 
 TEST_F(WeaponScript, ASectionValueSetsTheStepInTenths) {
   script({kBlock0, {1001, 5}, kLongWindow, {1018, 0}, {6}});
-  EXPECT_EQ(stepWhen("ui attackFlash", 30), 13) << "frames 0, 0.5, ...: 6.0 on step 13";
+  EXPECT_EQ(stepWhen("hud attack flash", 30), 13) << "frames 0, 0.5, ...: 6.0 on step 13";
   EXPECT_EQ(weapon->getAnimationFrame(), 6.5f);
 }
 
@@ -178,7 +180,7 @@ TEST_F(WeaponScript, ARowAtZeroFiresOnTheFirstStepAfterASwing) {
   script({kBlock0, {1001, 0}, kLongWindow, {1018, 0}, {0}});
   weapon->swing();
   EXPECT_EQ(weapon->getPrevAnimationFrame(), -1.0f);
-  EXPECT_EQ(stepWhen("ui attackFlash", 1), 1);
+  EXPECT_EQ(stepWhen("hud attack flash", 1), 1);
 }
 
 TEST_F(WeaponScript, TheAnimationSectionPosesTheHunterAndEndsTheAction) {
@@ -244,7 +246,7 @@ TEST_F(WeaponScript, DuringHitStopOnlyThePoseRuns) {
   EXPECT_EQ(weapon->getAnimationFrame(), 0.0f) << "the frame waits";
   EXPECT_EQ(hunter->getActionIndex(), 3) << "the pose still plays";
   weapon->setHitStop(false, 0);
-  EXPECT_EQ(huntlog::starting(stepLog(), "ui attackFlash").size(), 1u);
+  EXPECT_EQ(huntlog::starting(stepLog(), "hud attack flash").size(), 1u);
 }
 
 TEST_F(WeaponScript, AHitSectionPastThirtyRowsKeepsThirty) {
@@ -510,6 +512,7 @@ TEST_F(WeaponScript, EffectRowsOfTheMonstersListAndTheCoopMessages) {
   hunter->setNetworkManager(&network);
   hunter->setPosition(10.0f, 0.0f, 20.0f);
   huntlog::clear();
+  clearHud();
   for (int k = 0; k < 4; ++k) step();
   const Lines log = huntlog::take();
   const std::vector<Effect*> made = liveEffects();
@@ -519,7 +522,7 @@ TEST_F(WeaponScript, EffectRowsOfTheMonstersListAndTheCoopMessages) {
     testsupport::expectVector(*made[i]->getPosition(), 0, 0, 0);  // at the weapon
     EXPECT_EQ(made[i]->m_monster, &monster) << i;
   }
-  EXPECT_EQ(huntlog::starting(log, "ui showTrapIcon"), Lines{"ui showTrapIcon(0, 10, 20)"});
+  EXPECT_EQ(huntlog::starting(hudShows(), "hud trap icon"), Lines{"hud trap icon 0 10 20"});
   EXPECT_EQ(huntlog::starting(log, "network"),
             (Lines{"network setSendEffect(200, 10, 0, 20, -1, 0)",
                    "network setSendEffect(280, 10, 0, 20, -1, 0)"}));
@@ -657,7 +660,7 @@ TEST_F(WeaponScript, ChangeParameterRows) {
           {5, 5},
           {6, 1},
           {7, 6}});
-  huntlog::clear();
+  clearHud();
   for (int k = 0; k < 9; ++k) step();
   EXPECT_EQ(record().hp, 59) << "int(150 x 33 / 100) = 49 healed";
   EXPECT_TRUE(record().healShare);
@@ -667,8 +670,8 @@ TEST_F(WeaponScript, ChangeParameterRows) {
   EXPECT_TRUE(hunter->isKairiki());
   EXPECT_TRUE(hunter->isNintai());
   EXPECT_EQ(weapon->getSharpness(), 100) << "the whetstone";
-  EXPECT_EQ(huntlog::take(), (Lines{"ui changeWeaponIconColor(255, 255, 255)",
-                                    "ui recoverSharpness", "ui flashWeaponIconBack(0, 255, 0)"}))
+  EXPECT_EQ(hudShows(), (Lines{"hud weapon icon 255 255 255", "hud weapon back flash 0 255 0",
+                               "hud sharpness recovered"}))
       << "kinds 1 and 6 do nothing";
 }
 
@@ -690,17 +693,20 @@ TEST_F(WeaponScript, InvincibilityItemUseAfterimagesFlashAndDarkening) {
           {4},
           {1019, 0},
           {6, 2, 40, 60}});
+  hud.setSelectItem(3);
   Lines log;
   std::vector<bool> zanzou, anten;
   for (int k = 0; k < 9; ++k) {
-    huntlog::clear();
-    step();
-    for (const std::string& line : huntlog::take()) log.push_back(std::to_string(k) + " " + line);
+    const int selected = hud.getSelectItem();
+    for (const std::string& line : stepLog()) log.push_back(std::to_string(k) + " " + line);
+    if (hud.getSelectItem() != selected) {
+      log.push_back(std::to_string(k) + " select item " + std::to_string(hud.getSelectItem()));
+    }
     zanzou.push_back(record().showZanzou);
     anten.push_back(field.isAnten());
     if (k == 1) EXPECT_EQ(hunter->m_iInvincibleFrames, 24) << "25 - 1";
   }
-  EXPECT_EQ(log, (Lines{"2 ui setSelectItem(5)", "4 ui attackFlash(255, 255, 255)"}));
+  EXPECT_EQ(log, (Lines{"2 select item 5", "4 hud attack flash 255 255 255"}));
   EXPECT_EQ(items[3]->m_iCount, 0);
   EXPECT_TRUE(hunter->isHaveItem()) << "slot 5 holds two";
   EXPECT_EQ(zanzou,
@@ -718,23 +724,21 @@ TEST_F(WeaponScript, AttackElementRowsCostSkillPointsButTheFirstOfAnEscapeAttack
   record().skillPoint = 6;
   Lines log;
   for (int k = 0; k < 7; ++k) {
-    huntlog::clear();
-    step();
-    for (const std::string& line : huntlog::take()) log.push_back(line);
+    for (const std::string& line : stepLog()) log.push_back(line);
   }
-  EXPECT_EQ(log, (Lines{"ui createEffect(1, 254, 308)"})) << "5 left: 5 x 18 + 164";
+  EXPECT_EQ(log, (Lines{"hud effect 1 254 308"})) << "5 left: 5 x 18 + 164";
   EXPECT_EQ(record().skillPoint, 5);
   EXPECT_EQ(record().attackType, 0);
-  ASSERT_EQ(sound.plainPlays.size(), 2u);
-  EXPECT_EQ(sound.plainPlays[0].slot, 45);
-  EXPECT_EQ(sound.plainPlays[0].value, 300);
-  EXPECT_EQ(sound.plainPlays[1].slot, 46);
+  ASSERT_EQ(sound.cues.size(), 2u);
+  EXPECT_EQ(sound.cues[0].slot, 45);
+  EXPECT_EQ(sound.cues[0].value, 300);
+  EXPECT_EQ(sound.cues[1].slot, 46);
 
   hunter->m_bTrainingLesson = 1;
   weapon->swing();
   for (int k = 0; k < 7; ++k) step();
   EXPECT_EQ(record().skillPoint, 5) << "a lesson costs nothing";
-  EXPECT_EQ(sound.plainPlays.size(), 4u);
+  EXPECT_EQ(sound.cues.size(), 4u);
 }
 
 TEST_F(WeaponScript, TheEscapeMovementRunsRoundTheMonsterOutsideItsBody) {

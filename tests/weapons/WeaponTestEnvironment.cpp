@@ -16,6 +16,7 @@
 #include "engine/host/SKIF.h"
 #include "engine/input/TouchHandlers.h"
 #include "engine/input/TouchManager.h"
+#include "tests/hunt/HudShows.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/support/IdleTestApplication.h"
@@ -91,6 +92,36 @@ constexpr int kPointsPerTrail = 20;
 constexpr int kFramesKept = 20;
 
 }  // namespace
+
+Lines WeaponTest::hudShows() {
+  Lines out = hudshows::shown(hud);
+  if (hud.m_bWeaponIconColorChange) {
+    out.push_back("hud weapon icon " +
+                  hudshows::numbers({hud.m_iWeaponIconTargetR, hud.m_iWeaponIconTargetG,
+                                     hud.m_iWeaponIconTargetB}));
+  }
+  if (hud.m_bWeaponBackFlash) {
+    out.push_back("hud weapon back flash " +
+                  hudshows::numbers(
+                      {hud.m_iWeaponBackFlashR, hud.m_iWeaponBackFlashG, hud.m_iWeaponBackFlashB}));
+  }
+  if (hud.m_bSharpnessRecovered) out.push_back("hud sharpness recovered");
+  for (int i = 0; i < SKActionUI::kTrapIconCount; ++i) {
+    const SKActionUI::TrapIcon& icon = hud.m_trapIcons[i];
+    if (!icon.shown) continue;
+    out.push_back("hud trap icon " +
+                  hudshows::numbers({i, static_cast<int>(icon.x), static_cast<int>(icon.z)}));
+  }
+  return out;
+}
+
+void WeaponTest::clearHud() {
+  hudshows::clear(hud);
+  hud.m_bWeaponIconColorChange = false;
+  hud.m_bWeaponBackFlash = false;
+  hud.m_bSharpnessRecovered = false;
+  for (SKActionUI::TrapIcon& icon : hud.m_trapIcons) icon.shown = false;
+}
 
 void WeaponTest::SetUp() {
   char pattern[] = "/tmp/sk-weapon-XXXXXX";

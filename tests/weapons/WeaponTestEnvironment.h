@@ -117,6 +117,16 @@ class WeaponTest : public ::testing::Test {
   }
   TouchManager* touches();
 
+  // ---- The HUD ----
+
+  // What the real HUD was left showing since the last clearHud(), one line
+  // a thing: the hunt's lines (tests/hunt/HudShows.h: "hud attack flash 255
+  // 255 255", "hud effect 1 254 308", ...) and the weapon's own: "hud weapon
+  // icon R G B" (the colour the icon turns to), "hud weapon back flash R G
+  // B", "hud sharpness recovered" and "hud trap icon I X Z".
+  Lines hudShows();
+  void clearHud();
+
   // ---- The hunter ----
 
   PlayerView record() { return PlayerView(hunter.get()); }

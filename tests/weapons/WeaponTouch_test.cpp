@@ -12,7 +12,6 @@
 
 #include "engine/input/TouchManager.h"
 #include "hunt/Effect.h"
-#include "tests/hunt/doubles/ActionUIDouble.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
 
@@ -274,13 +273,13 @@ TEST_F(WeaponTouch, ARunNeedsMoreThanTenAndNoSecondFingerOffTheHud) {
 }
 
 TEST_F(WeaponTouch, AnOpenItemMenuKeepsItsSideFromRunning) {
-  actionuidouble::setItemMenuOpen(true);
+  hud.openItemMenu();
   hold({{330, 100, 345, 100, 3, 0}});
   EXPECT_EQ(weapon->checkTouch_run(), 0);
   moveTo(300, 100);
   frame();
   EXPECT_EQ(weapon->checkTouch_run(), 1) << "x 320 or less";
-  actionuidouble::setItemMenuOpen(false);
+  hud.closeItemMenu();
 }
 
 // ---- Counts ----

@@ -3,8 +3,10 @@
 // The monster double's answers to the hits the hunters and effects try on
 // it: by default none lands; a test sets what damage, wanaDamage and
 // bakudanDamage return (or decides each damage call with accept). Each call
-// is logged with its arguments in the hunt log ("monster damage(...)"), and
-// every damage call is also kept with its sphere as it stood.
+// is logged with its arguments in the hunt log ("monster damage(...)",
+// "monster flashDamage(1.5, 0, -2, 1000)"), and every damage call is also
+// kept with its sphere as it stood. The HUD reads what is left of the
+// current HP division (percent).
 
 #include <functional>
 #include <vector>
@@ -37,6 +39,7 @@ struct Answers {
   // When set, decides each damage call instead of damage.
   std::function<bool(const DamageCall&)> accept;
   std::vector<DamageCall> calls;
+  float perHpGauge = 100.0f;
 };
 
 Answers& answers();

@@ -92,3 +92,10 @@ void Monster::changeNextAction(int action) {
   m_iNextAction = action;
   huntlog::add("monster changeNextAction(" + std::to_string(action) + ")");
 }
+void Monster::flashDamage(Vector3D* position, float radius) {
+  std::ostringstream line;
+  line << "monster flashDamage(" << position->x << ", " << position->y << ", " << position->z
+       << ", " << radius << ")";
+  huntlog::add(line.str());
+}
+float Monster::getPerHpGauge() { return monsterdouble::answers().perHpGauge; }

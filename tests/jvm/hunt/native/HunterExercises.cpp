@@ -4,9 +4,9 @@
 // host reports and read through the application's real file system; then a
 // Sword hunter and the effect pool, wired as the hunt wires them over the
 // test application's sound service, whose cues reach the host's "SetSE".
-// The weapon (the scriptable test weapon), the monster and the HUD are the
-// hunt's recording doubles. The natives run on the engine thread between the
-// host's entry calls.
+// The weapon (the scriptable test weapon) and the monster are the hunt's
+// recording doubles. The natives run on the engine thread between the host's
+// entry calls.
 //
 // Actions (HunterProbe.action), words separated by spaces:
 //   setup FOLDER/   writes the files under the folder and opens the armour
@@ -20,8 +20,6 @@
 #include <jni.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -30,13 +28,9 @@
 #include "data/PlayerDataManager.h"
 #include "engine/Random.h"
 #include "engine/Sphere.h"
-#include "engine/app/ApplicationManager.h"
-#include "engine/app/IApplication.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/Light.h"
-#include "engine/graphics/PositionTransformer.h"
 #include "engine/graphics/Vector3D.h"
-#include "engine/sound/ISoundManager.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hud/SKActionUI.h"
 #include "hunt/Effect.h"
@@ -46,10 +40,11 @@
 #include "hunt/SKCamera.h"
 #include "monsters/Monster.h"
 #include "tests/hunt/HuntModels.h"
+#include "tests/hunt/HuntWiring.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/hunt/doubles/MonsterAnswers.h"
-#include "tests/hunt/doubles/ScriptedWeapon.h"
 #include "tests/hunt/doubles/WeaponAnswers.h"
+#include "tests/jvm/hunt/native/ExerciseSound.h"
 #include "tests/jvm/native/Probe.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
@@ -61,13 +56,6 @@ namespace {
 
 constexpr int kEffectFigure = 94;
 constexpr int kEffectAction = 74;
-
-// The running application's sound service.
-ISoundManager* service() {
-  ApplicationManager* manager = ApplicationManager::instance;
-  IApplication* application = manager != nullptr ? manager->getApplication() : nullptr;
-  return application != nullptr ? application->getSoundManager() : nullptr;
-}
 
 bool writeFile(const std::string& path, std::vector<uint8_t> bytes) {
   scrambleResource(bytes);
@@ -131,42 +119,13 @@ struct Hunt {
     graphics.initTextures(140);
     graphics.readFigure(kEffectFigure, String("skarnh/ef/ef_test"), GameFiles::getFileSystem());
     graphics.readAction(kEffectAction, String("skarnh/ef/ef_test"), GameFiles::getFileSystem());
-    cues.setManager(service());
+    cues.setManager(exercises::soundService());
     *camera.m_eye = Vector3D{0, 30, 0};
     *camera.m_lookAt = Vector3D{0, 10, -100};
-    pool.setGraphics(&graphics);
-    pool.initialize();
-    pool.setSoundManager(&cues);
-    pool.setCamera(&camera);
-    pool.setAmbLight(ambient);
-    pool.setDirLight(directional);
-    pool.setUI(&ui);
-    pool.m_monster = &monster;
-    monster.setGraphics(&graphics);
-    monster.setPositionTransformer(new PositionTransformer());
-    monster.m_bPushOut = 1;
-    monster.m_random = &random;
-    monster.m_effectManager = &pool;
-    monster.m_soundManager = &cues;
-    monster.m_camera = &camera;
-    monster.m_actionUI = &ui;
+    huntwiring::wirePoolAndMonster(services());
     for (int k = 0; k < Player::kItemCount; ++k)
       items.push_back(new ItemData(String("item"), 4 * k));
-    hunter = new Player(WEAPON_TYPE_SWORD);
-    // The weapon answers each call from its answers, set at any time.
-    delete hunter->m_weapon;
-    hunter->m_weapon = new ScriptedWeapon();
-    hunter->setUI(&ui);
-    hunter->setGraphics(&graphics);
-    hunter->setCamera(&camera);
-    hunter->setEffectManager(&pool);
-    hunter->setSoundManager(&cues);
-    hunter->setTarget(&monster);
-    hunter->setRandom(&random);
-    hunter->setNumber(0);
-    hunter->m_light0 = ambient;
-    hunter->m_light1 = directional;
-    for (int k = 0; k < Player::kItemCount; ++k) hunter->setItemData(items[k], k);
+    hunter = huntwiring::makeHunter(services(), WEAPON_TYPE_SWORD, 0, items);
     hunter->initialize();
     pool.m_player = hunter;
     hunter->motion();
@@ -191,6 +150,9 @@ struct Hunt {
     *blow.m_center = Vector3D{0, 8, 2};
     return hunter->damage(&blow, power, 90.0f, impact, 0, Weapon::ELEMENT2_NONE, 0, 0);
   }
+  huntwiring::Services services() {
+    return {&graphics, ambient, directional, &random, &cues, &camera, &ui, &pool, &monster};
+  }
   Effect* effect(Vector3D at) { return pool.createEffect(&at, kEffectFigure, -1, -1); }
 
   GraphicsMC graphics;
@@ -207,7 +169,7 @@ struct Hunt {
 };
 
 std::string cues() {
-  if (service() == nullptr) return "no sound manager";
+  if (exercises::soundService() == nullptr) return "no sound manager";
   std::string report;
   {
     // An auto guard from a run: guard class 0 sounds cue 51.
@@ -261,16 +223,10 @@ std::string cues() {
 }
 
 std::string act(const std::string& action) {
-  const size_t space = action.find(' ');
-  const std::string verb = action.substr(0, space);
-  const std::string argument = space == std::string::npos ? "" : action.substr(space + 1);
+  std::string verb, argument;
+  exercises::split(action, &verb, &argument);
   if (verb == "setup") return setup(argument);
-  if (verb == "volume") {
-    ISoundManager* manager = service();
-    if (manager == nullptr) return "no sound manager";
-    manager->setMasterVolume(std::strtof(argument.c_str(), nullptr));
-    return "volume";
-  }
+  if (verb == "volume") return exercises::setVolume(argument);
   if (verb == "cues") return cues();
   return "unknown action " + action;
 }

@@ -40,6 +40,8 @@ class TestWeapon : public Weapon {
   void setCpuCancel(bool on) { m_bCpuCancel = on; }
   void setCpuAttackCount(int count) { m_iCpuAttackCount = count; }
   void setCpuTimer(int frames) { m_iCpuTimer = frames; }
+  void setCpuDirection(int direction) { m_iCpuDirection = direction; }
+  void setCpuSide(bool on) { m_bCpuSide = on; }
   void setReplayFrame(int frame) { m_iReplayFrame = frame; }
   void setZanzou(bool on) { m_bZanzou = on; }
   void setTrails(Effect* a, Effect* b) {

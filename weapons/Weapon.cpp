@@ -62,7 +62,7 @@ Weapon::~Weapon() {
   delete[] m_rotateRecord;
   delete[] m_codeRecord;
   delete[] m_paramRecord;
-  delete[] m_struggleLog;
+  delete[] m_eventLog;
 }
 
 // ---- Set-up ----
@@ -128,7 +128,7 @@ void Weapon::initialize() {
     m_rotateRecord = new (std::nothrow) float[kReplayFrameCount]();
     m_codeRecord = new (std::nothrow) uint8_t[kReplayFrameCount]();
     m_paramRecord = new (std::nothrow) uint8_t[kReplayFrameCount]();
-    m_struggleLog = new (std::nothrow) uint8_t[kStruggleEventCount * kStruggleEventSize]();
+    m_eventLog = new (std::nothrow) uint8_t[kReplayEventCount * kReplayEventSize]();
     if (m_rotateRecord == nullptr || m_codeRecord == nullptr || m_paramRecord == nullptr) {
       delete[] m_rotateRecord;
       delete[] m_codeRecord;

@@ -126,9 +126,10 @@ class Weapon : public GameFigure {
   // The parameter record marks a charge ended by lifting every finger with
   // this value added to the frame's own parameter (0 when it had none).
   static constexpr int kChargeEndParam = 50;
-  // Struggle presses recorded per hunt (see struggle log below).
-  static constexpr int kStruggleEventCount = kReplayFrameCount;
-  static constexpr int kStruggleEventSize = 6;
+  // Events of the replay's event log a hunt holds (see below), and the
+  // bytes of one.
+  static constexpr int kReplayEventCount = kReplayFrameCount;
+  static constexpr int kReplayEventSize = 6;
   // Figure slot of the afterimage model, shared by the hunters.
   static constexpr int kZanzouFigureSlot = 16;
 
@@ -517,10 +518,11 @@ class Weapon : public GameFigure {
   // Writes the parameter of this frame into the record (when it exists).
   void writeReplayParam(int value);
   // Struggle presses of the frame for a sleeping or paralysed hunter: live,
-  // the screen's presses of touch points 0 and 1, recorded by hunter 0's
-  // weapon; in playback the recorded ones.
+  // the screen's presses of touch points 0 and 1, logged by hunter 0's
+  // weapon; in playback the logged ones.
   int takeStrugglePresses();
-  int getStruggleEventCount() const { return m_iStruggleEvents; }
+  int getReplayEventCount() const { return m_iReplayEvents; }
+  const uint8_t* getReplayEvents() const { return m_eventLog; }
 
  protected:
   // Hunter 0's weapon among the owner and its teammates, or none.
@@ -555,8 +557,16 @@ class Weapon : public GameFigure {
   // One data row of a section into its record.
   void fillRecord(int code, ByteDataControl* table, int sectionRow, int row, int index,
                   int hitNumber, MotionScriptParam* record);
-  // Live: the charge end's mark added to this frame's parameter.
+  // Live: the charge end's mark added to this frame's parameter, or, in a
+  // held-still frame (whose replay frame the next frame shares), an event.
   void markChargeEnd();
+  // Playback: whether the recorded charge hold ends in this frame.
+  bool isRecordedChargeEnd();
+  // The event log of hunter 0's weapon: appends this hunter's event, or
+  // takes (once) the value of its event of this tick of the kind (a charge
+  // end or presses), -1 without one.
+  void recordReplayEvent(int hunter, int value);
+  int takeReplayEvent(int hunter, bool chargeEnd);
   // One built-in animation table played at the frame.
   int playBuiltInAnimation(const float (*rows)[4], int count, int action, int lastRowsAction,
                            int lastRowsFrom);
@@ -567,7 +577,6 @@ class Weapon : public GameFigure {
   // The struggle count of a sleep or paralysis frame; timer loses one per
   // ten presses.
   void struggle(int* timer);
-  void recordStruggle(int hunter, int presses);
 
   // ---- Fields, in order ----
 
@@ -673,14 +682,19 @@ class Weapon : public GameFigure {
   // A parameter was written this frame (a charge end adds its mark to it).
   bool m_bParamWritten = false;
   // Frames of the hunt seen by updateReplayData_rotate, held still and down
-  // frames included: the struggle log's clock.
+  // frames included: the event log's clock.
   int32_t m_iReplayTick = 0;
-  // The struggle log ("replaySaveDataStruggle"): events of kStruggleEventSize
-  // bytes, the tick (32 bits, little-endian), the hunter's number and its
-  // presses, in the order the hunters took them. Owned, hunter 0 only.
-  uint8_t* m_struggleLog = nullptr;
-  int32_t m_iStruggleEvents = 0;  // events held
-  int32_t m_iStruggleCursor = 0;  // the next event playback takes
+  // The event log ("replaySaveDataEvent"), what the per-frame records
+  // cannot hold since their frame stands still while the hunter is held
+  // still or down, or since the frame's parameter holds a gesture: events of
+  // kReplayEventSize bytes, the tick (32 bits, little-endian), the hunter's
+  // number and a value, in the order they happened. A value of 1 or more is
+  // that many struggle presses of a sleeping or paralysed hunter; 0 is the
+  // end of the hunter's charge hold in a held-still frame. Owned, hunter 0
+  // only.
+  uint8_t* m_eventLog = nullptr;
+  int32_t m_iReplayEvents = 0;  // events held
+  int32_t m_iEventCursor = 0;   // playback: the first event not before this tick
 
   // ---- The section records of one exeScript call (kept here so a step
   // allocates nothing) ----

@@ -1,5 +1,5 @@
 // The replay: hunter 0's per-frame records, "Replay.bbf" and its slots, the
-// playback of recorded decisions, and the struggle log.
+// playback of recorded decisions, and the event log.
 //
 // A replay stores the hunt's seed and hunter 0's decision of every frame it
 // advances; playing the hunt again from the seed with the same decisions
@@ -8,7 +8,7 @@
 // code and its parameter, the rotation a run was given, the charge end, and
 // the struggle presses of sleeping or paralysed hunters (which the screen
 // gives to computer hunters too, in frames where hunter 0's record may not
-// advance).
+// advance). What the per-frame records cannot hold goes into the event log.
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -29,10 +29,11 @@
 
 namespace {
 
-// The struggle log: absent from a record written without struggling, and
-// read as no presses when missing.
-const char kReplayKeyStruggle[] = "replaySaveDataStruggle";
+// The event log: absent from a record written without events, and read as
+// none when missing.
+const char kReplayKeyEvent[] = "replaySaveDataEvent";
 constexpr int kStrugglePoints = 2;  // touch points 0 and 1
+constexpr uint8_t kTakenEvent = 0xff;
 
 void putLittleEndian32(uint8_t* out, uint32_t value) {
   out[0] = static_cast<uint8_t>(value);
@@ -83,12 +84,23 @@ void Weapon::writeReplayParam(int value) {
 
 void Weapon::markChargeEnd() {
   if (m_paramRecord == nullptr || m_owner->m_bReplay) return;
+  if (m_owner->isStop()) {
+    // The replay frame of a held-still frame is the next frame's too: a
+    // mark there would end playback's hold at the wrong frame.
+    recordReplayEvent(m_owner->getNumber(), 0);
+    return;
+  }
   // The frame's own parameter (an escape's direction, say) stays readable
   // under the mark.
   const int own = m_bParamWritten ? m_paramRecord[m_iReplayFrame] : 0;
   const int marked = kChargeEndParam + (own < kChargeEndParam ? own : own - kChargeEndParam);
   m_paramRecord[m_iReplayFrame] = static_cast<uint8_t>(marked > 255 ? 255 : marked);
   m_bParamWritten = true;
+}
+
+bool Weapon::isRecordedChargeEnd() {
+  if (m_owner->isStop()) return takeReplayEvent(m_owner->getNumber(), true) >= 0;
+  return m_paramRecord != nullptr && m_paramRecord[m_iReplayFrame] >= kChargeEndParam;
 }
 
 int Weapon::getReplayParam() const {
@@ -134,29 +146,13 @@ void Weapon::checkReplay_run() {
   run(rotation);
 }
 
-// ---- Struggle presses ----
+// ---- The event log ----
 
 int Weapon::takeStrugglePresses() {
-  Weapon* recorder = recordingWeapon();
-  if (m_owner != nullptr && m_owner->m_bReplay) {
-    if (recorder == nullptr || !recorder->isReplayPlayback()) return 0;
-    // The event of this hunter at this tick, if one was recorded.
-    while (recorder->m_iStruggleCursor < recorder->m_iStruggleEvents) {
-      const uint8_t* event =
-          recorder->m_struggleLog + recorder->m_iStruggleCursor * kStruggleEventSize;
-      const uint32_t tick = getLittleEndian32(event);
-      if (tick < static_cast<uint32_t>(recorder->m_iReplayTick)) {
-        ++recorder->m_iStruggleCursor;  // a stale event of a damaged log
-        continue;
-      }
-      if (tick != static_cast<uint32_t>(recorder->m_iReplayTick) ||
-          event[4] != static_cast<uint8_t>(m_owner->getNumber())) {
-        return 0;
-      }
-      ++recorder->m_iStruggleCursor;
-      return event[5];
-    }
-    return 0;
+  if (m_owner == nullptr) return 0;
+  if (m_owner->m_bReplay) {
+    const int presses = takeReplayEvent(m_owner->getNumber(), false);
+    return presses > 0 ? presses : 0;
   }
   int presses = 0;
   TouchManager* touches = touchManager();
@@ -166,19 +162,43 @@ int Weapon::takeStrugglePresses() {
       if (point != nullptr && point->isTouchOnce()) ++presses;
     }
   }
-  if (presses > 0 && recorder != nullptr && m_owner != nullptr) {
-    recorder->recordStruggle(m_owner->getNumber(), presses);
-  }
+  if (presses > 0) recordReplayEvent(m_owner->getNumber(), presses > 255 ? 255 : presses);
   return presses;
 }
 
-void Weapon::recordStruggle(int hunter, int presses) {
-  if (m_struggleLog == nullptr || m_iStruggleEvents >= kStruggleEventCount) return;
-  uint8_t* event = m_struggleLog + m_iStruggleEvents * kStruggleEventSize;
-  putLittleEndian32(event, static_cast<uint32_t>(m_iReplayTick));
+void Weapon::recordReplayEvent(int hunter, int value) {
+  Weapon* recorder = recordingWeapon();
+  if (recorder == nullptr || recorder->m_eventLog == nullptr ||
+      recorder->m_iReplayEvents >= kReplayEventCount) {
+    return;
+  }
+  uint8_t* event = recorder->m_eventLog + recorder->m_iReplayEvents * kReplayEventSize;
+  putLittleEndian32(event, static_cast<uint32_t>(recorder->m_iReplayTick));
   event[4] = static_cast<uint8_t>(hunter);
-  event[5] = static_cast<uint8_t>(presses);
-  ++m_iStruggleEvents;
+  event[5] = static_cast<uint8_t>(value);
+  ++recorder->m_iReplayEvents;
+}
+
+int Weapon::takeReplayEvent(int hunter, bool chargeEnd) {
+  Weapon* recorder = recordingWeapon();
+  if (recorder == nullptr || !recorder->isReplayPlayback()) return -1;
+  const uint32_t tick = static_cast<uint32_t>(recorder->m_iReplayTick);
+  uint8_t* log = recorder->m_eventLog;
+  int& cursor = recorder->m_iEventCursor;
+  // Events of ticks gone by were never asked for (a damaged log).
+  while (cursor < recorder->m_iReplayEvents &&
+         getLittleEndian32(log + cursor * kReplayEventSize) < tick) {
+    ++cursor;
+  }
+  for (int i = cursor; i < recorder->m_iReplayEvents; ++i) {
+    uint8_t* event = log + i * kReplayEventSize;
+    if (getLittleEndian32(event) != tick) break;
+    if (event[4] != static_cast<uint8_t>(hunter) || (event[5] == 0) != chargeEnd) continue;
+    // Taken: no hunter has this number.
+    event[4] = kTakenEvent;
+    return event[5];
+  }
+  return -1;
 }
 
 // ---- "Replay.bbf" ----
@@ -206,9 +226,9 @@ void Weapon::saveReplayData(int seed) {
                            m_codeRecord != nullptr ? m_codeRecord : zeros, kReplayFrameCount);
   m_replayBundle->setArray(ReplayKeyParam, m_paramRecord != nullptr ? m_paramRecord : zeros,
                            kReplayFrameCount);
-  if (m_iStruggleEvents > 0) {
-    m_replayBundle->setArray(String(kReplayKeyStruggle), m_struggleLog,
-                             m_iStruggleEvents * kStruggleEventSize);
+  if (m_iReplayEvents > 0) {
+    m_replayBundle->setArray(String(kReplayKeyEvent), m_eventLog,
+                             m_iReplayEvents * kReplayEventSize);
   }
   delete[] rotate;
   delete[] zeros;
@@ -218,7 +238,7 @@ void Weapon::saveReplayData(int seed) {
 void Weapon::loadReplayData() {
   m_iReplayFrame = 0;
   m_iReplayTick = 0;
-  m_iStruggleCursor = 0;
+  m_iEventCursor = 0;
   if (m_replayBundle == nullptr) return;
   IFileSystem* files = GameFiles::getFileSystem();
   if (files == nullptr) return;
@@ -239,14 +259,14 @@ void Weapon::loadReplayData() {
   }
   loadArray(ReplayKeyChangeActionData, m_codeRecord, kReplayFrameCount);
   loadArray(ReplayKeyParam, m_paramRecord, kReplayFrameCount);
-  m_iStruggleEvents = 0;
+  m_iReplayEvents = 0;
   int stored = 0;
-  if (m_struggleLog != nullptr &&
-      m_replayBundle->getArray(String(kReplayKeyStruggle), &stored) != nullptr) {
-    int events = stored / kStruggleEventSize;
-    if (events > kStruggleEventCount) events = kStruggleEventCount;
-    loadArray(String(kReplayKeyStruggle), m_struggleLog, events * kStruggleEventSize);
-    m_iStruggleEvents = events;
+  if (m_eventLog != nullptr &&
+      m_replayBundle->getArray(String(kReplayKeyEvent), &stored) != nullptr) {
+    int events = stored / kReplayEventSize;
+    if (events > kReplayEventCount) events = kReplayEventCount;
+    loadArray(String(kReplayKeyEvent), m_eventLog, events * kReplayEventSize);
+    m_iReplayEvents = events;
   }
 }
 

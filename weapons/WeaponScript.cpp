@@ -251,7 +251,7 @@ int Weapon::exeScript(ByteDataControl* table) {
       m_bChargeHold = false;
       m_bCharging = false;
     } else if (m_owner->m_bReplay) {
-      ends = m_paramRecord != nullptr && m_paramRecord[m_iReplayFrame] >= kChargeEndParam;
+      ends = isRecordedChargeEnd();
     } else if (checkTouch_count() == 0) {
       ends = true;
       markChargeEnd();

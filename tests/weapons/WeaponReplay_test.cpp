@@ -2,7 +2,7 @@
 // independent writer, the slot files and what a damaged or partial file
 // leaves, the replay frame's advance, the playback table (with the mended
 // held-still stop, the charge-end mark and the checks on recorded values)
-// and the struggle log.
+// and the event log (struggle presses, charge ends in held-still frames).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -120,7 +120,7 @@ TEST_F(WeaponReplay, TheSlotNamedByTheIndexLoads) {
   EXPECT_EQ(codes()[1], Weapon::TOUCH_CODE_ITEM);
   EXPECT_EQ(codes()[2], 0) << "slot 3, not the plain file";
   EXPECT_EQ(params()[1], 1);
-  EXPECT_EQ(weapon->getStruggleEventCount(), 0);
+  EXPECT_EQ(weapon->getReplayEventCount(), 0);
 }
 
 TEST_F(WeaponReplay, AMissingSlotLeavesTheRecordsAndResetsTheFrame) {
@@ -374,7 +374,7 @@ TEST_F(WeaponPlayback, TheScreenIsNotRead) {
   EXPECT_EQ(weapon->startedCount, 0);
 }
 
-// ---- The struggle log ----
+// ---- The event log ----
 
 class WeaponStruggle : public WeaponReplay {
  protected:
@@ -421,17 +421,17 @@ TEST_F(WeaponStruggle, LivePressesAreLoggedForWhicheverHunterStruggles) {
   tick(1);
   press(1);
   EXPECT_EQ(second->takeStrugglePresses(), 1) << "the computer hunter gets the screen's press";
-  EXPECT_EQ(weapon->getStruggleEventCount(), 2);
-  EXPECT_EQ(second->getStruggleEventCount(), 0) << "hunter 0 keeps the log";
+  EXPECT_EQ(weapon->getReplayEventCount(), 2);
+  EXPECT_EQ(second->getReplayEventCount(), 0) << "hunter 0 keeps the log";
   weapon->saveReplayData(3);
   const std::vector<uint8_t> written = readFile(savePath("Replay.bbf"));
-  // 55,930 + 2 + 22 + 4 + 4 + two events of 6.
-  EXPECT_EQ(written.size(), 55974u);
+  // 55,930 + 2 + 19 + 4 + 4 + two events of 6.
+  EXPECT_EQ(written.size(), 55971u);
   EXPECT_EQ(written, bundle("int replaySaveDataTable 3\n"
                             "array replaySaveDataRotate 00*37200\n"
                             "array replaySaveDataChangeActionData 00*9300\n"
                             "array replaySaveDataParam 00*9300\n"
-                            "array replaySaveDataStruggle 00 00 00 00 00 02 04 00 00 00 01 01\n"));
+                            "array replaySaveDataEvent 00 00 00 00 00 02 04 00 00 00 01 01\n"));
 }
 
 TEST_F(WeaponStruggle, AFingerStillDownIsNoNewPress) {
@@ -439,17 +439,17 @@ TEST_F(WeaponStruggle, AFingerStillDownIsNoNewPress) {
   EXPECT_EQ(weapon->takeStrugglePresses(), 1);
   frame();
   EXPECT_EQ(weapon->takeStrugglePresses(), 0);
-  EXPECT_EQ(weapon->getStruggleEventCount(), 1);
+  EXPECT_EQ(weapon->getReplayEventCount(), 1);
 }
 
 TEST_F(WeaponStruggle, PlaybackTakesThePressesOfTheTickAndHunter) {
   writeSave("Replay.bbf0",
-            "array replaySaveDataStruggle 00 00 00 00 00 02 04 00 00 00 01 01 "
+            "array replaySaveDataEvent 00 00 00 00 00 02 04 00 00 00 01 01 "
             "06 00 00 00 00 03\n");
   hunter->m_bReplay = 1;
   other->m_bReplay = 1;
   weapon->loadReplayData();
-  ASSERT_EQ(weapon->getStruggleEventCount(), 3);
+  ASSERT_EQ(weapon->getReplayEventCount(), 3);
   press(2);  // the screen is not read
   EXPECT_EQ(weapon->takeStrugglePresses(), 2);
   EXPECT_EQ(weapon->takeStrugglePresses(), 0) << "taken once";
@@ -460,11 +460,11 @@ TEST_F(WeaponStruggle, PlaybackTakesThePressesOfTheTickAndHunter) {
   EXPECT_EQ(weapon->takeStrugglePresses(), 0) << "tick 5 has none";
   tick(1);
   EXPECT_EQ(weapon->takeStrugglePresses(), 3);
-  EXPECT_EQ(weapon->getStruggleEventCount(), 3) << "playback logs nothing";
+  EXPECT_EQ(weapon->getReplayEventCount(), 3) << "playback logs nothing";
 }
 
 TEST_F(WeaponStruggle, AnEventMissedIsSkippedAndNoKeyIsNoPresses) {
-  writeSave("Replay.bbf0", "array replaySaveDataStruggle 01 00 00 00 00 02 03 00 00 00 00 01\n");
+  writeSave("Replay.bbf0", "array replaySaveDataEvent 01 00 00 00 00 02 03 00 00 00 00 01\n");
   hunter->m_bReplay = 1;
   weapon->loadReplayData();
   tick(3);
@@ -478,16 +478,30 @@ TEST_F(WeaponStruggle, AnEventMissedIsSkippedAndNoKeyIsNoPresses) {
   third.setOwner(&fresh);
   third.initialize();
   third.loadReplayData();
-  EXPECT_EQ(third.getStruggleEventCount(), 0);
+  EXPECT_EQ(third.getReplayEventCount(), 0);
   press(2);
   EXPECT_EQ(third.takeStrugglePresses(), 0);
 }
 
+TEST_F(WeaponStruggle, EventsOfOneTickAreFoundWhateverTheirOrder) {
+  // Tick 5: hunter 1's presses, then hunter 0's charge end.
+  writeSave("Replay.bbf0", "array replaySaveDataEvent 05 00 00 00 01 02 05 00 00 00 00 00\n");
+  hunter->m_bReplay = 1;
+  other->m_bReplay = 1;
+  weapon->loadReplayData();
+  tick(5);
+  EXPECT_EQ(weapon->takeStrugglePresses(), 0) << "hunter 0 has only its charge end";
+  record().stop = true;
+  EXPECT_TRUE(weapon->isRecordedChargeEnd());
+  EXPECT_FALSE(weapon->isRecordedChargeEnd()) << "taken once";
+  EXPECT_EQ(second->takeStrugglePresses(), 2);
+}
+
 TEST_F(WeaponStruggle, ARecordOfTheOddLengthKeepsItsWholeEvents) {
-  writeSave("Replay.bbf0", "array replaySaveDataStruggle 00 00 00 00 00 02 04 00 00\n");
+  writeSave("Replay.bbf0", "array replaySaveDataEvent 00 00 00 00 00 02 04 00 00\n");
   hunter->m_bReplay = 1;
   weapon->loadReplayData();
-  EXPECT_EQ(weapon->getStruggleEventCount(), 1);
+  EXPECT_EQ(weapon->getReplayEventCount(), 1);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <sstream>
+#include <vector>
 
 #include "data/PlayerDataManager.h"
 #include "engine/Sphere.h"
@@ -23,6 +25,7 @@
 #include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/support/ExpectVector.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
+#include "tools/fixtures/BundleFixture.h"
 
 namespace {
 
@@ -320,6 +323,54 @@ TEST_F(WeaponCharge, PlaybackEndsTheHoldOnTheMarkedFrame) {
   step();
   EXPECT_FALSE(weapon->isChargeHold());
   EXPECT_FALSE(charge->isVisible());
+}
+
+TEST_F(WeaponCharge, AHoldEndedInAHeldStillFrameIsAnEventNotAMark) {
+  begin(240, 160);
+  frame();
+  for (int k = 0; k < 3; ++k) step();
+  ASSERT_TRUE(weapon->isChargeHold());
+  weapon->updateReplayData_rotate();  // tick 1, replay frame 1
+  record().stop = true;
+  weapon->updateReplayData_rotate();  // tick 2: held still, the frame stays
+  end(240, 160);
+  frame();
+  step();
+  EXPECT_FALSE(weapon->isChargeHold());
+  EXPECT_EQ(weapon->getParamRecord()[1], 0) << "the next frame shares replay frame 1";
+  ASSERT_EQ(weapon->getReplayEventCount(), 1);
+  const uint8_t expected[] = {2, 0, 0, 0, 0, 0};  // tick 2, hunter 0, a charge end
+  EXPECT_EQ(std::vector<uint8_t>(weapon->getReplayEvents(), weapon->getReplayEvents() + 6),
+            std::vector<uint8_t>(expected, expected + 6));
+}
+
+TEST_F(WeaponCharge, PlaybackEndsAHeldStillHoldAtItsEventsTick) {
+  // A charge end at tick 2, held still; the mark of the frame after the
+  // stretch (replay frame 0 too) must not end it earlier.
+  std::vector<uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(
+      buildBundleFile("array replaySaveDataParam 32\n"
+                      "array replaySaveDataEvent 02 00 00 00 00 00\n",
+                      &bytes, &error))
+      << error;
+  FILE* file = std::fopen(savePath("Replay.bbf0").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+  std::fclose(file);
+  hunter->m_bReplay = 1;
+  weapon->loadReplayData();
+  ASSERT_EQ(weapon->getParamRecord()[0], Weapon::kChargeEndParam);
+  record().stop = true;
+  for (int k = 0; k < 3; ++k) step();  // tick 0: the charge
+  ASSERT_TRUE(weapon->isChargeHold());
+  weapon->updateReplayData_rotate();
+  step();  // tick 1
+  EXPECT_TRUE(weapon->isChargeHold());
+  weapon->updateReplayData_rotate();
+  step();  // tick 2
+  EXPECT_FALSE(weapon->isChargeHold());
+  EXPECT_EQ(weapon->getReplayFrame(), 0);
 }
 
 TEST_F(WeaponCharge, AnotherHuntersHoldEndsAtOnceAndATopChargeEndsByItself) {

@@ -49,6 +49,7 @@ class TestWeapon : public Weapon {
     m_trailB = b;
   }
   using Weapon::isLocalRecording;
+  using Weapon::isRecordedChargeEnd;
   using Weapon::recordingWeapon;
 
   // ---- The kind's side ----

@@ -152,11 +152,13 @@ int Weapon::checkTouch() {
   if (m_owner == nullptr) return TOUCH_CODE_NONE;
 
   // A replay repeats the recorded decision; while held still only the
-  // touch-free stop rule applies, as it does live.
+  // touch-free stop rule applies, as it does live. The code returned is the
+  // one live play returned.
   if (isReplayPlayback()) {
     if (m_owner->isStop()) {
-      if (checkCondition_stop()) stop();
-      return TOUCH_CODE_NONE;
+      if (!checkCondition_stop()) return TOUCH_CODE_NONE;
+      stop();
+      return TOUCH_CODE_STOP;
     }
     const int code = m_codeRecord[m_iReplayFrame];
     switch (code) {
@@ -176,7 +178,10 @@ int Weapon::checkTouch() {
         checkReplay_run();
         break;
       case TOUCH_CODE_STOP:
-        if (checkCondition_stop()) stop();
+        // Live play records a stop only when it stops; a frame it decided
+        // nothing in reads as a stop too.
+        if (!checkCondition_stop()) return TOUCH_CODE_NONE;
+        stop();
         break;
       default:
         return TOUCH_CODE_NONE;  // no other code is ever recorded

@@ -417,7 +417,6 @@ TEST_F(PlayerDamage, ReactionsActWithinTheirRadiusAndOutsideTheirStates) {
 }
 
 TEST_F(PlayerDamage, TheReactionsSetTheirMotions) {
-  weapondouble::Script& weapon = weapondouble::of(hunter->getWeapon());
   Vector3D source = {10, 0, 0};  // heading 90 (+x) from the hunter
   hunter->houkou(&source, 40);
   EXPECT_EQ(hunter->getActionIndex(), PLAYER_ANIMATION_EARS);

@@ -342,7 +342,8 @@ TEST_F(WeaponPlayback, AStopCodeStopsARunOrAGuard) {
   EXPECT_EQ(play(Weapon::TOUCH_CODE_STOP), Weapon::TOUCH_CODE_STOP);
   EXPECT_EQ(record().state, PLAYER_STATE_STOP);
   record().state = PLAYER_STATE_ATTACK;
-  play(Weapon::TOUCH_CODE_STOP);
+  EXPECT_EQ(play(Weapon::TOUCH_CODE_STOP), Weapon::TOUCH_CODE_NONE)
+      << "live play decided nothing here: it stops only a run or a guard";
   EXPECT_EQ(record().state, PLAYER_STATE_ATTACK);
 }
 
@@ -358,10 +359,10 @@ TEST_F(WeaponPlayback, OtherCodesDoNothing) {
 TEST_F(WeaponPlayback, HeldStillOnlyTheStopRuleApplies) {
   record().stop = true;
   record().state = PLAYER_STATE_RUN;
-  EXPECT_EQ(play(Weapon::TOUCH_CODE_ESCAPE, 1), Weapon::TOUCH_CODE_NONE);
+  EXPECT_EQ(play(Weapon::TOUCH_CODE_ESCAPE, 1), Weapon::TOUCH_CODE_STOP);
   EXPECT_EQ(record().state, PLAYER_STATE_STOP) << "stopped as live play stops";
   record().state = PLAYER_STATE_ATTACK;
-  play(Weapon::TOUCH_CODE_RUN, 0, 10.0f);
+  EXPECT_EQ(play(Weapon::TOUCH_CODE_RUN, 0, 10.0f), Weapon::TOUCH_CODE_NONE);
   EXPECT_EQ(record().state, PLAYER_STATE_ATTACK);
 }
 
@@ -369,7 +370,7 @@ TEST_F(WeaponPlayback, TheScreenIsNotRead) {
   record().state = PLAYER_STATE_STOP;
   begin(240, 160);
   frame();
-  EXPECT_EQ(play(Weapon::TOUCH_CODE_STOP), Weapon::TOUCH_CODE_STOP);
+  EXPECT_EQ(play(Weapon::TOUCH_CODE_STOP), Weapon::TOUCH_CODE_NONE);
   EXPECT_EQ(record().state, PLAYER_STATE_STOP) << "the tap starts no attack";
   EXPECT_EQ(weapon->startedCount, 0);
 }

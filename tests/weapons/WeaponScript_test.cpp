@@ -755,7 +755,9 @@ TEST_F(WeaponScript, InvincibilityItemUseAfterimagesFlashAndDarkening) {
     }
     zanzou.push_back(record().showZanzou);
     anten.push_back(field.isAnten());
-    if (k == 1) EXPECT_EQ(hunter->m_iInvincibleFrames, 24) << "25 - 1";
+    if (k == 1) {
+      EXPECT_EQ(hunter->m_iInvincibleFrames, 24) << "25 - 1";
+    }
   }
   EXPECT_EQ(log, (Lines{"2 select item 5", "4 hud attack flash 255 255 255"}));
   EXPECT_EQ(items[3]->m_iCount, 0);

@@ -405,7 +405,9 @@ TEST_F(WeaponItemButtons, TheButtonsEdgesAndTheRightButton) {
     record().state = PLAYER_STATE_STOP;
     weapon->getParamRecord()[0] = 99;
     EXPECT_EQ(pressAt(c.x, c.y), c.code) << c.what;
-    if (c.param >= 0) EXPECT_EQ(weapon->getParamRecord()[0], c.param) << c.what;
+    if (c.param >= 0) {
+      EXPECT_EQ(weapon->getParamRecord()[0], c.param) << c.what;
+    }
   }
 }
 

@@ -28,6 +28,7 @@ class TestWeapon : public Weapon {
   void setActionTable0(int slot) { m_iActionTable0 = slot; }
   void setKindScript(ByteDataControl* table);  // owned from now on
   void setCommonScript(ByteDataControl* table);
+  ByteDataControl* getCommonScript() const { return m_commonScript; }
   void setHitStop(bool on, int frames) {
     m_bHitStop = on;
     m_iHitStopTime = frames;
@@ -54,6 +55,11 @@ class TestWeapon : public Weapon {
 
   // ---- The kind's side ----
 
+  // The code of the last decision, as checkTouch returned it.
+  int checkTouch() override {
+    lastCode = Weapon::checkTouch();
+    return lastCode;
+  }
   void initialize() override;
   void attack() override;
   void use(bool flag) override;
@@ -101,6 +107,7 @@ class TestWeapon : public Weapon {
   // skill flick, and the weapon button.
   int tapAction = 0, pressAction = 8, horizontalAction = 3, verticalAction = 2, buttonAction = 9;
   std::vector<MotionScriptParam> arrows;
+  int lastCode = TOUCH_CODE_NONE;
   // Actions started, in order.
   int startedCount = 0;
   int lastStarted = -1;

@@ -50,12 +50,15 @@ int Monster::getDesPartsCount(int) { return 0; }
 int Monster::damage(Player* attacker, Sphere* sphere, Weapon::eElement element, int power,
                     Weapon::eElement2 element2, int power2, float critical, int attackSerial,
                     bool last) {
-  std::ostringstream line;
-  line << "monster damage(player " << (attacker != nullptr ? attacker->getNumber() : -1) << ", r "
-       << (sphere != nullptr ? sphere->m_fRadius : -1.0f) << ", " << element << ", " << power
-       << ", " << element2 << ", " << power2 << ", " << critical << ", " << attackSerial << ", "
-       << last << ")";
-  huntlog::add(line.str());
+  // Nothing is made for a log turned off (an allocation check counts).
+  if (huntlog::isEnabled()) {
+    std::ostringstream line;
+    line << "monster damage(player " << (attacker != nullptr ? attacker->getNumber() : -1) << ", r "
+         << (sphere != nullptr ? sphere->m_fRadius : -1.0f) << ", " << element << ", " << power
+         << ", " << element2 << ", " << power2 << ", " << critical << ", " << attackSerial << ", "
+         << last << ")";
+    huntlog::add(line.str());
+  }
   monsterdouble::DamageCall call;
   call.hunter = attacker;
   if (sphere != nullptr) {

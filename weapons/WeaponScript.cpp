@@ -1,6 +1,7 @@
 // The weapon-script interpreter: the table's row counts, one step of an
 // action (its sections turned into records and applied in a fixed order),
 // and the handlers the weapon runs itself.
+#include <cstdint>
 #include <new>
 
 #include "data/GameFiles.h"
@@ -43,6 +44,7 @@ constexpr int kStockEffectY = 308;
 constexpr int kTrailTexture = 26;
 constexpr int kWhetstoneSharpness = 100;
 constexpr int kBuffFrames = 1000;
+constexpr int kHealLimit = 1 << 24;
 // Effect ids the co-op record carries, and what they are sent as.
 constexpr int kRevivalEffect = 200;
 constexpr int kPowerUpEffect = 277;
@@ -53,7 +55,20 @@ constexpr int kSentBarrelBomb = 281;
 
 bool isSectionRow(int code) { return code > kDataRowMax && code != kBlockRow && code != kEndRow; }
 
-int whole(float value) { return static_cast<int>(value); }
+// Table cells are outside input: what is made of them saturates at the
+// ends of int (real tables never come near).
+int whole(float value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483648.0f) return INT32_MAX;
+  if (value <= -2147483648.0f) return INT32_MIN;
+  return static_cast<int>(value);
+}
+
+int saturate(int64_t value) {
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(value);
+}
 
 }  // namespace
 
@@ -174,7 +189,7 @@ int Weapon::exeScript(ByteDataControl* table) {
         m_iRecordCount[section] = kept;
       }
       if (code == SECTION_ANIMATION && value != 0) step = static_cast<float>(value) / 10.0f;
-      if (code == SECTION_HIT) hitNumber += dataRows;
+      if (code == SECTION_HIT) hitNumber = saturate(static_cast<int64_t>(hitNumber) + dataRows);
     }
     row += dataRows + 1;
   }
@@ -310,11 +325,12 @@ void Weapon::fillRecord(int code, ByteDataControl* table, int sectionRow, int ro
     case SECTION_HIT: {
       const float factor =
           m_iLevel >= 0 && m_iLevel < kPowerLevelCount ? m_fPowerLevel[m_iLevel] : 1.0f;
-      const int power = static_cast<int>(static_cast<float>(m_iPower) * static_cast<float>(c[4]) /
-                                         100.0f * factor);
+      const int power =
+          whole(static_cast<float>(m_iPower) * static_cast<float>(c[4]) / 100.0f * factor);
       const bool flash = table->getNumber(sectionRow, 3) == 1;
       evaluator->setHitParam(p, start, static_cast<float>(c[1]), c[2], power, c[3],
-                             static_cast<float>(c[5]) / 10.0f, flash ? 1 : 0, hitNumber + index,
+                             static_cast<float>(c[5]) / 10.0f, flash ? 1 : 0,
+                             saturate(static_cast<int64_t>(hitNumber) + index),
                              static_cast<float>(c[7]) / 10.0f, static_cast<float>(c[6]));
       break;
     }
@@ -610,8 +626,10 @@ void Weapon::scriptChangeParam(MotionScriptParam* records, int count) {
     if (!isFire(r.start)) continue;
     switch (r.number1) {
       case 0: {
-        const int amount = m_owner->getMaxHp() * r.number2 / 100;
-        m_owner->recoverHp(amount);
+        const int amount = saturate(static_cast<int64_t>(m_owner->getMaxHp()) * r.number2 / 100);
+        // Beyond any hit points the heal does the same; the sum stays in int.
+        m_owner->recoverHp(amount > kHealLimit ? kHealLimit
+                                               : (amount < -kHealLimit ? -kHealLimit : amount));
         m_owner->m_bHealShare = 1;
         m_owner->m_iHealedAmount = amount;
         m_owner->m_bNoItemUsed = 0;
@@ -643,7 +661,9 @@ void Weapon::scriptChangeParam(MotionScriptParam* records, int count) {
 void Weapon::scriptInvincible(MotionScriptParam* records, int count) {
   for (int i = 0; i < count; ++i) {
     const MotionScriptParam& r = records[i];
-    if (isFire(r.start)) m_owner->invincible(whole(r.length) - whole(r.start));
+    if (isFire(r.start)) {
+      m_owner->invincible(saturate(static_cast<int64_t>(whole(r.length)) - whole(r.start)));
+    }
   }
 }
 

@@ -726,6 +726,29 @@ TEST_F(WeaponScript, ChangeParameterRows) {
       << "kinds 1 and 6 do nothing";
 }
 
+TEST_F(WeaponScript, CellsBeyondAnyRealValueSaturate) {
+  // A heal of 2^31 - 1 percent, invincibility to frame 2^31 - 1 (2^31 as a
+  // float), a hit of that power.
+  record().maxHp = 150;
+  record().hp = 10;
+  weapon->setPower(200);
+  script({kBlock0,
+          kUnitSteps,
+          kLongWindow,
+          {1013, 0},
+          {1, 0, 2147483647},
+          {1014, 0},
+          {2, 2147483647},
+          {1004, 0},
+          {3, 2, 0, 0, 2147483647, 10, 0, 0}});
+  for (int k = 0; k < 4; ++k) step();
+  EXPECT_EQ(record().hp, 150);
+  EXPECT_EQ(record().healPoint, 2147483647) << "150 x (2^31 - 1) / 100 is more: int's end";
+  EXPECT_EQ(hunter->m_iInvincibleFrames, 2147483647 - 2);
+  ASSERT_FALSE(monsterdouble::answers().calls.empty());
+  EXPECT_EQ(monsterdouble::answers().calls[0].power, 2147483647);
+}
+
 TEST_F(WeaponScript, InvincibilityItemUseAfterimagesFlashAndDarkening) {
   items[3]->m_iCount = 1;
   items[5]->m_iCount = 2;

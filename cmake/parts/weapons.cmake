@@ -30,3 +30,9 @@ if(TARGET weapon_bench)
   target_sources(weapon_bench PRIVATE ${SK_HUNT_DOUBLE_SOURCES}
                  ${CMAKE_SOURCE_DIR}/tests/weapons/ReplayHunt.cpp)
 endif()
+
+# The weapon's JVM exercises (tests/jvm/hunt/native) use the scripted hunt's
+# world; they are part of the hunt's JVM test library.
+if(TARGET SKEngineHuntJvmTest)
+  target_sources(SKEngineHuntJvmTest PRIVATE ${CMAKE_SOURCE_DIR}/tests/weapons/ReplayHunt.cpp)
+endif()

@@ -31,7 +31,8 @@ list(REMOVE_DUPLICATES SK_TEST_FOLDERS)
 foreach(folder IN LISTS SK_TEST_FOLDERS)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${folder})
   string(REPLACE "/" "_" name "test_${rel}")
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
+  # The tests and the helpers beside them (doubles, seams).
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE sk_test_support GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

@@ -26,9 +26,21 @@ class SKSoundManager;
 // below directly. Everything it is given stays its owner's.
 class SKActionUI {
  public:
-  // The stamp pictures.
+  // The stamp pictures of the HUD sheet.
   enum eStamp : int32_t {
+    STAMP_LARGE = 0,  // the large picture a monster's script shows as it stops the hunter
     STAMP_FAILED = 1,
+    STAMP_BANNER = 2,
+    STAMP_BANNER_LOWER = 3,
+  };
+  // The two rows of the message texture.
+  enum eMessage : int32_t {
+    MESSAGE_DANGER = 0,
+    MESSAGE_CHANCE = 1,
+  };
+  // The keyframe animations, 0 to 16 (their tables say what each shows).
+  enum eAnimationUI : int32_t {
+    ANIMATION_UI_COUNT = 17,
   };
   // The action-bonus counters, 0 to 6.
   enum eActionBonus : int32_t {
@@ -77,6 +89,18 @@ class SKActionUI {
   void eraseUI(int alphaStep, int slideStep);
   void showUI();
   void showStamp(eStamp stamp, int frames);
+  // Starts the animation of slot 0 to 16 with its caption and bonus.
+  void showAnimationUI(eAnimationUI slot);
+  void showMessage(eMessage message, int frames);
+  // The screen-edge lines of a kind for the frames.
+  void showLine(int frames, int kind);
+  // The in-hunt result screen.
+  void showResult();
+  // A scene change through the shared fade: kind 1 to white and back, kind 2
+  // to black until the alpha passes the hold level.
+  void seenChange(int speed, int kind);
+  // Hunter i (0 to 3) as setPlayer gave it; none outside.
+  Player* getPlayer(int i);
   void startFade(Fade::eMode mode, int r, int g, int b, int speed);
   // 0 when no fade runs.
   int getFadeMode();
@@ -105,6 +129,9 @@ class SKActionUI {
   bool m_bSkillButton = false;
   int32_t m_iSkillButtonFrames = 0;
   bool m_bNewBest = false;  // set by the tally when the score beats the quest's best
+  // A kind-2 scene change pauses the fade once its alpha passes this level;
+  // frame scripts set it (0 after initialize).
+  int32_t m_iSceneChangeHoldLevel = 0;
   // Kept for the hunt's continue question and training lessons.
   bool m_bContinueOffer = false;
   bool m_bContinueDialog = false;

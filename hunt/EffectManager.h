@@ -1,6 +1,7 @@
 #pragma once
 
 class Camera;
+class Effect;
 class GraphicsMC;
 class Light;
 class Monster;
@@ -8,6 +9,7 @@ class Player;
 class SKActionUI;
 class SKCamera;
 class SKSoundManager;
+struct Vector3D;
 
 // The hunt's one store of effects: a fixed pool of 100 script-driven effects
 // made with the hunt and reused for the whole of it, so no effect is made or
@@ -34,6 +36,9 @@ class EffectManager {
   void setGraphics(GraphicsMC* graphics);
   // One frame of every effect.
   void motion();
+  // A free effect made at the position with the model, action table and
+  // texture of those slots (-1 none); none when every effect is busy.
+  Effect* createEffect(Vector3D* position, int figure, int actionTable, int texture);
   // The live effects behind (false) or in front (true), drawn through camera.
   void draw(bool front, Camera* camera);
 

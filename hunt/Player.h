@@ -84,6 +84,10 @@ class Player : public GameFigure {
   void startCounterJudge();
   void eraseInterface();
   void setDraw(bool draw);
+  // Stops the hunter where it stands (a monster's script does at the end).
+  void setStop(bool stop);
+  // Sets the no-rating flag for 21 frames: no screen words 1 to 3 meanwhile.
+  void noValuation();
   int getJudgeAlpha();
   bool isDrawJudge();
   bool isSuccess();
@@ -106,4 +110,5 @@ class Player : public GameFigure {
   int32_t m_iMaxHp = 0;
   int32_t m_iDamageType = 0;  // while in state 5: 0, 1 or 2
   uint8_t m_bGuardBroken = 0;
+  uint8_t m_bNoValuation = 0;  // the no-rating flag (noValuation); scripts read it
 };

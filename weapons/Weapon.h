@@ -41,4 +41,13 @@ class Weapon : public GameFigure {
   // Reads the replay slot PlayerDataManager::m_iReplayDataIndex into the
   // input arrays (a missing entry or file keeps them) and rewinds playback.
   void loadReplayData();
+
+  // One hit attempt of an open hit row of the weapon script: the bone's
+  // sphere handed to the monster. 1 when the monster took it.
+  int hit(int row, int bone, int power, int hitStopFrames, float radius, bool flash, int hitNumber,
+          float extra, bool lastFrame, float height);
+  // Row i (0 to 29) has landed in this swing.
+  void setHitParam(int i, bool landed);
+  bool isHitParam(int i);
+  void setHit(bool hit);
 };

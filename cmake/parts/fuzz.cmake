@@ -10,6 +10,8 @@ if(SK_BUILD_FUZZERS)
     target_link_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(fuzz_${stem} PRIVATE skengine_core)
   endforeach()
-  # The engine itself is instrumented for coverage and checks.
+  # The engine itself is instrumented for coverage and checks, the staged
+  # code with it.
   target_compile_options(skengine_core PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+  target_compile_options(skengine_staged PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
 endif()

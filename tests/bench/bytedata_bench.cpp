@@ -6,37 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 // Every allocation of this program is counted, to show that none happens
-// while cells are read. (The replacements pair malloc with free throughout,
-// which the compiler cannot see across the replaced operators.)
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-std::size_t g_allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  std::abort();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++g_allocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// while cells are read.
+#include "tests/support/CountedAllocations.h"
 
 namespace {
 
@@ -65,7 +40,7 @@ const ByteDataControl& largeTable() {
 // Sequential scan of every number cell, as a script reader walks its rows.
 void BM_GetNumberScan(benchmark::State& state) {
   const ByteDataControl& table = largeTable();
-  const std::size_t before = g_allocations;
+  const std::size_t before = testsupport::allocationCount();
   for (auto _ : state) {
     int sum = 0;
     for (int r = 0; r < kRows; ++r) {
@@ -73,7 +48,7 @@ void BM_GetNumberScan(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
   }
-  const std::size_t allocations = g_allocations - before;
+  const std::size_t allocations = testsupport::allocationCount() - before;
   state.counters["allocations"] = static_cast<double>(allocations);
   if (allocations != 0) state.SkipWithError("reading cells allocated memory");
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRows * (kColumns - 1));
@@ -91,13 +66,13 @@ void BM_GetNumberScattered(benchmark::State& state) {
     rows[i] = static_cast<int>(seed % (kRows + 10)) - 5;
     columns[i] = static_cast<int>((seed >> 16) % (kColumns + 2)) - 1;
   }
-  const std::size_t before = g_allocations;
+  const std::size_t before = testsupport::allocationCount();
   for (auto _ : state) {
     int sum = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) sum += table.getNumber(rows[i], columns[i]);
     benchmark::DoNotOptimize(sum);
   }
-  const std::size_t allocations = g_allocations - before;
+  const std::size_t allocations = testsupport::allocationCount() - before;
   state.counters["allocations"] = static_cast<double>(allocations);
   if (allocations != 0) state.SkipWithError("reading cells allocated memory");
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *

@@ -99,3 +99,9 @@ bool Player::isDrawJudge() { return false; }
 bool Player::isSuccess() { return false; }
 int Player::getJudgePos() { return 0; }
 int Player::getJudgeHeight() { return 0; }
+
+void Player::setStop(bool stop) { log(this, "setStop(" + flag(stop) + ")"); }
+void Player::noValuation() {
+  m_bNoValuation = 1;
+  log(this, "noValuation");
+}

@@ -44,4 +44,12 @@ std::string nextAction() {
   return action;
 }
 
+jstring answer(JNIEnv* env, jstring action, std::string (*act)(const std::string&)) {
+  const char* chars = env->GetStringUTFChars(action, nullptr);
+  if (chars == nullptr) return nullptr;
+  const std::string result = act(chars);
+  env->ReleaseStringUTFChars(action, chars);
+  return env->NewStringUTF(result.c_str());
+}
+
 }  // namespace probe

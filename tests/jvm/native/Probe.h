@@ -1,5 +1,7 @@
 #pragma once
 
+#include <jni.h>
+
 #include <string>
 
 // The test application's side of the JVM tests: what the application and its
@@ -20,6 +22,10 @@ void queueAction(const std::string& action);
 // The queued actions, oldest first; the queue is emptied.
 bool hasActions();
 std::string nextAction();
+
+// The answer of an exercise library's action native: the Java text handed
+// to act, act's result back as a Java text (none when the text cannot be read).
+jstring answer(JNIEnv* env, jstring action, std::string (*act)(const std::string&));
 
 // The SKIF exercises: each call of a group made with fixed arguments, every
 // result reported as an event. False for an unknown group.

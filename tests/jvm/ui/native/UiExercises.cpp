@@ -39,6 +39,7 @@
 #include "engine/host/SKIF.h"
 #include "engine/input/TouchManager.h"
 #include "platform/mce/mce_frame.h"
+#include "tests/jvm/native/Probe.h"
 #include "tests/support/TestFolders.h"
 #include "tests/ui/UiSheets.h"
 #include "ui/GuildCardDialog.h"
@@ -455,9 +456,5 @@ std::string act(const std::string& action) {
 
 extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_UiProbe_action(JNIEnv* env, jclass,
                                                                            jstring action) {
-  const char* chars = env->GetStringUTFChars(action, nullptr);
-  if (chars == nullptr) return nullptr;
-  const std::string result = act(chars);
-  env->ReleaseStringUTFChars(action, chars);
-  return env->NewStringUTF(result.c_str());
+  return probe::answer(env, action, &act);
 }

@@ -1,10 +1,9 @@
-// The monster tests' world: resources written with the fixture tool and the
+// The monster's world: resources written with the fixture tool and the
 // stand-in's writers, the hunt's services and the hand-over driver.
-#include "tests/monsters/MonsterTestSupport.h"
+#include "tests/monsters/MonsterWorld.h"
 
+#include <cstdlib>
 #include <sstream>
-
-#include "tests/platform/mce/MceTestSupport.h"
 
 namespace monstertest {
 
@@ -22,13 +21,13 @@ McmPart boxPart(McmModel& model, int userId, std::initializer_list<int> bones, u
   return part;
 }
 
-// The test kind's figure: 30 bones under the root at their places, and four
+// The test kind's figure: its bones under the root at their places, and four
 // mesh parts (user ids 0 body, 1 head, 2 tail, 3 legs).
-McmModel monsterModel() {
+McmModel monsterModel(int bones) {
   McmModel model;
   model.userId = 45;
   model.name = "em_045";
-  for (int j = 0; j < kFixtureBoneCount; ++j) {
+  for (int j = 0; j < bones; ++j) {
     McmBone bone;
     bone.userId = 100 + j;
     bone.parent = j == 0 ? -1 : 0;
@@ -102,9 +101,7 @@ int RecordingSound::playSE3D(int slot, int value, Vector3D* position) {
   return Sound::playSE3D(slot, value, position);
 }
 
-void MonsterTest::SetUp() {
-  gfxtest::GraphicsTest::SetUp();
-  startDisplay(displayWidth, displayHeight, displayWidth, displayHeight, displayType);
+void MonsterWorld::setUpWorld() {
   huntlog::clear();
   PlayerDataManager::m_iBattlePlayerID = 0;
   PlayerDataManager::m_iBattleMonsterID = kMonsterId;
@@ -134,7 +131,7 @@ void MonsterTest::SetUp() {
   writeLists();
 }
 
-void MonsterTest::TearDown() {
+void MonsterWorld::tearDownWorld() {
   delete monster;
   monster = nullptr;
   for (Player*& hunter : hunters) {
@@ -156,25 +153,27 @@ void MonsterTest::TearDown() {
   for (int d = 0; d < PlayerDataManager::kDrinkCount; ++d)
     PlayerDataManager::setEquipDrink(d, false);
   huntlog::clear();
-  gfxtest::GraphicsTest::TearDown();
 }
 
-void MonsterTest::writeTable(const std::string& name, const std::string& description) {
+void MonsterWorld::writeTable(const std::string& name, const std::string& description) {
   std::vector<uint8_t> plain;
   std::string error;
-  ASSERT_TRUE(buildDatTable(description, &plain, &error)) << name << ": " << error;
+  if (!buildDatTable(description, &plain, &error)) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+    std::abort();  // the fixture's own description is wrong
+  }
   writeResource(name, plain);
 }
 
-void MonsterTest::writeTables() {
+void MonsterWorld::writeTables() {
   writeTable(kStatusFile, status.describe());
   writeTable(kBehaviourFile, behaviour);
   writeTable(kScriptFile, scriptTable(scripts));
   writeTable(kCameraFile, defaultCameraTable());
 }
 
-void MonsterTest::writeModels() {
-  writeResource(std::string(kFigureName) + ".mcm", writeMcm(monsterModel()));
+void MonsterWorld::writeModels() {
+  writeResource(std::string(kFigureName) + ".mcm", writeMcm(monsterModel(figureBones)));
   McaAction still;
   still.maxFrame = 100.0f;
   writeResource(std::string(kMotionName) + "_00.mca", writeMca(still));
@@ -205,7 +204,7 @@ void MonsterTest::writeModels() {
   graphics->readTexture(34, String("skarnh/Texture/UI-01"), files());
 }
 
-void MonsterTest::writeLists() {
+void MonsterWorld::writeLists() {
   writeTable("skarnh/sound_list/sound_info.dat",
              soundList({{100, "se_global_a"}, {101, "se_global_b"}}));
   writeTable("skarnh/sound_list/sound_info_monster.dat", soundList({{200, "se_monster"}}));
@@ -222,7 +221,7 @@ void MonsterTest::writeLists() {
                          {902, "ef_kind", "NULL", "ef_tex", "ef_scr_902", 9, 100, 100, 0}}));
 }
 
-void MonsterTest::resetCamera() {
+void MonsterWorld::resetCamera() {
   // The view as a Camera (the hunt camera keeps a height of its own).
   Camera& view = camera;
   *view.m_eye = Vector3D{{0.0f, 30.0f, -100.0f}};
@@ -237,7 +236,7 @@ void MonsterTest::resetCamera() {
   camera.setMotionType(SKCamera::eCameraMotionType_Follow);
 }
 
-void MonsterTest::makeHunters() {
+void MonsterWorld::makeHunters() {
   const eWeaponType kinds[4] = {WEAPON_TYPE_CLAYMORE, WEAPON_TYPE_SWORD, WEAPON_TYPE_HAMMER,
                                 WEAPON_TYPE_BOW};
   for (int i = 0; i < 4; ++i) {
@@ -252,7 +251,7 @@ void MonsterTest::makeHunters() {
   }
 }
 
-void MonsterTest::freshWorld() {
+void MonsterWorld::freshWorld() {
   delete monster;
   monster = nullptr;
   delete effects;
@@ -271,7 +270,7 @@ void MonsterTest::freshWorld() {
   placeHunter(0, 0.0f, -60.0f);
 }
 
-void MonsterTest::makeEffects() {
+void MonsterWorld::makeEffects() {
   effects = new EffectManager();
   effects->setGraphics(graphics);
   effects->setCamera(&camera);
@@ -286,7 +285,7 @@ void MonsterTest::makeEffects() {
   }
 }
 
-void MonsterTest::remakeMonster(bool withTail) {
+void MonsterWorld::remakeMonster(bool withTail) {
   delete effects;
   delete monster;
   monster = nullptr;
@@ -294,7 +293,7 @@ void MonsterTest::remakeMonster(bool withTail) {
   makeMonster(withTail);
 }
 
-void MonsterTest::makeMonster(bool withTail) {
+void MonsterWorld::makeMonster(bool withTail) {
   monster = new FixtureMonster();
   monster->withTail = withTail;
   monster->setGraphics(graphics);
@@ -319,7 +318,7 @@ void MonsterTest::makeMonster(bool withTail) {
   monster->initializeSoundList();
 }
 
-void MonsterTest::handOverBeforeHunters() {
+void MonsterWorld::handOverBeforeHunters() {
   if (monster->m_bRetarget) monster->setTeamActionEnd(0, true);
   if (monster->m_bNextAction) {
     monster->setScript(monster->m_iNextAction, true);
@@ -329,7 +328,7 @@ void MonsterTest::handOverBeforeHunters() {
   }
 }
 
-void MonsterTest::handOverBeforeMonster() {
+void MonsterWorld::handOverBeforeMonster() {
   monster->m_bDefeatAllowed = 1;
   monster->m_iAppliedDamage = monster->m_iPendingDamage;
   monster->m_iAppliedPoison = monster->m_iPendingPoison;
@@ -339,7 +338,7 @@ void MonsterTest::handOverBeforeMonster() {
   }
 }
 
-void MonsterTest::frame(bool huntersMove) {
+void MonsterWorld::frame(bool huntersMove) {
   handOverBeforeHunters();
   if (huntersMove) {
     for (Player* hunter : hunters) hunter->motion();
@@ -349,11 +348,11 @@ void MonsterTest::frame(bool huntersMove) {
   effects->motion();
 }
 
-void MonsterTest::frames(int count, bool huntersMove) {
+void MonsterWorld::frames(int count, bool huntersMove) {
   for (int i = 0; i < count; ++i) frame(huntersMove);
 }
 
-void MonsterTest::placeHunter(int i, float x, float z, float radius) {
+void MonsterWorld::placeHunter(int i, float x, float z, float radius) {
   Player* hunter = hunters[i];
   hunter->setPosition(x, 0.0f, z);
   hunter->setVisible(true);
@@ -363,14 +362,14 @@ void MonsterTest::placeHunter(int i, float x, float z, float radius) {
   *body->m_center = Vector3D{{x, 5.0f, z}};
 }
 
-Sphere* MonsterTest::weaponSphere(float x, float y, float z, float radius) {
+Sphere* MonsterWorld::weaponSphere(float x, float y, float z, float radius) {
   Sphere* sphere = new Sphere(radius);
   *sphere->m_center = Vector3D{{x, y, z}};
   spheres.push_back(sphere);
   return sphere;
 }
 
-int MonsterTest::drawsSoFar() {
+int MonsterWorld::drawsSoFar() {
   const int32_t next = random.nextS32();
   Random reference(kSeed);
   for (int position = 0; position < 100000; ++position) {
@@ -379,7 +378,7 @@ int MonsterTest::drawsSoFar() {
   return -1;
 }
 
-int32_t MonsterTest::drawNumber(int n) {
+int32_t MonsterWorld::drawNumber(int n) {
   Random reference(kSeed);
   int32_t value = 0;
   for (int i = 0; i < n; ++i) value = reference.nextS32();

@@ -27,14 +27,6 @@ constexpr int kFirstWeaponOfKind[WEAPON_TYPE_COUNT] = {0, 27, 136, 81, 108, 122,
 
 constexpr int kScriptTrapHold = 27;
 
-// Adds without running past the int range.
-int addSaturated(int a, int b) {
-  const int64_t sum = static_cast<int64_t>(a) + b;
-  if (sum > INT32_MAX) return INT32_MAX;
-  if (sum < INT32_MIN) return INT32_MIN;
-  return static_cast<int>(sum);
-}
-
 // Elements 1 to 5 read these element zones (part-record columns 4 to 8).
 int elementZoneIndex(Weapon::eElement2 element) {
   constexpr int kZoneOfElement[6] = {-1, 0, 1, 3, 2, 4};

@@ -146,7 +146,7 @@ void Monster::motion() {
   }
 
   // 7.
-  if (m_iAppliedDamage + m_iPoisonDamage >= m_iDivisionSize) divisionLoss();
+  if (static_cast<int64_t>(m_iAppliedDamage) + m_iPoisonDamage >= m_iDivisionSize) divisionLoss();
 
   // 8 to 10. The status paths (the free one ends with the behaviour choice).
   if (anyUp) {

@@ -341,7 +341,8 @@ void Monster::setData(Vector3D* target, float value, float angle) {
   set(26, static_cast<float>(m_iStunTimer), 0.0f, static_cast<float>(m_iPoisonTimer));
   set(27, static_cast<float>(m_iRegister27Value), 0.0f, 0.0f);
   const int remaining = getRemainingHp();
-  set(28, static_cast<float>((remaining * 100 + 99) / 100), static_cast<float>(remaining), 100.0f);
+  set(28, static_cast<float>((static_cast<int64_t>(remaining) * 100 + 99) / 100),
+      static_cast<float>(remaining), 100.0f);
   set(30, static_cast<float>(m_iRageTimer), 0.0f, 0.0f);
   set(31, static_cast<float>(monster_tables::saturate(rotationY - angle + 360.0f) % 360), 0.0f,
       0.0f);
@@ -355,8 +356,12 @@ void Monster::setData(Vector3D* target, float value, float angle) {
 }
 
 int Monster::getRemainingHp() const {
-  return m_iHp + (m_iDivisionsLeft - m_iDivisionCount) * m_iDivisionSize -
-         (m_iAppliedDamage + m_iPoisonDamage);
+  // Wide, then held to the int range: the pending sums saturate, they do not
+  // wrap.
+  const int64_t left = static_cast<int64_t>(m_iHp) +
+                       static_cast<int64_t>(m_iDivisionsLeft - m_iDivisionCount) * m_iDivisionSize -
+                       (static_cast<int64_t>(m_iAppliedDamage) + m_iPoisonDamage);
+  return left > INT32_MAX ? INT32_MAX : left < INT32_MIN ? INT32_MIN : static_cast<int>(left);
 }
 
 float Monster::getPerHpGauge() {

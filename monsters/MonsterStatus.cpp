@@ -425,7 +425,7 @@ void Monster::wanaMotion(int frames) {
 int Monster::bakudanDamage(Vector3D* position, float radius, int damage) {
   if (m_bNoDamage || position == nullptr) return 0;
   if (getPosition()->getLength(position) > radius || getPositionY() < -1.0f) return 0;
-  m_iPendingDamage += damage;
+  m_iPendingDamage = addSaturated(m_iPendingDamage, damage);
   if (!m_bDefeated && !m_bNoHunterUp) addPopupAt(damage, 0, position);
   m_bBombHit = 1;
   m_iBombReaction = 48;

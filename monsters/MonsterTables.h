@@ -73,6 +73,14 @@ inline int saturate(float value) {
   return static_cast<int>(value);
 }
 
+// Adds without running past the int range.
+inline int addSaturated(int a, int b) {
+  const int64_t sum = static_cast<int64_t>(a) + b;
+  if (sum > INT32_MAX) return INT32_MAX;
+  if (sum < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(sum);
+}
+
 // The heading in degrees, 0 to below 360, from one ground point to another:
 // -positionToAngle x 360 brought into 0 to 360.
 inline float heading(float fromX, float fromZ, float toX, float toZ) {

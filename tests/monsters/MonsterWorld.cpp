@@ -94,6 +94,7 @@ MctTexture plainTexture(uint32_t colour) {
 }  // namespace
 
 int RecordingSound::playSE3D(int slot, int value, Vector3D* position) {
+  if (!recording) return Sound::playSE3D(slot, value, position);
   std::ostringstream line;
   line << "play " << slot << " " << value << " (" << position->x << ", " << position->z << ")";
   if (m_heard != nullptr) line << " listener (" << m_heard->x << ", " << m_heard->z << ")";
@@ -345,6 +346,12 @@ void MonsterWorld::frame(bool huntersMove) {
   }
   handOverBeforeMonster();
   monster->motion();
+  effects->motion();
+}
+
+void MonsterWorld::warmEffects() {
+  Vector3D away = {{0.0f, -500.0f, 0.0f}};
+  while (Effect* effect = effects->createEffect(&away, 62, 52, 26)) effect->setVisible(false);
   effects->motion();
 }
 

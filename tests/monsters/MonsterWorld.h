@@ -346,6 +346,8 @@ class RecordingSound : public Sound {
     Sound::setLisner(listener);
   }
   std::vector<std::string> lines;
+  // Off for the allocation check and the benchmark: the lines allocate.
+  bool recording = true;
 
  private:
   Vector3D* m_heard = nullptr;
@@ -398,6 +400,9 @@ class MonsterWorld {
   void handOverBeforeHunters();
   void handOverBeforeMonster();
   void frame(bool huntersMove = false);
+  // Every effect of the pool handed out once and taken back: the first
+  // binding of a figure sizes its part flags, later ones reuse them.
+  void warmEffects();
   void frames(int count, bool huntersMove = false);
 
   // Places hunter i at (x, 0, z), up and visible, its body sphere radius r.

@@ -370,6 +370,60 @@ TEST_F(MonsterDamage, EveryHitDrawsWhereThePartsPutItUsedOrNot) {
   EXPECT_EQ(drawsSoFar(), before) << "a miss draws nothing";
 }
 
+TEST_F(MonsterDamage, EachBurstDrawsItsOwnNumbers) {
+  struct Case {
+    int bone;
+    Weapon::eElement kind;
+    Weapon::eElement2 element;
+    int level;
+    bool cpu;
+    int draws;
+    const char* what;
+  } cases[] = {
+      {2, Weapon::ELEMENT_CUT, Weapon::ELEMENT2_NONE, 0, false, 8,
+       "1 unused, the normal burst 1 + 2, blood 4"},
+      {2, Weapon::ELEMENT_SHOT, Weapon::ELEMENT2_NONE, 0, false, 9, "a shot's burst 1 + 3"},
+      {kHeadBone, Weapon::ELEMENT_IMPACT, Weapon::ELEMENT2_NONE, 1, false, 6,
+       "a charged head blow: 1, then 1 for its burst and 4 for the blood"},
+      {2, Weapon::ELEMENT_CUT, Weapon::ELEMENT2_FIRE, 0, false, 9, "fire's burst: one turn"},
+      {2, Weapon::ELEMENT_CUT, static_cast<Weapon::eElement2>(3), 0, false, 10,
+       "element 3's burst: one turn and one of its own"},
+      {2, Weapon::ELEMENT_CUT, Weapon::ELEMENT2_NONE, 0, true, 6, "a computer hunter: no extras"},
+  };
+  for (const Case& c : cases) {
+    Player* hunter = hunters[c.cpu ? 1 : 0];
+    hunter->setCpu(c.cpu);
+    hunter->setAttackType(0);
+    weapondouble::of(hunter->getWeapon()).level = c.level;
+    monster->m_prevWeaponCentre = nullptr;
+    const int before = drawsSoFar();
+    Vector3D at = bonePoint(c.bone);
+    EXPECT_EQ(monster->damage(hunter, weaponSphere(at.x, at.y, at.z, 1.0f), c.kind, 100, c.element,
+                              0, 0.0f, 1, false),
+              1)
+        << c.what;
+    EXPECT_EQ(drawsSoFar(), before + c.draws) << c.what;
+    weapondouble::of(hunter->getWeapon()).level = 0;
+  }
+}
+
+TEST_F(MonsterDamage, APeersBoneWithoutASphereMakesNoEffect) {
+  const int before = drawsSoFar();
+  int visible = 0;
+  for (int i = 0; i < 100; ++i) visible += effects->m_effect[i]->isVisible() ? 1 : 0;
+  monster->createNetworkEffect(40);  // the figure has 30 bones
+  monster->elementHitEffect(40, Weapon::ELEMENT2_FIRE, 1.47f, 17.15f, 1.47f, 0.0f, false);
+  monster->createNetworkEffect(-1);
+  int after = 0;
+  for (int i = 0; i < 100; ++i) after += effects->m_effect[i]->isVisible() ? 1 : 0;
+  EXPECT_EQ(after, visible);
+  EXPECT_EQ(drawsSoFar(), before);
+  monster->createNetworkEffect(2);
+  after = 0;
+  for (int i = 0; i < 100; ++i) after += effects->m_effect[i]->isVisible() ? 1 : 0;
+  EXPECT_EQ(after, visible + 1) << "a peer's wound on a bone of ours: the spray";
+}
+
 TEST_F(MonsterDamage, AFullPoolStillDrawsForTheEffects) {
   while (effects->createEffect(monster->getPosition(), 62, -1, 26) != nullptr) {
   }

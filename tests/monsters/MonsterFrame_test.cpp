@@ -259,9 +259,15 @@ TEST_F(MonsterFrame, KnockBackPushesAwayFromTheTargetOverSpeedFrames) {
   monster->velocity() = Vector3D{};
   monster->setMoveTimer(0);
   monster->setSpeedPercent(34);  // (33 x 3) / 100 = 0
+  monster->m_iKnockBackEffect = 574;
   monster->knockBack();
   EXPECT_EQ(monster->moveTimer(), 0) << "no frame of push";
   EXPECT_FLOAT_EQ(monster->velocity().x, 0.0f);
+  int started = 0;
+  for (int i = 0; i < 100; ++i) {
+    started += effects->m_effect[i]->isVisible() && effects->m_effect[i]->m_iFigureNumber == 94;
+  }
+  EXPECT_EQ(started, 1) << "its effect still starts";
 }
 
 // ---- Hand-overs and the camera rows ----

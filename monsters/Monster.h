@@ -305,7 +305,7 @@ class Monster : public Script {
   int32_t m_iHoldTimer = 0;  // above 0 while a trap or paralysis holds the monster
   int32_t m_iStunTimer = 0;  // above 0 while stunned
   int32_t m_iStunLength = 0;
-  int32_t m_iStunPoints = 0;
+  int32_t m_iStunPoint = 0;  // stun points (the HUD shows them as the hammer's stun pips)
   uint8_t m_bStunnedOnce = 0;
   int32_t m_iPendingDamage = 0;  // this device's damage
   int32_t m_iAppliedDamage = 0;  // the shared copy

@@ -132,7 +132,7 @@ void Monster::initialize() {
   m_bEnraged = m_bWeakened = m_bPoisoned = 0;
   m_iDefenceDivisor = status(kRewardRow, monster_tables::kDefenceDivisor);
   m_iRageTimer = m_iPoisonTimer = m_iHoldTimer = m_iStunTimer = m_iStunLength = 0;
-  m_iStunPoints = 0;
+  m_iStunPoint = 0;
   m_bStunnedOnce = 0;
   m_iSpeed = 199;
   m_iStunDecayTimer = monster_tables::kStunDecayFrames;

@@ -46,7 +46,7 @@ void Monster::heldPath() {
     m_paralysisEffect->setPosition(getPositionX(), 4.0f, getPositionZ());
   }
   breakParts();
-  if (m_iStunPoints >= 3 && m_iStunTimer <= 0) {
+  if (m_iStunPoint >= 3 && m_iStunTimer <= 0) {
     startStun(true, false);
     return;
   }
@@ -78,7 +78,7 @@ void Monster::stunnedPath() {
   m_bBombHit = 0;
   breakParts();
   tryParalysis();
-  if (m_iStunPoints >= 3 && m_iStunTimer <= 0) startStun(false, false);
+  if (m_iStunPoint >= 3 && m_iStunTimer <= 0) startStun(false, false);
   --m_iStunTimer;
   m_bFlashed = 0;
   if (m_iStunTimer != 0) return;
@@ -94,7 +94,7 @@ void Monster::stunnedPath() {
   for (int32_t& flinch : m_iFlinch) flinch = 0;
   hideEffect(&m_stunEffect);
   m_iStunTimer = 0;
-  if (m_iStunPoints > 2) m_iStunPoints = 0;
+  if (m_iStunPoint > 2) m_iStunPoint = 0;
 }
 
 void Monster::freePath() {
@@ -119,7 +119,7 @@ void Monster::freePath() {
 
   // 3 and 4.
   tryParalysis();
-  if (m_iStunPoints >= 3 && m_iStunTimer <= 0) startStun(false, true);
+  if (m_iStunPoint >= 3 && m_iStunTimer <= 0) startStun(false, true);
 
   // 5. A flash: a fall in the air, else the daze.
   if (m_bFlashed) {
@@ -256,7 +256,7 @@ void Monster::updateStars() {
   Player* first = getPlayer(0);
   if (first != nullptr) first->motionStunEffect(m_stunEffect);
   int shown = kStarsShown;
-  const bool waiting = (m_iStunPoints >= 3 || m_bFlashed) && m_iStunTimer <= 0;
+  const bool waiting = (m_iStunPoint >= 3 || m_bFlashed) && m_iStunTimer <= 0;
   // A stun of no length shows all its stars.
   if (!waiting && m_iStunLength > 0) shown = 6 * m_iStunTimer / m_iStunLength + 1;
   if (shown != m_iStunStars) {
@@ -266,9 +266,9 @@ void Monster::updateStars() {
 }
 
 void Monster::addStunPoint() {
-  ++m_iStunPoints;
+  ++m_iStunPoint;
   m_iStunDecayTimer = kStunDecayFrames;
-  if (m_iStunPoints >= 3) {
+  if (m_iStunPoint >= 3) {
     if (m_actionUI != nullptr) {
       m_actionUI->showAnimationUI(static_cast<SKActionUI::eAnimationUI>(kUiStunPoint));
     }
@@ -278,7 +278,7 @@ void Monster::addStunPoint() {
 
 void Monster::stunPointDecay() {
   if (--m_iStunDecayTimer > 0) return;
-  if (m_iStunPoints == 1 || m_iStunPoints == 2) --m_iStunPoints;
+  if (m_iStunPoint == 1 || m_iStunPoint == 2) --m_iStunPoint;
   m_iStunDecayTimer = kStunDecayFrames;
 }
 

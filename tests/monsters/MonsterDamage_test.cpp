@@ -260,12 +260,12 @@ TEST_F(MonsterDamage, TheBreakGuardKeepsAHitFromBreakingAPartWhileTheMonsterGoes
 TEST_F(MonsterDamage, AHeadBlowOfACharge) {
   weapondouble::of(hunters[0]->getWeapon()).level = 1;
   cut(bonePoint(kHeadBone), 100, 1, false, Weapon::ELEMENT_IMPACT);
-  EXPECT_EQ(monster->m_iStunPoints, 1);
+  EXPECT_EQ(monster->m_iStunPoint, 1);
   EXPECT_EQ(monster->m_iStunDecayTimer, 525);
   EXPECT_EQ(monster->m_iNextAction, 48) << "a charged hit staggers";
   monster->m_bStunnedOnce = 1;
   cut(bonePoint(kHeadBone), 100, 2, false, Weapon::ELEMENT_IMPACT);
-  EXPECT_EQ(monster->m_iStunPoints, 1) << "not once stunned";
+  EXPECT_EQ(monster->m_iStunPoint, 1) << "not once stunned";
 }
 
 TEST_F(MonsterDamage, ACounterHitSetsTestFlag2) {

@@ -113,7 +113,7 @@ class MonsterFight : public MonsterTest {
     digest.add(monster->m_iPoisonDamage);
     digest.add(monster->m_iDivisionsLeft);
     digest.add(monster->m_iStunTimer);
-    digest.add(monster->m_iStunPoints);
+    digest.add(monster->m_iStunPoint);
     digest.add(monster->m_iHoldTimer);
     digest.add(monster->m_iRage);
     digest.add(monster->m_iPoisonTimer);

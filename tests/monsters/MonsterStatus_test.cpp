@@ -105,7 +105,7 @@ TEST_F(MonsterStatus, AHoldEndsWithScript40AndBreaksItsTrap) {
 
 TEST_F(MonsterStatus, AThirdStunPointWhileHeldStartsTheStunAndEndsTheHold) {
   monster->m_iHoldTimer = 50;
-  monster->m_iStunPoints = 3;
+  monster->m_iStunPoint = 3;
   frame();
   EXPECT_EQ(monster->getCurrentScriptID(), 19);
   EXPECT_EQ(monster->m_iHoldTimer, -1);
@@ -119,7 +119,7 @@ TEST_F(MonsterStatus, AThirdStunPointWhileHeldStartsTheStunAndEndsTheHold) {
 }
 
 TEST_F(MonsterStatus, TheStunRunsOutIntoScript42AndForgetsItsPoints) {
-  monster->m_iStunPoints = 3;
+  monster->m_iStunPoint = 3;
   frame();
   ASSERT_EQ(monster->m_iStunTimer, 120);
   frames(119);
@@ -127,12 +127,12 @@ TEST_F(MonsterStatus, TheStunRunsOutIntoScript42AndForgetsItsPoints) {
   frame();
   EXPECT_EQ(monster->m_iStunTimer, 0);
   EXPECT_EQ(monster->getCurrentScriptID(), 42);
-  EXPECT_EQ(monster->m_iStunPoints, 0);
+  EXPECT_EQ(monster->m_iStunPoint, 0);
   EXPECT_EQ(monster->m_stunEffect, nullptr);
 }
 
 TEST_F(MonsterStatus, TheStarsCountTheStunDown) {
-  monster->m_iStunPoints = 3;
+  monster->m_iStunPoint = 3;
   frame();
   EXPECT_EQ(monster->m_iStunStars, 7) << "6 x 120 / 120 + 1 on the stun's first frame";
   frame();
@@ -142,7 +142,7 @@ TEST_F(MonsterStatus, TheStarsCountTheStunDown) {
 }
 
 TEST_F(MonsterStatus, AStunOfNoLengthShowsFiveStars) {
-  monster->m_iStunPoints = 3;
+  monster->m_iStunPoint = 3;
   frame();
   monster->m_iStunLength = 0;
   frame();
@@ -152,10 +152,10 @@ TEST_F(MonsterStatus, AStunOfNoLengthShowsFiveStars) {
 TEST_F(MonsterStatus, StunPointsFadeOneAtATime) {
   monster->addStunPoint();
   monster->addStunPoint();
-  EXPECT_EQ(monster->m_iStunPoints, 2);
+  EXPECT_EQ(monster->m_iStunPoint, 2);
   monster->m_iStunDecayTimer = 1;
   frame();
-  EXPECT_EQ(monster->m_iStunPoints, 1);
+  EXPECT_EQ(monster->m_iStunPoint, 1);
   EXPECT_EQ(monster->m_iStunDecayTimer, 525);
   EXPECT_TRUE(logged("ui showAnimationUI(3)") == false);
   monster->addStunPoint();

@@ -2,8 +2,8 @@
 // monster (behaviour, spheres, attacks, timers, numbers) and one weapon
 // sphere's damage (the sweep, the struck bone, the rules, the effects and the
 // number). The world is the monster tests' (tests/monsters/MonsterWorld.h)
-// on a display of its own, with the stand-in's record off and the HUD double
-// left out, so what is measured is the monster's own work. Neither path
+// on a display of its own, with the stand-in's record off and the HUD left
+// out, so what is measured is the monster's own work. Neither path
 // allocates: every allocation of this program is counted.
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // or a sanitizer report. The input is split in two: a 16-bit length, then
 // the status table's bytes (read through the file system as a kind reads
 // them), then the behaviour table's. The monster has no figure, so no bone is
-// hit; the hunters and the HUD are the hunt tests' recording doubles (their
-// log turned off) or real where they are built.
+// hit; the hunters and the HUD are the real ones, the weapons the hunt tests'
+// recording doubles (their log turned off).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -13,7 +13,6 @@ class MonsterFrame : public MonsterTest {
     for (int i = 0; i < 40 && monster->getCurrentScriptID() != 47; ++i) frame();
     ASSERT_EQ(monster->getCurrentScriptID(), 47);
   }
-  std::vector<std::string> uiLines() { return huntlog::starting(huntlog::take(), "ui "); }
 };
 
 // ---- The action cycle ----
@@ -134,10 +133,8 @@ TEST_F(MonsterFrame, DamageReachingTheDivisionSizeLosesADivision) {
   EXPECT_EQ(monster->m_iPoisonDamage, 0);
   EXPECT_EQ(monster->m_iNextAction, 46);
   EXPECT_EQ(monster->m_iFollowUpTimer, 13) << "14, counted down at the frame's end";
-  const std::vector<std::string> ui = uiLines();
-  EXPECT_NE(std::find(ui.begin(), ui.end(), "ui createEffect(0, 270, 12)"), ui.end())
-      << "6 x 16 + 174";
-  EXPECT_NE(std::find(ui.begin(), ui.end(), "ui showAnimationUI(3)"), ui.end());
+  EXPECT_TRUE(hudEffectAt(0, 270, 12)) << "the division burst at 6 x 16 + 174";
+  EXPECT_EQ(animationsStarted(3), 1);
 
   monster->m_iPendingDamage = 499;
   frame();
@@ -241,8 +238,9 @@ TEST_F(MonsterFrame, QueueingFollowsTheTutorialTheActionTimerAndTheTail) {
   monster->changeNextAction(13);
   for (int bone : kFixtureTailBones) EXPECT_EQ(monster->m_iBoneIndex[bone], -1) << bone;
   EXPECT_EQ(monster->m_iBoneIndex[8], 8);
-  const std::vector<std::string> ui = uiLines();
-  EXPECT_NE(std::find(ui.begin(), ui.end(), "ui showLine(15, 1)"), ui.end());
+  EXPECT_TRUE(ui.m_bLine) << "the edge lines";
+  EXPECT_EQ(ui.m_iLineFrame, 15);
+  EXPECT_EQ(ui.m_iLineKind, 1);
 }
 
 TEST_F(MonsterFrame, KnockBackPushesAwayFromTheTargetOverSpeedFrames) {

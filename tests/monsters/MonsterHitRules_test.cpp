@@ -24,10 +24,7 @@ class MonsterHitRules : public MonsterTest {
     return monster->damage(hunters[0], weaponSphere(at.x, at.y, at.z, 1.0f), kind, power,
                            Weapon::ELEMENT2_NONE, 0, critical, hitNumber, false);
   }
-  bool shown(const std::string& line) {
-    const std::vector<std::string> lines = huntlog::take();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
+  bool shown(int slot) { return animationsStarted(slot) > 0; }
 };
 
 // 444 on the body's cut zone of 45: ceil(0.888 x 45) = ceil(39.96) = 40.
@@ -43,7 +40,7 @@ TEST_F(MonsterHitRules, ACounterStrikeInsideTheAttackDealsTwoAndAHalfTimes) {
   EXPECT_EQ(monster->m_iNextAction, 49);
   EXPECT_EQ(monster->m_iShortTimer[1], 100);
   EXPECT_EQ(hunters[0]->m_iCounterPoint, 300) << "30 % of the gauge maximum of 1000";
-  EXPECT_TRUE(shown("ui showAnimationUI(0)"));
+  EXPECT_TRUE(shown(0));
 }
 
 TEST_F(MonsterHitRules, OutsideTheAttackACounterGivesATenthAndItsKindByTheCounterFlag) {
@@ -63,7 +60,7 @@ TEST_F(MonsterHitRules, AChargedHitStaggersAndCountsStrong) {
   EXPECT_EQ(monster->m_iNextAction, 48);
   EXPECT_EQ(hunters[0]->m_iCounterPoint, 50);
   EXPECT_EQ(monster->m_popups[0].kind, 1) << "yellow";
-  EXPECT_TRUE(shown("ui showAnimationUI(1)"));
+  EXPECT_TRUE(shown(1));
 }
 
 TEST_F(MonsterHitRules, ACriticalRapidHitDoublesOnlyOnceTheGoalIsReached) {
@@ -100,7 +97,7 @@ TEST_F(MonsterHitRules, AThrownItemSendsTheMonsterDown) {
   hunters[0]->setAttackType(4);
   blow(2, kForty);
   EXPECT_EQ(monster->m_iNextAction, 46);
-  EXPECT_TRUE(shown("ui showAnimationUI(3)"));
+  EXPECT_TRUE(shown(3));
   EXPECT_EQ(monster->m_iFollowUpTimer, 14);
 }
 

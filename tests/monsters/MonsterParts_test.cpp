@@ -60,8 +60,9 @@ TEST_F(MonsterParts, APartBreaksEveryColumn74OfDamageWhileBreaksAreLeft) {
   EXPECT_EQ(monster->m_iBreakCount[1], 1) << "code 2";
   EXPECT_EQ(monster->m_iBreakEvent, 12);
   EXPECT_EQ(visibleEffectsOfFigure(94), 1) << "effect 574";
-  const std::vector<std::string> lines = huntlog::starting(huntlog::take(), "ui ");
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "ui showLine(15, 1)"), lines.end());
+  EXPECT_TRUE(ui.m_bLine);
+  EXPECT_EQ(ui.m_iLineFrame, 15);
+  EXPECT_EQ(ui.m_iLineKind, 1);
 
   frame();
   EXPECT_EQ(monster->m_iBreaksMade, 1) << "the second break needs 600";
@@ -95,6 +96,8 @@ TEST_F(MonsterParts, TwoPartsBreakInOneFrameInRecordOrder) {
   EXPECT_EQ(monster->m_iBreakCount[0], 1);
   EXPECT_EQ(monster->m_iBreakCount[1], 1);
   EXPECT_EQ(monster->m_iBreakEvent, 12) << "the later record's value";
+  EXPECT_TRUE(ui.m_bLineTint) << "the lines recoloured while the message runs";
+  EXPECT_EQ(ui.m_iLineTintFrames, 15);
 }
 
 TEST_F(MonsterParts, ACodeOutsideTheSevenBitsBreaksButCountsNowhere) {

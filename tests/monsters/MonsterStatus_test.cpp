@@ -20,10 +20,6 @@ class MonsterStatus : public MonsterTest {
     }
     return values;
   }
-  bool logged(const std::string& line) {
-    const std::vector<std::string> lines = huntlog::take();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
 };
 
 // ---- Poison ----
@@ -157,10 +153,10 @@ TEST_F(MonsterStatus, StunPointsFadeOneAtATime) {
   frame();
   EXPECT_EQ(monster->m_iStunPoint, 1);
   EXPECT_EQ(monster->m_iStunDecayTimer, 525);
-  EXPECT_TRUE(logged("ui showAnimationUI(3)") == false);
+  EXPECT_EQ(animationsStarted(3), 0);
   monster->addStunPoint();
   monster->addStunPoint();
-  EXPECT_TRUE(logged("ui showAnimationUI(3)")) << "the third point";
+  EXPECT_EQ(animationsStarted(3), 1) << "the third point";
 }
 
 // ---- Rage ----
@@ -221,9 +217,12 @@ TEST_F(MonsterStatus, APeersFlashOfAnotherLengthStretchesTheDaze) {
   EXPECT_FLOAT_EQ(monster->m_fFlashStunFactor, 4.3f);
   EXPECT_EQ(monster->messageTimer(), 467) << "int(90 x 4.3 + 80)";
   EXPECT_EQ(monster->attackWindow(), 467);
-  const std::vector<std::string> lines = huntlog::take();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "ui showLine(467, 4)"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "ui showMessage(1, 467)"), lines.end());
+  EXPECT_TRUE(ui.m_bLine);
+  EXPECT_EQ(ui.m_iLineFrame, 467);
+  EXPECT_EQ(ui.m_iLineKind, 4);
+  EXPECT_TRUE(ui.m_bMessage);
+  EXPECT_EQ(ui.m_iMessage, 1);
+  EXPECT_EQ(ui.m_iMessageFrame, 467);
   frame();
   EXPECT_EQ(monster->m_iStunTimer, 387) << "int(90 x 4.3)";
 }

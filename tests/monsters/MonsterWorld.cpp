@@ -376,6 +376,23 @@ Sphere* MonsterWorld::weaponSphere(float x, float y, float z, float radius) {
   return sphere;
 }
 
+int MonsterWorld::animationsStarted(int slot) const {
+  int started = 0;
+  for (const auto& layer : ui.m_animationInstance) {
+    for (const SKActionUI::AnimationInstance& instance : layer) {
+      if (instance.active && instance.slot == slot) ++started;
+    }
+  }
+  return started;
+}
+
+bool MonsterWorld::hudEffectAt(int kind, int x, int y) const {
+  for (const SKActionUI::UIEffect& effect : ui.m_effects) {
+    if (effect.active && effect.kind == kind && effect.x == x && effect.y == y) return true;
+  }
+  return false;
+}
+
 int MonsterWorld::drawsSoFar() {
   const int32_t next = random.nextS32();
   Random reference(kSeed);

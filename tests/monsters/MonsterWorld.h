@@ -2,13 +2,13 @@
 
 // The world the monster's tests and benchmark run in: a drawing context sized
 // as the hunt sizes it, the hunt camera, the effect pool, four real hunters,
-// the hunt's sound layer over a recording sound service, the HUD (its
-// recording double), a seeded generator, and a test kind of monster that
-// loads its files like a kind: a figure of 30 bones (45 for the benchmark)
-// with four mesh parts, a status table, a behaviour table, a frame script, a
-// camera table and its lists, all written with the fixture tool and the
-// stand-in's writers into the resource folder of a running display (which
-// the owner of the world starts).
+// the hunt's sound layer over a recording sound service, the HUD, a seeded
+// generator, and a test kind of monster that loads its files like a kind: a
+// figure of 30 bones (45 for the benchmark) with four mesh parts, a status
+// table, a behaviour table, a frame script, a camera table and its lists,
+// all written with the fixture tool and the stand-in's writers into the
+// resource folder of a running display (which the owner of the world
+// starts).
 //
 // The hunt's hand-over around the monster's frame is the world's driver
 // (frame()): before the hunters move (in paused frames too) the idle flag is
@@ -415,6 +415,11 @@ class MonsterWorld {
     const Vector3D* at = monster->getPosition();
     return Vector3D{{at->x + kBones[bone].x, at->y + kBones[bone].y, at->z + kBones[bone].z}};
   }
+
+  // What the monster's calls left in the HUD: the running animations of a
+  // slot, and a HUD effect of the kind at (x, y).
+  int animationsStarted(int slot) const;
+  bool hudEffectAt(int kind, int x, int y) const;
 
   // How many numbers have been drawn since the start (the generator's next
   // number's position in the seed's sequence, less the checks' own).

@@ -1,9 +1,10 @@
 // The monster allocates nothing in a frame or a hit: every allocation of this
 // program is counted while a 45-bone monster runs 300 frames of its behaviour
 // and takes hits of every kind on every part, swept and not. The hunter
-// stands out of the monster's reach and no blow bounces, since the hunter's
-// and the weapon's recording doubles allocate for their logs, and no part
-// breaks: a break starts a scripted effect, which reads its script's file.
+// stands out of the monster's reach and no blow bounces, since a blow on a
+// hunter reaches the weapon's recording double, which allocates for its log,
+// and no part breaks: a break starts a scripted effect, which reads its
+// script's file.
 #include <gtest/gtest.h>
 
 #include "tests/hunt/doubles/WeaponAnswers.h"

@@ -46,6 +46,8 @@ constexpr int kStartItemMax = 10;
 constexpr int kShadowFigure = 59;
 constexpr int kShadowTexture = 26;
 constexpr float kRunSpeedSkillBonus = 0.44f;
+// The rapid-hit goal of each weapon kind: 10 for every kind.
+constexpr int kRapidHitGoal[WEAPON_TYPE_COUNT] = {10, 10, 10, 10, 10, 10, 10};
 
 IFileSystem* files() { return GameFiles::getFileSystem(); }
 
@@ -68,6 +70,10 @@ void Player::initialize() {
   m_iGauge = 0;
   m_iCounterPoint = 0;
   m_iGaugeStock = 0;
+  m_iRapidHitCount = 0;
+  if (m_eWeaponType >= 0 && m_eWeaponType < WEAPON_TYPE_COUNT) {
+    m_iRapidHitGoal = kRapidHitGoal[m_eWeaponType];
+  }
   for (uint8_t& skill : m_bArmorSkill) skill = 0;
   for (int column = DataBaseManager::ARMOR_SKILL1; column <= DataBaseManager::ARMOR_SKILL3;
        ++column) {

@@ -1,12 +1,10 @@
 // The hunter's set-up for a hunt and its player table.
-#include <new>
 
 #include "data/DataBaseManager.h"
 #include "data/GameFiles.h"
 #include "data/PlayerDataManager.h"
 #include "engine/Sphere.h"
 #include "engine/files/ByteDataControl.h"
-#include "engine/files/WholeFile.h"
 #include "engine/graphics/Figure.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "hud/SKActionUI.h"
@@ -280,13 +278,7 @@ void Player::initialize() {
 }
 
 void Player::readParam() {
-  IFileSystem* fileSystem = files();
-  if (fileSystem == nullptr) return;
-  int size = 0;
-  unsigned char* bytes = readWholeFile(fileSystem, String(kParamFile), &size);
-  if (bytes == nullptr) return;
-  ByteDataControl* table = new (std::nothrow) ByteDataControl(bytes, size);
-  delete[] bytes;
+  ByteDataControl* table = GameFiles::readTable(String(kParamFile));
   if (table == nullptr) return;
   delete m_param;
   m_param = table;

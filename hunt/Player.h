@@ -554,6 +554,10 @@ class Player : public GameFigure {
   uint8_t m_bSkillCost = 1;
   // Which flicks and long swipes count: bit 1 horizontal, bit 0 vertical.
   int32_t m_iGestureMask = 3;
+  // The monster's rapid-hit chain: the count it keeps and the goal that
+  // makes a rapid hit stagger, set by the weapon kind at initialisation.
+  int32_t m_iRapidHitCount = 0;
+  int32_t m_iRapidHitGoal = 0;
 
  private:
   // The heading from one ground point to another, 0 to below 360.

@@ -50,6 +50,11 @@ class SKNetworkManager {
   // Sends the own record of the frame.
   void sendGameData(Player* own, Monster* monster, int minutes, int seconds, float hundredths,
                     Player* partner);
+  // Reports the bone a hit of the own hunter landed on, and whether the hit
+  // built up a status.
+  void setWoundPos(int bone, bool ailment);
+  // Reports that the paralysis trap holding the monster broke.
+  void sendSibireWanaBroken();
 
   // Queues an effect message of the next record (a newer one replaces an
   // unsent one).

@@ -14,7 +14,6 @@
 #include "engine/files/Localize.h"
 #include "engine/files/ResourceFileSystem.h"
 #include "tests/bench/HuntBenchScene.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/weapons/ReplayHunt.h"
 
 namespace {
@@ -46,7 +45,7 @@ void BM_WeaponScriptStep(benchmark::State& state) {
   for (auto _ : state) {
     if (step % 10 == 0) {
       weapon->swing();
-      monsterdouble::answers().calls.clear();
+      hunt.monster().calls.clear();
     }
     benchmark::DoNotOptimize(weapon->exeScript(weapon->getScript()));
     ++step;

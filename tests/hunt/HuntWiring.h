@@ -3,9 +3,9 @@
 // The hunt's services wired together as the hunt's load wires them, for the
 // hunt's tests, benchmarks and JVM exercises: the effect pool over the
 // drawing context, the cue layer, the camera, the lights and the HUD; the
-// monster (the hunt's double) beside it; and a hunter given all of them,
-// carrying the scriptable test weapon (tests/hunt/doubles/ScriptedWeapon.h)
-// in place of its kind's.
+// monster beside it; and a hunter given all of them, carrying the
+// scriptable test weapon (tests/hunt/doubles/ScriptedWeapon.h) in place of
+// its kind's.
 // Set-up of files, slots and the camera's view is each user's own.
 
 #include <vector>
@@ -13,7 +13,6 @@
 #include "engine/Random.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/Light.h"
-#include "engine/graphics/PositionTransformer.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hud/SKActionUI.h"
 #include "hunt/EffectManager.h"
@@ -38,8 +37,7 @@ struct Services {
   Monster* monster = nullptr;
 };
 
-// The pool, made afresh (every effect released), and the monster, which
-// gets a position transformer as the monster's own constructor would make.
+// The pool, made afresh (every effect released), and the monster.
 inline void wirePoolAndMonster(const Services& s) {
   EffectManager& pool = *s.pool;
   pool.setGraphics(s.graphics);
@@ -52,7 +50,6 @@ inline void wirePoolAndMonster(const Services& s) {
   pool.m_monster = s.monster;
   Monster& monster = *s.monster;
   monster.setGraphics(s.graphics);
-  monster.setPositionTransformer(new PositionTransformer());
   monster.m_bPushOut = 1;
   monster.m_random = s.random;
   monster.m_effectManager = s.pool;

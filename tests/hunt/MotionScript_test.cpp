@@ -1,7 +1,7 @@
 // The weapon-script records: what each setter fills, and the evaluators on a
 // real figure over the 3D engine stand-in (action, action table, frame and
 // mesh parts as the stand-in's record shows them) and through a weapon to
-// the monster double (the hit attempts and the rows marked landed).
+// the monster (the hit attempts and the rows marked landed).
 #include "hunt/MotionScript.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,9 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/MCActionTable.h"
 #include "hunt/Player.h"
-#include "monsters/Monster.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
+#include "tests/weapons/TargetMonster.h"
 #include "weapons/Weapon.h"
 
 namespace {
@@ -261,13 +260,12 @@ TEST_F(MotionScriptFigure, AFrameSkipJumpsItsStepCountTimes) {
 // ---- Hits ----
 
 // The hits go through the weapon (a kind's test definition) to the monster
-// double,
-// which keeps every damage call; a hit attempt shows as one call.
+// (tests/weapons/TargetMonster.h), which keeps every damage call; a hit
+// attempt shows as one call.
 class MotionScriptHits : public ::testing::Test {
  protected:
   void SetUp() override {
     huntlog::clear();
-    monsterdouble::reset();
     hunter.setNumber(0);
     weapon = hunter.getWeapon();
     weapon->setOwner(&hunter);
@@ -280,31 +278,28 @@ class MotionScriptHits : public ::testing::Test {
     motion.setHitParam(&records[3], 20, 5, 3, 50, 4, 1.5f, 1, 10, 2.5f, 0.25f);
     huntlog::clear();
   }
-  void TearDown() override { monsterdouble::reset(); }
 
   // "hit N last L" for each damage call since the last look.
   Lines attempts() {
     Lines lines;
-    for (const monsterdouble::DamageCall& call : monsterdouble::answers().calls) {
+    for (const DamageCall& call : monster.calls) {
       lines.push_back("hit " + std::to_string(call.hitNumber) + " last " +
                       std::to_string(call.lastFrame ? 1 : 0));
     }
-    monsterdouble::answers().calls.clear();
+    monster.calls.clear();
     return lines;
   }
 
   MotionScript motion;
   Player hunter{WEAPON_TYPE_CLAYMORE};
-  Monster monster;
+  TargetMonster monster;
   Weapon* weapon = nullptr;
   MotionScriptParam records[4];
 };
 
 TEST_F(MotionScriptHits, ALandedHitMarksEveryRowOfItsWindow) {
   // Only the hits of row 0 (hit number 7) land.
-  monsterdouble::answers().accept = [](const monsterdouble::DamageCall& call) {
-    return call.hitNumber == 7;
-  };
+  monster.accept = [](const DamageCall& call) { return call.hitNumber == 7; };
   weapon->setHit(true);
   motion.hit(weapon, 4, 5.0f, records, 6.0f);
   EXPECT_EQ(attempts(), (Lines{"hit 7 last 0", "hit 9 last 0"}))
@@ -319,7 +314,7 @@ TEST_F(MotionScriptHits, ALandedHitMarksEveryRowOfItsWindow) {
 }
 
 TEST_F(MotionScriptHits, TheLastFrameOfAWindowIsSaid) {
-  monsterdouble::answers().damage = 0;
+  monster.damageAnswer = 0;
   motion.hit(weapon, 1, 9.0f, records, 10.0f);
   EXPECT_EQ(attempts(), (Lines{"hit 7 last 1"}));
   motion.hit(weapon, 4, 10.0f, records, 11.0f);

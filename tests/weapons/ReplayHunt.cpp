@@ -11,7 +11,6 @@
 #include "engine/input/TouchHandlers.h"
 #include "engine/input/TouchManager.h"
 #include "hunt/Effect.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tools/fixtures/DatTableFixture.h"
 
 namespace replayhunt {
@@ -244,8 +243,7 @@ ByteDataControl* scriptTable(const std::string& rows) {
 // ---- The world ----
 
 ReplayHunt::ReplayHunt(int seed, bool playback, GraphicsMC* graphics) : m_random(seed) {
-  monsterdouble::reset();
-  monsterdouble::answers().damage = 1;
+  m_monster.damageAnswer = 1;
   m_monster.setPosition(0.0f, 0.0f, 100.0f);
   m_monster.m_bSlot30Flag = 1;
   m_monster.m_fBodyRadius = 20.0f;
@@ -325,7 +323,6 @@ ReplayHunt::ReplayHunt(int seed, bool playback, GraphicsMC* graphics) : m_random
 ReplayHunt::~ReplayHunt() {
   m_hunters[0].reset();
   m_hunters[1].reset();
-  monsterdouble::reset();
 }
 
 void ReplayHunt::world(int k) {
@@ -430,9 +427,9 @@ std::string ReplayHunt::snapshot() {
                   w->isCharge() ? 1 : 0, w->isChargeHold() ? 1 : 0, p->m_iSleepFrames);
     line += cell;
   }
-  const auto& calls = monsterdouble::answers().calls;
+  const auto& calls = m_monster.calls;
   for (; m_damageSeen < calls.size(); ++m_damageSeen) {
-    const monsterdouble::DamageCall& c = calls[m_damageSeen];
+    const DamageCall& c = calls[m_damageSeen];
     std::snprintf(cell, sizeof cell, " hit %d %d %d %08x,%08x,%08x %08x|",
                   c.hunter != nullptr ? c.hunter->getNumber() : -1, c.power, c.hitNumber,
                   bits(c.centre.x), bits(c.centre.y), bits(c.centre.z), bits(c.radius));

@@ -3,8 +3,9 @@
 // A scripted hunt for the replay's record-and-playback checks: hunter 0 (the
 // device's, by the touch screen or, in playback, by its records) and a
 // computer hunter, both carrying the test kind over scripts from the fixture
-// tool, beside the monster double, the real effect pool, arena, HUD, camera
-// and motion-script evaluator, all drawing from one generator of the seed.
+// tool, beside the monster (the real base, its hits recorded:
+// TargetMonster.h), the real effect pool, arena, HUD, camera and
+// motion-script evaluator, all drawing from one generator of the seed.
 // Every frame runs as the hunt's loop runs it: the touch manager advances,
 // each hunter's frame (Player::motion), the pool's frame. What the world
 // does to the hunters (sleep, a knock-down, fainting and revival, held-still
@@ -28,8 +29,8 @@
 #include "hunt/MotionScript.h"
 #include "hunt/Player.h"
 #include "hunt/SKCamera.h"
-#include "monsters/Monster.h"
 #include "tests/hunt/doubles/TestWeapon.h"
+#include "tests/weapons/TargetMonster.h"
 
 class ByteDataControl;
 class GraphicsMC;
@@ -91,13 +92,15 @@ class ReplayHunt {
   TestWeapon* weapon() { return m_weapons[0]; }
   TestWeapon* computerWeapon() { return m_weapons[1]; }
   Random& random() { return m_random; }
+  // The monster, which takes every hit and keeps its damage calls.
+  TargetMonster& monster() { return m_monster; }
   // checkTouch's code of hunter 0 in the last frame (-1 none).
   int lastCode() const;
 
  private:
   Random m_random;
   SKCamera m_camera;
-  Monster m_monster;
+  TargetMonster m_monster;
   SKActionUI m_hud;
   EffectManager m_effects;
   Field m_field;

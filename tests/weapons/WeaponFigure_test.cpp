@@ -21,7 +21,6 @@
 #include "hunt/Field.h"
 #include "platform/mce/mce_inspect.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/platform/mce/MceTestSupport.h"
 #include "tests/support/ExpectVector.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
@@ -393,8 +392,8 @@ TEST_F(WeaponHits, TheSphereOnTheBoneGoesToTheMonsterWithTheHitsValues) {
   weapon->setElement2(Weapon::ELEMENT2_THUNDER);
   weapon->setPower2(35);
   EXPECT_EQ(weapon->hit(2, 1, 50, 4, 1.5f, true, 7, 2.5f, false, 0.25f), 1);
-  ASSERT_EQ(monsterdouble::answers().calls.size(), 1u);
-  const monsterdouble::DamageCall& c = monsterdouble::answers().calls[0];
+  ASSERT_EQ(monster.calls.size(), 1u);
+  const DamageCall& c = monster.calls[0];
   EXPECT_EQ(c.hunter, hunter.get());
   EXPECT_FLOAT_EQ(c.centre.x, 10.0f);
   EXPECT_FLOAT_EQ(c.centre.y, 5.25f) << "bone 1, raised by the height";
@@ -418,14 +417,14 @@ TEST_F(WeaponHits, TheSphereOnTheBoneGoesToTheMonsterWithTheHitsValues) {
 TEST_F(WeaponHits, CriticalEyeUsesTheOtherRate) {
   record().armorSkill[12] = true;
   weapon->hit(0, 0, 10, 0, 1.0f, false, 1, 0.0f, true, 0.0f);
-  EXPECT_EQ(monsterdouble::answers().calls.at(0).critical, 25.0f);
-  EXPECT_TRUE(monsterdouble::answers().calls.at(0).lastFrame);
+  EXPECT_EQ(monster.calls.at(0).critical, 25.0f);
+  EXPECT_TRUE(monster.calls.at(0).lastFrame);
   EXPECT_FALSE(weapon->isHitStop()) << "no hit-stop frames, no hit stop";
   EXPECT_EQ(hudShows(), Lines{}) << "no flash";
 }
 
 TEST_F(WeaponHits, ARefusedHitChangesNothing) {
-  monsterdouble::answers().damage = 0;
+  monster.damageAnswer = 0;
   EXPECT_EQ(weapon->hit(2, 1, 50, 4, 1.5f, true, 7, 0.0f, false, 0.0f), 0);
   EXPECT_FALSE(record().hitLanded);
   EXPECT_FALSE(weapon->isHitParam(2));
@@ -436,7 +435,7 @@ TEST_F(WeaponHits, ARefusedHitChangesNothing) {
 TEST_F(WeaponHits, ABoneOrRowPastTheTablesNeverHits) {
   EXPECT_EQ(weapon->hit(0, 30, 50, 4, 1.5f, false, 7, 0.0f, false, 0.0f), 0);
   EXPECT_EQ(weapon->hit(0, -1, 50, 4, 1.5f, false, 7, 0.0f, false, 0.0f), 0);
-  EXPECT_EQ(monsterdouble::answers().calls.size(), 0u);
+  EXPECT_EQ(monster.calls.size(), 0u);
   EXPECT_EQ(weapon->hit(40, 1, 50, 0, 1.5f, false, 7, 0.0f, false, 0.0f), 1)
       << "a row past 30 lands but marks nothing";
   EXPECT_TRUE(weapon->isHitParam(40));
@@ -491,13 +490,13 @@ TEST_F(WeaponHits, RowsOfOneWindowLandOnceTogether) {
     if (hud.m_bAttackFlash) ++flashes;
     hud.m_bAttackFlash = false;
   };
-  monsterdouble::answers().accept = [&](const monsterdouble::DamageCall&) {
+  monster.accept = [&](const DamageCall&) {
     countFlash();
     return true;
   };
   weapon->exeScript(weapon->getScript());
   countFlash();
-  const auto& calls = monsterdouble::answers().calls;
+  const auto& calls = monster.calls;
   ASSERT_EQ(calls.size(), 2u) << "row 1 is marked by row 0's landing";
   EXPECT_EQ(calls[0].power, 150) << "int(200 x 75 / 100 x 1)";
   EXPECT_EQ(calls[0].hitNumber, 3) << "the block's first hit number";

@@ -19,7 +19,6 @@
 #include "engine/files/Localize.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/MCGraphics3D.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/platform/mce/MceTestSupport.h"
 #include "tests/support/TestFolders.h"
 #include "tests/weapons/ReplayHunt.h"
@@ -226,7 +225,7 @@ TEST_F(WeaponHuntReplay, TheRecordingHoldsEveryKindOfDecision) {
   EXPECT_TRUE(chargeEnd) << "the charge lifted while held still";
   EXPECT_EQ(hunters, (std::set<int>{0, 1})) << "both sleepers struggled";
   std::set<int> hitters;
-  for (const monsterdouble::DamageCall& c : monsterdouble::answers().calls) {
+  for (const DamageCall& c : hunt.monster().calls) {
     hitters.insert(c.hunter->getNumber());
   }
   EXPECT_EQ(hitters, (std::set<int>{0, 1}));

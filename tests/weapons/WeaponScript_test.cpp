@@ -22,7 +22,6 @@
 #include "hunt/SKNetworkManager.h"
 #include "tests/hunt/RecordingSound.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/support/ExpectVector.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
 #include "tools/fixtures/BundleFixture.h"
@@ -256,9 +255,9 @@ TEST_F(WeaponScript, AHitSectionPastThirtyRowsKeepsThirty) {
   std::string table = rows({kBlock0, kUnitSteps, kLongWindow, {1004, 0}});
   for (int i = 0; i < 40; ++i) table += rows({{0, 10, 40, 0, 100, 10}});  // bone 40: no sphere
   weapon->setKindScript(scriptTable(table));
-  monsterdouble::answers().calls.clear();
+  monster.calls.clear();
   step();
-  EXPECT_EQ(monsterdouble::answers().calls.size(), 0u) << "a bone past the spheres never hits";
+  EXPECT_EQ(monster.calls.size(), 0u) << "a bone past the spheres never hits";
   EXPECT_TRUE(weapon->isHitParam(30)) << "rows past the thirtieth cannot land";
 }
 
@@ -745,8 +744,8 @@ TEST_F(WeaponScript, CellsBeyondAnyRealValueSaturate) {
   EXPECT_EQ(record().hp, 150);
   EXPECT_EQ(record().healPoint, 2147483647) << "150 x (2^31 - 1) / 100 is more: int's end";
   EXPECT_EQ(hunter->m_iInvincibleFrames, 2147483647 - 2);
-  ASSERT_FALSE(monsterdouble::answers().calls.empty());
-  EXPECT_EQ(monsterdouble::answers().calls[0].power, 2147483647);
+  ASSERT_FALSE(monster.calls.empty());
+  EXPECT_EQ(monster.calls[0].power, 2147483647);
 }
 
 TEST_F(WeaponScript, InvincibilityItemUseAfterimagesFlashAndDarkening) {

@@ -18,7 +18,6 @@
 #include "engine/input/TouchManager.h"
 #include "tests/hunt/HudShows.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/support/IdleTestApplication.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
@@ -140,8 +139,7 @@ void WeaponTest::SetUp() {
   PlayerDataManager::m_bReplay = false;
   PlayerDataManager::m_iReplayDataIndex = 0;
   huntlog::clear();
-  monsterdouble::reset();
-  monsterdouble::answers().damage = 1;  // the monster takes every hit unless a test says not
+  monster.damageAnswer = 1;  // the monster takes every hit unless a test says not
 
   manager = new ApplicationManager(480, 320, 480, 320);
   states = new GameStateManager(manager, nullptr, nullptr);
@@ -198,7 +196,6 @@ void WeaponTest::TearDown() {
   manager = nullptr;
   setResourceFolderQuery(nullptr);
   testsupport::removeTree(root_);
-  monsterdouble::reset();
 }
 
 TouchManager* WeaponTest::touches() { return manager->getTouchManager(); }

@@ -4,9 +4,10 @@
 // application manager (the touch manager with the hunt's trails on, the
 // display sizes, the file system over a fresh resource folder and save
 // folder), the real hunter, effect pool, arena, motion-script evaluator,
-// camera and random generator, and the recording doubles of the neighbours
-// still missing (tests/hunt/doubles: the monster, the HUD, the kinds). The
-// hunter carries the test kind (TestWeapon) in place of its kind's weapon.
+// HUD, camera and random generator, the real monster with its hits recorded
+// (TargetMonster.h), and the test definitions of the kinds still missing
+// (tests/hunt/doubles). The hunter carries the test kind (TestWeapon) in
+// place of its kind's weapon.
 // Touches go in through the host's touch entries; frame() is the loop's
 // start, where the touch manager advances.
 
@@ -26,8 +27,8 @@
 #include "hunt/MotionScript.h"
 #include "hunt/Player.h"
 #include "hunt/SKCamera.h"
-#include "monsters/Monster.h"
 #include "tests/hunt/doubles/TestWeapon.h"
+#include "tests/weapons/TargetMonster.h"
 
 class TouchManager;
 
@@ -143,7 +144,7 @@ class WeaponTest : public ::testing::Test {
   std::unique_ptr<Random> random;
   MotionScript motion;
   SKCamera camera;
-  Monster monster;
+  TargetMonster monster;
   SKActionUI hud;
   EffectManager effects;
   Field field;

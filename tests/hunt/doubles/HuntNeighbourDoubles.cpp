@@ -38,6 +38,10 @@ void SKNetworkManager::setSendEffect(int id, Vector3D* position, int value, int 
                std::to_string(static_cast<int>(position->z)) + ", " + std::to_string(value) + ", " +
                std::to_string(extra) + ")");
 }
+void SKNetworkManager::setWoundPos(int bone, bool ailment) {
+  huntlog::add("network setWoundPos(" + std::to_string(bone) + ", " + (ailment ? "1" : "0") + ")");
+}
+void SKNetworkManager::sendSibireWanaBroken() { huntlog::add("network sendSibireWanaBroken"); }
 
 StateAdHocMatchError::StateAdHocMatchError() { huntlog::add("screen StateAdHocMatchError made"); }
 StateAdHocMatchError::~StateAdHocMatchError() {

@@ -1,7 +1,7 @@
 // A step of the weapon's script interpreter allocates nothing: every
 // allocation of this program is counted while every action of the scripted
 // hunt's kind and common scripts runs step by step for the local and the
-// computer hunter (its hits landing on the monster double, its trails and
+// computer hunter (its hits landing on the monster, its trails and
 // effects taken from the pool, items used, the charge held), and while the
 // loops of the whole scripted hunt (tests/weapons/ReplayHunt.h) run, as it
 // is recorded and then played back.
@@ -13,7 +13,6 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/platform/mce/MceTestSupport.h"
 #include "tests/support/CountedAllocations.h"
 #include "tests/weapons/ReplayHunt.h"
@@ -63,7 +62,7 @@ class WeaponAllocation : public gfxtest::GraphicsTest {
     gfxtest::GraphicsTest::TearDown();
   }
   // Room for every damage call the double keeps, made before the count.
-  static void reserveCalls() { monsterdouble::answers().calls.reserve(4096); }
+  static void reserveCalls(ReplayHunt* hunt) { hunt->monster().calls.reserve(4096); }
   // The allocations of frame k's loop; the world's events (a hunter put to
   // sleep makes its bubbles by name) and the host's touch entries come
   // before it, uncounted.
@@ -80,7 +79,7 @@ class WeaponAllocation : public gfxtest::GraphicsTest {
 
 TEST_F(WeaponAllocation, EveryActionStepByStep) {
   ReplayHunt hunt(replayhunt::kSeed, false, graphics);
-  reserveCalls();
+  reserveCalls(&hunt);
   TestWeapon* weapons[2] = {hunt.weapon(), hunt.computerWeapon()};
   Player* owners[2] = {hunt.hunter(), hunt.computer()};
   int landed = 0;
@@ -97,7 +96,7 @@ TEST_F(WeaponAllocation, EveryActionStepByStep) {
       }
     }
     EXPECT_EQ(testsupport::allocationCount() - before, 0u) << "round " << round;
-    landed = static_cast<int>(monsterdouble::answers().calls.size());
+    landed = static_cast<int>(hunt.monster().calls.size());
   }
   EXPECT_GT(landed, 0) << "hits reached the monster";
 }
@@ -106,7 +105,7 @@ TEST_F(WeaponAllocation, TheRecordedHuntAndItsPlayback) {
   const replayhunt::Touches recorded = replayhunt::recordedTouches();
   {
     ReplayHunt hunt(replayhunt::kSeed, false, graphics);
-    reserveCalls();
+    reserveCalls(&hunt);
     std::size_t counted = 0;
     for (int k = 0; k < replayhunt::kFrames; ++k) counted += loopCount(&hunt, k, recorded);
     EXPECT_EQ(counted, 0u) << "recording";
@@ -117,7 +116,7 @@ TEST_F(WeaponAllocation, TheRecordedHuntAndItsPlayback) {
       0);
   const replayhunt::Touches unrelated = replayhunt::unrelatedTouches();
   ReplayHunt hunt(replayhunt::kSeed, true, graphics);
-  reserveCalls();
+  reserveCalls(&hunt);
   std::size_t counted = 0;
   for (int k = 0; k < replayhunt::kFrames; ++k) counted += loopCount(&hunt, k, unrelated);
   EXPECT_EQ(counted, 0u) << "playback";

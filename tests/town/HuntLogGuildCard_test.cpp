@@ -78,12 +78,7 @@ TYPED_TEST(GuildCardTest, TheFifteenFieldsInEveryLanguage) {
   this->loadSave(typicalHunter());
   for (const Case& c : cases) {
     OptionData::getInstance()->setLanguage(c.language);
-    StateHuntLogGuildCard* card = new StateHuntLogGuildCard();
-    if (this->current() == nullptr) {
-      this->push(card->initialize());
-    } else {
-      this->replaceWith(card->initialize());
-    }
+    StateHuntLogGuildCard* card = this->show(new StateHuntLogGuildCard());
     this->frames(6);
     auto t = [](int id) { return TestFixture::text(id); };
     // Attack 100 + 28 of weapon 28 and 25 for each of its two upgrades;
@@ -223,12 +218,7 @@ TYPED_TEST(GuildCardTest, TheBackgroundGrowsRicherWithCoopPlays) {
                         {49, 4}, {50, 5}, {99, 5}, {100, 6}, {199, 6}, {200, 7}, {99999999, 7}};
   for (const Case& c : cases) {
     this->loadSave(typicalHunter().number("PDM_MULTIPLAY_NUM", c.plays));
-    StateHuntLogGuildCard* card = new StateHuntLogGuildCard();
-    if (this->current() == nullptr) {
-      this->push(card->initialize());
-    } else {
-      this->replaceWith(card->initialize());
-    }
+    StateHuntLogGuildCard* card = this->show(new StateHuntLogGuildCard());
     const std::string name = "skarnh/Texture/guildcard-0" + std::to_string(c.card);
     EXPECT_STREQ(card->m_sBackgroundPath.toCharArray(), name.c_str()) << c.plays;
     EXPECT_EQ(TestFixture::slotColour(card->getGraphicsMC(), 0), logTextures()[c.card - 1].colour)
@@ -319,11 +309,7 @@ TYPED_TEST(PageCycleTest, BackFromEveryPageOpensTheMainMenuOnTheLogsButton) {
   std::vector<StateMenuBase*> pages = {new StateHuntLogGuildCard(), new StateHuntLogScore(),
                                        new StateHuntLogWeponUse(), new StateHuntLogGetOrder()};
   for (StateMenuBase* page : pages) {
-    if (this->current() == nullptr) {
-      this->push(page->initialize());
-    } else {
-      this->replaceWith(page->initialize());
-    }
+    this->show(page);
     this->frames(6);
     this->sound().take();
     this->tapFrame(20, 20);

@@ -227,6 +227,18 @@ class HuntLogTest : public Display {
     this->frames(startFrames);
     return page;
   }
+  // The page made current: the first state, or the successor of the current
+  // one; one frame runs, so that the state manager has taken it over.
+  template <class Page>
+  Page* show(Page* page) {
+    if (this->current() == nullptr) {
+      this->push(page->initialize());
+    } else {
+      this->replaceWith(page->initialize());
+    }
+    this->frame();
+    return page;
+  }
   static std::string text(int id) { return DataBaseManager::getStringData(id).toCharArray(); }
   int s() const { return this->scale(); }
 

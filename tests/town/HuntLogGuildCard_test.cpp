@@ -78,7 +78,7 @@ TYPED_TEST(GuildCardTest, TheFifteenFieldsInEveryLanguage) {
   this->loadSave(typicalHunter());
   for (const Case& c : cases) {
     OptionData::getInstance()->setLanguage(c.language);
-    StateHuntLogGuildCard* card = this->show(new StateHuntLogGuildCard());
+    this->show(new StateHuntLogGuildCard());
     this->frames(6);
     auto t = [](int id) { return TestFixture::text(id); };
     // Attack 100 + 28 of weapon 28 and 25 for each of its two upgrades;
@@ -261,7 +261,9 @@ class PageCycleTest : public HuntLogTest<Display> {
     this->tapFrame(x, 20);
     const Strings sounds = this->sound().take();
     EXPECT_FALSE(sounds.empty());
-    if (!sounds.empty()) EXPECT_EQ(sounds.front(), "playSE(9, 0)");
+    if (!sounds.empty()) {
+      EXPECT_EQ(sounds.front(), "playSE(9, 0)");
+    }
     this->frames(5);
     return this->current();
   }

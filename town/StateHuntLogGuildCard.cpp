@@ -149,20 +149,15 @@ void StateHuntLogGuildCard::draw() {
   graphics->drawEnd();
 }
 
+// The card fades in place with the page.
 void StateHuntLogGuildCard::setButtonStartAnimation(int i) {
   StateMenuBase::setButtonStartAnimation(i);
-  if (m_pGuildCard == nullptr) return;
-  m_pGuildCard->resetAnimation();
-  m_pGuildCard->setMotionFade(Image::FADE_IN, 1.0f);
-  m_pGuildCard->startAnimation(kAnimationFrames);
+  StartAnimationImage(m_pGuildCard, Image::SLIDE_NONE, Image::FADE_IN, kAnimationFrames);
 }
 
 void StateHuntLogGuildCard::setButtonEndAnimation(int i) {
   StateMenuBase::setButtonEndAnimation(i);
-  if (m_pGuildCard == nullptr) return;
-  m_pGuildCard->resetAnimation();
-  m_pGuildCard->setMotionFade(Image::FADE_OUT, 1.0f);
-  m_pGuildCard->startAnimation(kAnimationFrames);
+  EndAnimationImage(m_pGuildCard, Image::SLIDE_NONE, Image::FADE_OUT, kAnimationFrames);
 }
 
 void StateHuntLogGuildCard::BackState() {

@@ -108,11 +108,8 @@ LinePlace linePlace(int line) {
 
 String text(int id) { return DataBaseManager::getStringData(id); }
 
-void startFade(Image* image, Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
+void stop(Image* image) {
+  if (image != nullptr) image->resetAnimation();
 }
 
 }  // namespace
@@ -354,9 +351,12 @@ void StateHuntLogScore::CheckClickScoreLRButton() {
 // ---- Animations ----
 
 void StateHuntLogScore::fadePieces(Image::eImageMotionFade fade) {
-  for (Image* plate : m_pPlate) startFade(plate, fade);
-  for (ImageString* line : m_pLine) startFade(line, fade);
-  for (Image* grade : m_pGrade) startFade(grade, fade);
+  for (Image* plate : m_pPlate)
+    StartAnimationImage(plate, Image::SLIDE_NONE, fade, kAnimationFrames);
+  for (ImageString* line : m_pLine)
+    StartAnimationImage(line, Image::SLIDE_NONE, fade, kAnimationFrames);
+  for (Image* grade : m_pGrade)
+    StartAnimationImage(grade, Image::SLIDE_NONE, fade, kAnimationFrames);
 }
 
 void StateHuntLogScore::setButtonStartAnimation(int i) {
@@ -365,15 +365,9 @@ void StateHuntLogScore::setButtonStartAnimation(int i) {
 }
 
 void StateHuntLogScore::setButtonNormalAnimation(int i) {
-  for (Image* plate : m_pPlate) {
-    if (plate != nullptr) plate->resetAnimation();
-  }
-  for (ImageString* line : m_pLine) {
-    if (line != nullptr) line->resetAnimation();
-  }
-  for (Image* grade : m_pGrade) {
-    if (grade != nullptr) grade->resetAnimation();
-  }
+  for (Image* plate : m_pPlate) stop(plate);
+  for (ImageString* line : m_pLine) stop(line);
+  for (Image* grade : m_pGrade) stop(grade);
   NormalButton* const arrows[2] = {m_pScoreL, m_pScoreR};
   const Image::eImageMotionSlide sway[2] = {Image::SLIDE_OUT_TO_MINUS, Image::SLIDE_OUT_TO_PLUS};
   for (int side = 0; side < 2; ++side) {
@@ -388,22 +382,18 @@ void StateHuntLogScore::setButtonNormalAnimation(int i) {
 
 void StateHuntLogScore::setButtonEndAnimation(int i) {
   fadePieces(Image::FADE_OUT);
-  startFade(m_pScoreL, Image::FADE_OUT);
-  startFade(m_pScoreR, Image::FADE_OUT);
+  EndAnimationImage(m_pScoreL, Image::SLIDE_NONE, Image::FADE_OUT, kAnimationFrames);
+  EndAnimationImage(m_pScoreR, Image::SLIDE_NONE, Image::FADE_OUT, kAnimationFrames);
   StateMenuBase::setButtonEndAnimation(i);
 }
 
 void StateHuntLogScore::setTitleNormalAnimation() {
   StateMenuBase::setTitleNormalAnimation();
   // After a turn the turned pieces rest in place.
-  if (m_pPlate[0] != nullptr) m_pPlate[0]->resetAnimation();
-  if (m_pPlate[kSeparatorPlate] != nullptr) m_pPlate[kSeparatorPlate]->resetAnimation();
-  for (int k = LINE_MONSTER_HEADING; k < LINE_TOTAL_LABEL; ++k) {
-    if (m_pLine[k] != nullptr) m_pLine[k]->resetAnimation();
-  }
-  for (Image* grade : m_pGrade) {
-    if (grade != nullptr) grade->resetAnimation();
-  }
+  stop(m_pPlate[0]);
+  stop(m_pPlate[kSeparatorPlate]);
+  for (int k = LINE_MONSTER_HEADING; k < LINE_TOTAL_LABEL; ++k) stop(m_pLine[k]);
+  for (Image* grade : m_pGrade) stop(grade);
 }
 
 // ---- Frame ----

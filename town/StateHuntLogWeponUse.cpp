@@ -204,12 +204,7 @@ void StateHuntLogWeponUse::fadePieces(Image::eImageMotionFade fade) {
     pieces[1 + k] = m_pCount[k];
     pieces[1 + kClassCount + k] = m_pIcon[k];
   }
-  for (Image* piece : pieces) {
-    if (piece == nullptr) continue;
-    piece->resetAnimation();
-    piece->setMotionFade(fade, 1.0f);
-    piece->startAnimation(kAnimationFrames);
-  }
+  for (Image* piece : pieces) StartAnimationImage(piece, Image::SLIDE_NONE, fade, kAnimationFrames);
 }
 
 void StateHuntLogWeponUse::setButtonStartAnimation(int) {

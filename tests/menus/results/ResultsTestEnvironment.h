@@ -277,6 +277,9 @@ class ResultsTestBase : public Display {
     std::string error;
     ASSERT_TRUE(writeFixtureFile(this->saveFolder() + "playerData.bbf", description, false, &error))
         << error;
+    // A fresh record: loading into the old one would keep its other keys.
+    delete PDM::mPlayerDataBundle;
+    PDM::mPlayerDataBundle = new Bundle();
     PDM::initialize();
     PDM::load();
   }

@@ -40,7 +40,6 @@ constexpr int kTextTrainerFirst = 1349;
 constexpr int kTextGreat = 1701;
 constexpr int kTextNoContinue = 1702;
 constexpr int kTextStoreQuestion = 1703;
-constexpr int kLabelWidthLimit = 1024;
 constexpr int kTrainerSlideX = 256;
 constexpr int kTrainerSlideY = 100;
 

@@ -50,24 +50,24 @@ void StateTotalGrade::initializeTexture() {
 
 namespace {
 
+// A new picture (an Image or a plate) of a slot, cut and placed.
+template <class Picture>
+Picture* place(GraphicsMC* graphics, int slot, Rect source, Rect destination) {
+  Picture* picture = new (std::nothrow) Picture();
+  if (picture == nullptr) return nullptr;
+  picture->setGraphics(graphics);
+  picture->setTextureNum(slot);
+  picture->setClipRect(source.x, source.y, source.w, source.h);
+  picture->setDrawRect(destination.x, destination.y, destination.w, destination.h);
+  return picture;
+}
+
 Image* makePicture(GraphicsMC* graphics, int slot, Rect source, Rect destination) {
-  Image* image = new (std::nothrow) Image();
-  if (image == nullptr) return nullptr;
-  image->setGraphics(graphics);
-  image->setTextureNum(slot);
-  image->setClipRect(source.x, source.y, source.w, source.h);
-  image->setDrawRect(destination.x, destination.y, destination.w, destination.h);
-  return image;
+  return place<Image>(graphics, slot, source, destination);
 }
 
 StageSelectButton* makePlate(GraphicsMC* graphics, Rect source, Rect destination) {
-  StageSelectButton* plate = new (std::nothrow) StageSelectButton();
-  if (plate == nullptr) return nullptr;
-  plate->setGraphics(graphics);
-  plate->setTextureNum(kPlatesSlot);
-  plate->setClipRect(source.x, source.y, source.w, source.h);
-  plate->setDrawRect(destination.x, destination.y, destination.w, destination.h);
-  return plate;
+  return place<StageSelectButton>(graphics, kPlatesSlot, source, destination);
 }
 
 }  // namespace

@@ -177,14 +177,22 @@ TEST_F(NewNotice, FourWeaponsOfAClassThreeThenOne) {
   EXPECT_TRUE(PDM::getMakeEnableWeapon(30));
   EXPECT_FALSE(PDM::getMakeEnableWeapon(31));
   framesUntilOpen();
+  // What the host shows: Proceed, the notice's title, the three names.
+  EXPECT_EQ(textStrings(), (Strings{"Proceed", bracketed("New weapons can be crafted!"), text(63),
+                                    text(64), text(65)}));
   proceed();
   frame();
   EXPECT_EQ(dialogTexts(), (Strings{bracketed("New weapons can be crafted!"), text(66), "", ""}));
   EXPECT_TRUE(PDM::getMakeEnableWeapon(31));
   framesUntilOpen();
+  EXPECT_EQ(textStrings(),
+            (Strings{"Proceed", bracketed("New weapons can be crafted!"), text(66)}));
   proceed();
   frame();
   EXPECT_TRUE(notice->m_bDone);
+  EXPECT_EQ(savedFlag("PDM_ENABLE_WEAPON", 31), -1) << "nothing saved before the hand-over";
+  frames(5);
+  EXPECT_EQ(savedFlag("PDM_ENABLE_WEAPON", 31), 1);
 }
 
 TEST_F(NewNotice, TheEditionsClassesAndTheRowsNeverShown) {

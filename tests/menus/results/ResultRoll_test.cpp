@@ -84,10 +84,10 @@ class ResultRoll : public ResultsTest {
     t.monster(4, {20, 21, 22, 23, 24, 25}, {0, 0, 100, 0, 0, 0}, 3);
     // Grade 5's columns would give material 20 nine times.
     t.monster(5, {20, 21, 22, 23, 24, 25}, {100, 0, 0, 0, 0, 0}, 9);
-    // Part 0 exists but stays whole: block 0 is its own and is never drawn.
+    // Monster part 0 exists but stays whole: block 0 is its own and is never drawn.
     t.partExists(0);
     t.block(0, 4, {40, 41, 42, 43, 44}, {100, 0, 0, 0, 0}, 4);
-    // Part 2 (the second part there is) was broken: block 1, material 22
+    // Monster part 2 (the second part there is) was broken: block 1, material 22
     // twice, merged into the monster's cell.
     t.partExists(2);
     t.block(1, 4, {30, 22, 31, 32, 33}, {0, 100, 0, 0, 0}, 2);

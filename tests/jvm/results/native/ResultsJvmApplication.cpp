@@ -40,8 +40,8 @@ using PDM = PlayerDataManager;
 
 std::string g_pending;  // the screen to open, as the action named it
 
-IStateBase* makeScreen(const std::string& spec) {
-  std::istringstream words(spec);
+IStateBase* makeScreen(const std::string& description) {
+  std::istringstream words(description);
   std::string kind;
   words >> kind;
   if (kind == "result") {

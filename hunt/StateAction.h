@@ -6,10 +6,12 @@
 #include "engine/String.h"
 #include "engine/app/IStateBase.h"
 #include "hunt/Field.h"
+#include "menus/IPauseMenuParent.h"
 #include "monsters/MonsterType.h"
 
 class ByteDataControl;
 class EffectManager;
+class IGraphicsBitmap;
 class Fade;
 class INetworkManager;
 class Image;
@@ -41,7 +43,15 @@ class SKSoundManager;
 // frame (StateActionLoad.cpp), behind a loading screen, so the host keeps
 // running and drawing. Replays rely on the seed being settled here and on
 // nothing drawing from the generator before the hunt runs.
-class StateAction : public IStateBase {
+//
+// Once loaded, a frame runs in a fixed order (StateActionFrame.cpp): the
+// co-op exchange, the monster's queued action, the pause, the world, the
+// rules (clock, faints, continues, clear and loss: StateActionRules.cpp and
+// StateActionLoss.cpp, scoring in StateActionScore.cpp), the music, the
+// revival, the widgets and the HUD, and the pause button
+// (StateActionOverlays.cpp); the ends of the hunt name the next screen and
+// write the saved progress (StateActionHandOver.cpp).
+class StateAction : public IStateBase, public IPauseMenuParent {
  public:
   static constexpr int kClassID = 1;
   static constexpr int kImageCount = 28;
@@ -49,6 +59,24 @@ class StateAction : public IStateBase {
   static constexpr int kPlayerCount = 4;
   static constexpr int kMonsterKindCount = 26;
   static constexpr int kLoadStepCount = 45;
+  static constexpr int kHelpPageEntries = 55;
+
+  // The training lessons (only the lesson driver names them).
+  enum eTraining : int32_t {
+    TRAINING_0 = 0,  // knocked down (damage kind 1)
+    TRAINING_1 = 1,  // knocked back (damage kind 0)
+    TRAINING_4 = 4,  // the first loss
+    TRAINING_5 = 5,  // the second loss
+    TRAINING_7 = 7,  // the third loss
+    TRAINING_8 = 8,  // thrown (damage kind 2)
+    TRAINING_9 = 9,  // low health
+  };
+  enum eDirection : int32_t {
+    DIRECTION_LEFT = 0,
+    DIRECTION_RIGHT = 1,
+    DIRECTION_UP = 2,
+    DIRECTION_DOWN = 3,
+  };
 
   // One entry of a co-op hunt's player list.
   struct NetworkPlayer {
@@ -102,6 +130,39 @@ class StateAction : public IStateBase {
 
   // One load step; 0 while loading goes on, 1 when the last step has run.
   int load();
+
+  // ---- The running hunt ----
+
+  // Marks the hunt lost (a faint or the time over).
+  void lose();
+  // The continue dialog's touch test: button 0 YES, 1 NO. 1 when the button
+  // was confirmed, 0 when it was selected, -1 otherwise.
+  int checkTouch_button(int button);
+  // Scores the cleared hunt, once, in the frame of the clear.
+  void calcScore();
+  // The local hunter's counter judge mark; nothing calls it.
+  void drawJudge();
+
+  // The pause button and the help texts (StateActionOverlays.cpp).
+  void checkOpenMenu();
+  void initContinueHelp();
+  void initGameOverHelp();
+  // Three lines into a bitmap, row row of its help pages; entry index (0 to
+  // 54; another index is not written) of the page counts becomes row.
+  void setHelpText(IGraphicsBitmap* bitmap, int index, int row, String line1, String line2,
+                   String line3, int r, int g, int b);
+  bool checkTrainingTouch();
+  bool checkTrainingMessage();
+  bool checkTrainingNext();
+  void initTraining(eTraining) {}
+  void exeTraining();
+  void banItem();
+  void moveCamera(eDirection) {}
+
+  // The pause menus over the hunt.
+  void closePauseMenu() override;
+  void pauseHunt() override;
+  void markSoundSuspended() override;
 
   // ---- Members, in the order the game keeps them ----
 
@@ -247,6 +308,49 @@ class StateAction : public IStateBase {
   void stepLoadingIndicator();
   void placeHuntImages();
   Player* localPlayer() const;
+
+  // The running frame's stages (StateActionFrame.cpp).
+  bool runCoopStart();
+  void applyMonsterRequests();
+  void runPause();
+  void updateWorld();
+  void toggleReplayCamera();
+  void runMusic();
+  void runWidgets();
+  // The own hunter of the co-op records: the battle globals' index.
+  Player* battlePlayer() const;
+  bool isBattleOn() const;
+
+  // The rules (StateActionRules.cpp, StateActionLoss.cpp).
+  void runRules();
+  // One frame of the clock; true when the time ran out in it.
+  bool runClock();
+  bool isClockAtZero() const;
+  bool isContinuePossible() const;
+  void checkFaint();
+  void checkClear();
+  void runClearStep();
+  void runLoseStep();
+  void runTeamLoseStep();
+  void openContinueDialog();
+  void showTimeUp();
+  void revive();
+  void confirmButton(MenuButton* confirmed, MenuButton* other, bool yes);
+  void selectButton(MenuButton* selected, MenuButton* other);
+  void playSound(int cue, bool loop);
+
+  // The ends of the hunt (StateActionHandOver.cpp).
+  void handOverClear();
+  void handOverLoss();
+  void setClearRecords();
+  void checkReplayCondition();
+  void postClearReport();
+  IStateBase* makeLossSuccessor();
+  IStateBase* makeClearSuccessor();
+  IStateBase* makePartnerLostSuccessor();
+
+  // The lesson driver's message sequence.
+  void runLessonSequence(int waitFrames, bool waitForHudFlag);
 
   // The resource sets and the sound cues (StateActionResources.cpp).
   void readResourceSetA();

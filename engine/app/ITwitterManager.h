@@ -15,4 +15,7 @@ class ITwitterManager {
   virtual void post(String text) = 0;
   // Opens a web page by its address.
   virtual void openWebPage(String address) = 0;
+  // The closing words of a hunt's clear report (the game's tag and link), as
+  // the client would have them; a client without any closes with nothing.
+  virtual String getReportClosing() { return String(); }
 };

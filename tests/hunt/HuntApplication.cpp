@@ -62,6 +62,15 @@ class RecordingSound : public Sound {
     soundLog().push_back("release(" + std::to_string(slot) + ")");
     Sound::release(slot, option);
   }
+  int playBGM(int slot, bool flag) override {
+    soundLog().push_back("playBGM(" + std::to_string(slot) + ", " + (flag ? "1" : "0") + ")");
+    return Sound::playBGM(slot, flag);
+  }
+  int playSE(int slot, int value, bool flag) override {
+    soundLog().push_back("playSE(" + std::to_string(slot) + ", " + std::to_string(value) + ", " +
+                         (flag ? "1" : "0") + ")");
+    return Sound::playSE(slot, value, flag);
+  }
   bool pushBGM(int slot, bool flag) override {
     soundLog().push_back("pushBGM(" + std::to_string(slot) + ", " + (flag ? "1" : "0") + ")");
     return Sound::pushBGM(slot, flag);

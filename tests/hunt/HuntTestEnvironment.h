@@ -26,7 +26,8 @@ class StateAction;
 namespace hunttest {
 
 // What the sound manager was asked, one line a call: "readSound(28,
-// iphone_sk_b05, wave)", "release(25)", "pushBGM(25, 1)", ...
+// iphone_sk_b05, wave)", "release(25)", "pushBGM(25, 1)", "playBGM(27, 1)",
+// "playSE(30, 0, 0)", ...
 std::vector<std::string>& soundLog();
 // Whether the test application lends its states the sound manager.
 bool& lendSound();

@@ -22,3 +22,10 @@ if(TARGET fuzz_player_param)
   target_sources(fuzz_player_param PRIVATE ${SK_HUNT_DOUBLE_SOURCES})
   target_link_libraries(fuzz_player_param PRIVATE skengine_staged)
 endif()
+
+# The running frame's allocation check counts every allocation of its own
+# program (tests/hunt/framealloc) over the hunt's test environment.
+if(TARGET test_hunt_framealloc)
+  target_sources(test_hunt_framealloc PRIVATE ${SK_HUNT_DOUBLE_SOURCES} ${SK_HUNT_FIXTURE_SOURCES}
+                                              ${CMAKE_SOURCE_DIR}/tests/hunt/HuntApplication.cpp)
+endif()

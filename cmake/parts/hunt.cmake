@@ -5,11 +5,15 @@
 # weapon's test program and the hunt's JVM test library. None of it reaches the shipped library.
 file(GLOB SK_HUNT_DOUBLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/hunt/doubles/*.cpp)
 file(GLOB SK_HUNT_FIXTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/hunt/fixtures/*.cpp)
-foreach(target IN ITEMS test_hunt camera_bench effects_bench player_bench test_weapons)
+foreach(target IN ITEMS test_hunt camera_bench effects_bench player_bench hunt_bench test_weapons)
   if(TARGET ${target})
     target_sources(${target} PRIVATE ${SK_HUNT_DOUBLE_SOURCES})
   endif()
 endforeach()
+# The running frame's benchmark loads its hunt over the fixture folder.
+if(TARGET hunt_bench)
+  target_sources(hunt_bench PRIVATE ${SK_HUNT_FIXTURE_SOURCES})
+endif()
 if(TARGET test_hunt)
   target_sources(test_hunt PRIVATE ${SK_HUNT_FIXTURE_SOURCES})
   # The hunt's pictures go where the drawing tests leave theirs.

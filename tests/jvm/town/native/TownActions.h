@@ -1,0 +1,17 @@
+#pragma once
+
+#include <istream>
+#include <string>
+
+// The actions of org.skengine.test.TownProbe, by the files that take them:
+// each is false (result untouched) for a verb of another. They run on the
+// engine thread between the host's entry calls.
+namespace townprobe {
+
+// The equipment overview and its screens (TownJvmApplication.cpp).
+bool runEquipmentAction(const std::string& verb, std::istream& words, std::string* result);
+
+// The hunter's log's looks for the gallery (TownExercises.cpp).
+bool runHuntLogAction(const std::string& verb, std::istream& words, std::string* result);
+
+}  // namespace townprobe

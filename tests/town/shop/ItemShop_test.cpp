@@ -3,6 +3,7 @@
 // a purchase that is not saved until the shop is left, and Back.
 #include <gtest/gtest.h>
 
+#include "engine/files/ByteDataControl.h"
 #include "tests/town/shop/ShopTestEnvironment.h"
 #include "town/StateShopItems.h"
 #include "town/StateShopRoot.h"
@@ -243,6 +244,38 @@ TYPED_TEST(ItemShopTest, BackSavesThePurchasesAndReturnsToTheShopRoot) {
   ASSERT_TRUE(saved.found);
   EXPECT_EQ(saved.element("PDM_HAVE_DRINK", 0), 2);
   EXPECT_EQ(saved.number("PDM_HAVE_MONEY"), 3000);
+}
+
+TYPED_TEST(ItemShopTest, ADamagedTablesPriceThatReadsNegativeSellsNothing) {
+  // A price cell of 0xffffffff reads as -1: the drink is not for sale,
+  // rather than bought in negative numbers that would raise the money.
+  delete DataBaseManager::m_dbItem;
+  DataBaseManager::m_dbItem = nullptr;
+  std::string table = "columns s2 s2 s1 s1 u4\n";
+  for (int row = 0; row < 18; ++row) {
+    table += std::to_string(row) + " 580 0 0 " + (row == 13 ? "0xffffffff" : "200") + "\n";
+  }
+  std::vector<uint8_t> plain;
+  std::string error;
+  ASSERT_TRUE(buildDatTable(table, &plain, &error)) << error;
+  const std::string file = menutest::sharedResourceFolder() + "skarnh/ItemDataBase/item_db.dat";
+  ASSERT_TRUE(writeResourceFile(file, plain));
+  DataBaseManager::openDB(DataBaseManager::DB_ITEM);
+  ASSERT_EQ(DataBaseManager::getDrinkData(1, DataBaseManager::ITEM_PRICE), -1);
+  PDM::m_iHaveMoney = 1000;
+  StateShopItems* shop = this->start();
+  EXPECT_FALSE(shop->m_bDecideEnable[1]);
+  EXPECT_EQ(str(shop->getMenuButton(1)->m_sStringPower), "") << "no price shown";
+  EXPECT_EQ(shop->getMenuButton(1)->m_iStrColorR, 128);
+  shop->m_iSelectIndex = 1;
+  shop->m_iItemNum = 5;
+  shop->SelectDialogItem(SimpleDialog::DIALOG_BUTTON_ACCEPT);
+  EXPECT_EQ(PDM::getHaveDrink(1), 0);
+  EXPECT_EQ(PDM::m_iHaveMoney, 1000);
+  // The fixture's table back for the tests after this one.
+  std::vector<uint8_t> original;
+  ASSERT_TRUE(buildDatTable(itemTable(), &original, &error)) << error;
+  ASSERT_TRUE(writeResourceFile(file, original));
 }
 
 }  // namespace

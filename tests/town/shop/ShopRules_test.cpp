@@ -115,6 +115,33 @@ TEST_F(ShopRules, AMaterialWithoutAnIdNeitherBlocksNorIsTaken) {
   EXPECT_EQ(PDM::m_iHaveMoney, 0);
 }
 
+TEST_F(ShopRules, ADamagedSavesLevelIsReadWithinZeroToFour) {
+  struct Case {
+    int stored, shownLevel;
+    const char* value;
+    int after;
+    const char* why;
+  };
+  const Case cases[] = {
+      {-3, 0, "1000z", 1, "below 0: not held, so made"},
+      {7, 4, "MAX", 7, "above 4: at the top, nothing bought"},
+  };
+  for (const Case& c : cases) {
+    PDM::setMakeEnableWeapon(28, true);
+    PDM::m_iHaveWeapon[28] = c.stored;  // as a damaged file loads it
+    PDM::setHaveMaterial(0, 9);
+    PDM::setHaveMaterial(1, 9);
+    PDM::m_iHaveMoney = 5000;
+    EXPECT_EQ(::shop::levelOf(::shop::kWeaponRecipe, 28), c.shownLevel) << c.why;
+    StateShopWepons* shop = swordPageAt(28);
+    EXPECT_EQ(str(shop->getMenuButton(1)->m_sStringPower), c.value) << c.why;
+    EXPECT_EQ(shop->m_bDecideEnable[1], c.shownLevel < 4) << c.why;
+    if (!shop->m_bDecideEnable[1]) continue;
+    ::shop::answer(::shop::kWeaponRecipe, 28, true, false);
+    EXPECT_EQ(PDM::m_iHaveWeapon[28], c.after) << c.why;
+  }
+}
+
 TEST_F(ShopRules, AFreeWeaponNeedsNoMoney) {
   PDM::setMakeEnableWeapon(30, true);
   PDM::m_iHaveMoney = 0;

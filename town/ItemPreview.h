@@ -41,6 +41,9 @@ class ItemPreview {
   void draw(GraphicsMC* graphics);
 
   SimpleFigure* figure() const { return m_pFigure; }
+  // The figure (transparent, lit by the stage, at its place) and the stage,
+  // made on first use; false when the figure cannot be made.
+  bool prepare(GraphicsMC* graphics);
 
   SimpleFigure* m_pFigure = nullptr;  // owned
   PreviewStage m_stage;
@@ -49,9 +52,6 @@ class ItemPreview {
  protected:
   // The stage of the view, the finger rule, the figure's place across (x).
   ItemPreview(const PreviewStage::View& view, const PreviewTurn& turn, float positionX);
-  // The figure (transparent, lit by the stage, at its place) and the stage,
-  // made on first use; false when the figure cannot be made.
-  bool prepare(GraphicsMC* graphics);
   // The item's three files into the slots, and the figure takes them (its
   // textures only the one of slot 3).
   void load(GraphicsMC* graphics, IFileSystem* files, const String& model, const String& action,

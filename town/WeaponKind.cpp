@@ -25,8 +25,12 @@ int candidateRow(int kind, int j) {
   return firstRow(kind) + j;
 }
 
+int editionListLength(int edition) {
+  return kCountByEdition[validEdition(edition) ? edition - 1 : 0];
+}
+
 int candidateCount(int kind, int edition) {
-  const int count = kCountByEdition[validEdition(edition) ? edition - 1 : 0];
+  const int count = editionListLength(edition);
   return kind == kLances ? count + 1 : count;
 }
 

@@ -18,8 +18,12 @@ constexpr int kLances = 4;
 int firstRow(int kind);
 // The weapon table row of the kind's j-th weapon.
 int candidateRow(int kind, int j);
-// How many weapons the kind's page lists in the edition: 13, 17, 21 or 27
-// for editions 1 to 4 (13 for any other value), one more for the lances.
+// How many items a town list offers in the edition: 13, 17, 21 or 27 for
+// editions 1 to 4 (13 for any other value); the armour lists take it as it
+// is.
+int editionListLength(int edition);
+// How many weapons the kind's page lists in the edition: the edition's
+// length, one more for the lances.
 int candidateCount(int kind, int edition);
 // How many kinds the edition offers, 0 to n + 1 for edition n (three for
 // any value outside 1 to 4).

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "data/DataBaseManager.h"
+#include "data/PlayerDataManager.h"
+#include "engine/files/Bundle.h"
 #include "engine/graphics/ActionTable.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/MCFigure.h"
@@ -39,6 +41,15 @@ inline bool prepareTownFiles(std::string* error) {
     DataBaseManager::openDB(category);
   }
   return true;
+}
+
+// The progress as loaded from an empty save folder, so that the screens'
+// saves write "playerData.bbf" (the menu tests' tear-down deletes the
+// record).
+inline void loadEmptyProgress() {
+  if (PlayerDataManager::mPlayerDataBundle == nullptr) {
+    PlayerDataManager::mPlayerDataBundle = new Bundle();
+  }
 }
 
 // The record's entries of one kind in the last frame, in order.

@@ -6,9 +6,9 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "town/DialogVeil.h"
 #include "town/QuantityArrows.h"
+#include "town/StateEquipment.h"
 #include "town/StateShopRoot.h"
 #include "ui/MenuButton.h"
-#include "ui/NormalButton.h"
 
 namespace {
 
@@ -26,6 +26,8 @@ const char* const kSellSubTitle = "お店";
 const char* const kSellQuestion = "いくつ売りますか？";
 // The shop root made with an index that has no button selects none.
 constexpr int kShopRootFromSale = 4;
+// The equipment overview's button of the materials list.
+constexpr int kEquipmentMaterials = 0;
 
 }  // namespace
 
@@ -158,10 +160,6 @@ void StateSellMaterials::BackState() {
     if (root != nullptr) setNextState(root->initialize());
     return;
   }
-  // The equipment overview (StateEquipment(0), "Materials" selected) is not
-  // built yet: the list stays, its return button heard, and animates in
-  // again.
-  if (m_pRetButton != nullptr) m_pRetButton->setNormalState();
-  if (MenuButton* row = getMenuButton(m_iSelectIndex)) row->setSelectState();
-  setAnimationState(MENU_ANIMATION_START);
+  StateEquipment* equipment = new (std::nothrow) StateEquipment(kEquipmentMaterials);
+  if (equipment != nullptr) setNextState(equipment->initialize());
 }

@@ -8,9 +8,9 @@
 #include "town/DialogVeil.h"
 #include "town/DrinkRows.h"
 #include "town/ReleaseRows.h"
+#include "town/StateEquipment.h"
 #include "ui/Image.h"
 #include "ui/MenuButton.h"
-#include "ui/NormalButton.h"
 
 namespace {
 
@@ -27,6 +27,8 @@ constexpr int kPictureSlide = 200;
 constexpr int kIconSlide = 100;
 constexpr int kGrey = 128;
 constexpr int kSlotIconSize = 24;
+// The equipment overview's button of the drinks.
+constexpr int kEquipmentItems = 1;
 
 Image* makeImage(GraphicsMC* graphics, int slot, int x, int y, int w, int h) {
   Image* image = new (std::nothrow) Image();
@@ -215,10 +217,6 @@ void StateUseDrink::setTitleEndAnimation() {
 
 void StateUseDrink::BackState() {
   PDM::save();
-  // The equipment overview (StateEquipment(1), "Items" selected) is not
-  // built yet: the drinks stay, their return button heard, and animate in
-  // again.
-  if (m_pRetButton != nullptr) m_pRetButton->setNormalState();
-  if (MenuButton* row = getMenuButton(m_iSelectIndex)) row->setSelectState();
-  setAnimationState(MENU_ANIMATION_START);
+  StateEquipment* equipment = new (std::nothrow) StateEquipment(kEquipmentItems);
+  if (equipment != nullptr) setNextState(equipment->initialize());
 }

@@ -5,6 +5,7 @@
 
 #include "data/OptionData.h"
 #include "tests/town/shop/ShopTestEnvironment.h"
+#include "town/StateEquipment.h"
 #include "town/StateUseDrink.h"
 
 namespace shoptest {
@@ -191,17 +192,17 @@ TYPED_TEST(DrinksTest, TheQuestionInJapanese) {
   EXPECT_EQ(str(drinks->m_pDialog->m_sString3), "<#R>戻るまで続きます。<#W>");
 }
 
-TYPED_TEST(DrinksTest, BackSaves) {
-  StateUseDrink* drinks = this->start();
+TYPED_TEST(DrinksTest, BackSavesAndReturnsToTheEquipmentWithItemsSelected) {
+  this->start();
   this->tapFrame(20, 20);
   EXPECT_EQ(this->sound().take(), Strings{"playSE(11, 0)"});
   this->frames(4);
   EXPECT_FALSE(this->saveExists());
   this->frame();
   EXPECT_TRUE(this->saveExists());
-  // The equipment overview is not built yet: the drinks animate in again.
-  EXPECT_EQ(this->current(), drinks);
-  EXPECT_EQ(drinks->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
+  auto* equipment = dynamic_cast<StateEquipment*>(this->current());
+  ASSERT_NE(equipment, nullptr);
+  EXPECT_EQ(equipment->m_iSelectIndex, 1) << "Items";
 }
 
 }  // namespace

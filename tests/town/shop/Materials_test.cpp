@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/town/shop/ShopTestEnvironment.h"
+#include "town/StateEquipment.h"
 #include "town/StateSellMaterials.h"
 #include "town/StateShopRoot.h"
 
@@ -87,7 +88,7 @@ TYPED_TEST(MaterialsTest, TheViewListSelectsButNeverDecides) {
   EXPECT_EQ(list->m_eAnimationState, StateMenuBase::MENU_ANIMATION_NORMAL);
 }
 
-TYPED_TEST(MaterialsTest, HoldingNothingTheListIsEmptyAndOnlyBackWorks) {
+TYPED_TEST(MaterialsTest, HoldingNothingTheListIsEmptyAndOnlyBackWorksToTheEquipment) {
   StateSellMaterials* list = this->start(StateSellMaterials::LIST_TYPE_VIEW);
   EXPECT_EQ(list->m_iButtonNum, 0);
   EXPECT_EQ(list->m_sInformation.length(), 0);
@@ -98,9 +99,9 @@ TYPED_TEST(MaterialsTest, HoldingNothingTheListIsEmptyAndOnlyBackWorks) {
   this->tapFrame(20, 20);
   EXPECT_EQ(this->sound().take(), Strings{"playSE(11, 0)"});
   this->frames(5);
-  // The equipment overview is not built yet: the list animates in again.
-  EXPECT_EQ(this->current(), list);
-  EXPECT_EQ(list->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
+  auto* equipment = dynamic_cast<StateEquipment*>(this->current());
+  ASSERT_NE(equipment, nullptr);
+  EXPECT_EQ(equipment->m_iSelectIndex, 0) << "Materials";
   EXPECT_FALSE(this->saveExists()) << "the list never saves";
 }
 

@@ -24,7 +24,8 @@ import org.skengine.SKEngineActivity;
  * a player would. The walk opens the shop, upgrades the equipped sword,
  * turns to the great swords, upgrades one and equips it, buys three Power
  * Drinks in the item shop and goes Back twice into the main menu; then it
- * takes a drink. Every loop's and every draw's host calls are checked (the
+ * takes a drink and goes Back into the equipment overview (whose Items
+ * button does not open the drinks yet, so the walk opens them as it will). Every loop's and every draw's host calls are checked (the
  * host's text widths aside), "playerData.bbf" is read back at each save and
  * found untouched where none is due, and the frames a player would look at
  * are written as PNGs with the host's texts. The gallery groups write the
@@ -69,6 +70,13 @@ public final class TownWalkJvmTests {
      * one open; the pack has no weapon models yet) and its texture.
      */
     static List<String> preview() { return times("GetResourcePath()", 1 + 1 + 2); }
+
+    /**
+     * The equipment overview made: its three slots, then the equipped
+     * weapon's model, action table and texture and the armour's model,
+     * texture and action table (the pack has no models yet).
+     */
+    static List<String> equipment() { return plus(textures(3), times("GetResourcePath()", 4 + 4)); }
 
     /** A dialog made: its window and button sheet. */
     static List<String> dialog() { return textures(2); }
@@ -251,6 +259,8 @@ public final class TownWalkJvmTests {
                         list("readSound(1, \"iphone_sk_b01\", 0)", "SetBGM(1, 0.5, 1, 0)"));
             case DRINK_YES:
                 return plus(sound, list(effect(20)));
+            case DRINKS_AGAIN:  // saved, and the equipment overview with Items selected
+                return plus(sound, equipment());
             default:
                 return sound;
         }
@@ -270,8 +280,8 @@ public final class TownWalkJvmTests {
         byte[] equippedFile = null;
         for (int frame = 1; frame <= LAST; frame++) {
             if (frame == OPEN_DRINKS) {
-                // The equipment overview is not built yet: the drinks open
-                // over the main menu as it would open them.
+                // The equipment overview's Items button does not open the
+                // drinks yet: they open over the main menu as it will.
                 host.record.clear();
                 Check.equal("opened", act("open drinks"), "the drinks");
                 Check.lines(plus(textures(5), dialog(), list("readSound(20, \"iphone_sk_s014\", 0)")),
@@ -295,7 +305,7 @@ public final class TownWalkJvmTests {
             // textures by then, so those draws are not read.
             boolean replaced = frame == WEAPON_SHOP || frame == GREAT_SWORDS || frame == ROOT_AGAIN
                     || frame == ITEM_SHOP || frame == ROOT_FROM_ITEMS || frame == MAIN_MENU
-                    || frame == OPEN_DRINKS;
+                    || frame == OPEN_DRINKS || frame == DRINKS_AGAIN;
             for (String line : Inspector.rectDraws()) {
                 if (line.startsWith("empty") && !replaced) empty.add("frame " + frame + ": " + line);
             }
@@ -313,7 +323,7 @@ public final class TownWalkJvmTests {
                         "three drinks bought and not saved" + on);
             }
         }
-        Check.equal("15", act("current"), "the drinks stay: the equipment overview is not built" + on);
+        Check.equal("21", act("current"), "Back from the drinks: the equipment overview" + on);
         Check.lines(list(), empty, "every draw of the walk has its texture in the pack" + on);
         Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
         Check.equal(0, host.StopEngine(), "the library stops");
@@ -396,6 +406,12 @@ public final class TownWalkJvmTests {
                 Map<String, Object> saved = entries(saveFile());
                 Check.equal(3, element(saved, "PDM_HAVE_DRINK", 0), "one drunk and saved" + on);
                 Check.equal(1, flag(saved, "PDM_EQ_DRINK", 0), "the Power Drink active" + on);
+                break;
+            }
+            case DRINKS_AGAIN: {
+                Map<String, Object> saved = entries(saveFile());
+                Check.equal(3, element(saved, "PDM_HAVE_DRINK", 0), "Back saved the same" + on);
+                Check.equal(0, number(saved, "PDM_EQ_WEAPON"), "the great sword still equipped" + on);
                 break;
             }
             default:

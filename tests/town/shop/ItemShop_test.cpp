@@ -176,6 +176,8 @@ TYPED_TEST(ItemShopTest, AHeldArrowStepsOncePausesTwentyFramesThenStepsEveryFram
 
 TYPED_TEST(ItemShopTest, ThreeBoughtAreHeldAndPaidButNotSaved) {
   PDM::m_iHaveMoney = 3200;
+  ASSERT_TRUE(PDM::save());
+  const std::string before = this->saveBytes();
   StateShopItems* shop = this->start();
   this->frame();
   this->openDialog(0);
@@ -200,7 +202,7 @@ TYPED_TEST(ItemShopTest, ThreeBoughtAreHeldAndPaidButNotSaved) {
   EXPECT_EQ(shop->m_iItemNum, 1);
   this->frame();
   EXPECT_NE(this->shownText("2600z"), nullptr);
-  EXPECT_FALSE(this->saveExists()) << "a purchase is not saved";
+  EXPECT_EQ(this->saveBytes(), before) << "a purchase is not saved";
   // The next question starts at 1 again.
   this->openDialog(0);
   EXPECT_EQ(this->quantityLine(), "1");

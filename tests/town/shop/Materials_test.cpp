@@ -108,6 +108,8 @@ TYPED_TEST(MaterialsTest, HoldingNothingTheListIsEmptyAndOnlyBackWorksToTheEquip
 TYPED_TEST(MaterialsTest, TheSellListSellsAHeldQuantityForAHundredEach) {
   PDM::setHaveMaterial(7, 8);
   PDM::m_iHaveMoney = 500;
+  ASSERT_TRUE(PDM::save());
+  const std::string before = this->saveBytes();
   StateSellMaterials* list = this->start(StateSellMaterials::LIST_TYPE_SELL);
   EXPECT_EQ(str(list->m_sTitle), "素材売却");
   EXPECT_EQ(str(list->m_sSubTitle), "お店");
@@ -135,7 +137,7 @@ TYPED_TEST(MaterialsTest, TheSellListSellsAHeldQuantityForAHundredEach) {
   EXPECT_EQ(list->m_iButtonNum, 1) << "the row stays";
   EXPECT_EQ(list->getMenuButton(0)->m_iNumber, 0);
   EXPECT_FALSE(list->m_bDecideEnable[0]);
-  EXPECT_FALSE(this->saveExists()) << "a sale is not saved";
+  EXPECT_EQ(this->saveBytes(), before) << "a sale is not saved";
 }
 
 TYPED_TEST(MaterialsTest, ASaleNearTheCapStopsTheMoneyThere) {

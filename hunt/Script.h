@@ -278,6 +278,7 @@ class Script : public GameFigure {
   bool isExtraMode() const { return m_bExtraMode != 0; }
   void setExtraMode(bool on) { m_bExtraMode = on ? 1 : 0; }
   bool isMute() const { return m_bMute != 0; }
+  void setMute(bool on) { m_bMute = on ? 1 : 0; }
   bool isStop() const { return m_bStop != 0; }
   bool isTopLevel() const { return m_bTopLevel != 0; }
   bool isEnable() const { return m_bEnable != 0; }
@@ -287,6 +288,9 @@ class Script : public GameFigure {
   bool isBoneTimerResetLatch() const { return m_bBoneTimerResetLatch != 0; }
   void setBoneTimerResetLatch(bool on) { m_bBoneTimerResetLatch = on ? 1 : 0; }
   int getScratch() const { return m_iScratch; }
+  // The arena keeps a monster's wall-slide direction here (command 1 clears
+  // it).
+  void setScratch(int value) { m_iScratch = value; }
   int getRegister27Value() const { return m_iRegister27Value; }
   void setRegister27Value(int value) { m_iRegister27Value = value; }
   int getCommand38Timer() const { return m_iCommand38Timer; }

@@ -1,3 +1,4 @@
+// The hidden row labels and the black veil behind a town list's dialog.
 #include "town/DialogVeil.h"
 
 #include "engine/graphics/GraphicsMC.h"

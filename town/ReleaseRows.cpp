@@ -1,3 +1,4 @@
+// The row input of the drinks and the item shop, on the release of a touch.
 #include "town/ReleaseRows.h"
 
 #include "menus/base/StateMenuListBase.h"

@@ -1,3 +1,4 @@
+// The recipes of the weapon and armour shops and the purchase they share.
 #include "town/ShopRecipe.h"
 
 #include "data/DataBaseManager.h"

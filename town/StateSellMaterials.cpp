@@ -1,3 +1,5 @@
+// The materials list: the held materials' rows, and the sell list's
+// quantity dialog and sale.
 #include "town/StateSellMaterials.h"
 
 #include <new>

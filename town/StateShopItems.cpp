@@ -1,3 +1,5 @@
+// The item shop: the drinks' rows, the quantity dialog with its held
+// arrows, the purchase and Back.
 #include "town/StateShopItems.h"
 
 #include <new>

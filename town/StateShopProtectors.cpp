@@ -1,3 +1,5 @@
+// The armour shop: the edition's armours, the panel and the hunter of the
+// selected one, the questions and Back.
 #include "town/StateShopProtectors.h"
 
 #include <new>

@@ -1,3 +1,5 @@
+// The shop root: its buttons and shopkeeper, the shop kind of the equipped
+// weapon, the three shops and Back.
 #include "town/StateShopRoot.h"
 
 #include <new>

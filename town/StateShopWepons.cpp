@@ -1,3 +1,5 @@
+// The weapon shop: a kind's page of weapons, the panel and the model of the
+// selected one, the questions, the page arrows and Back.
 #include "town/StateShopWepons.h"
 
 #include <new>

@@ -1,3 +1,5 @@
+// The drinks: their rows and slot icons, the question, a drink taken and
+// Back.
 #include "town/StateUseDrink.h"
 
 #include <new>

@@ -7,7 +7,9 @@
 # "unlocked" save preset for each group, with the desktop inspection library
 # beside it for the record and the pictures. The walks' pictures go to
 # frames/town/; the gallery group writes a PNG of each look of the log's
-# pages on both display types into town-gallery/.
+# pages on both display types into town-gallery/. The shop groups
+# (ShopJvmTests) copy the "veteran" preset into their save folder
+# themselves and write their pictures to frames/town/ as well.
 if(TARGET SKEngineJvmTest AND TARGET SKJvmTests AND TARGET SKInspect AND TARGET content)
   file(GLOB SK_TOWN_JVM_NATIVE_SOURCES CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/tests/jvm/town/native/*.cpp)
@@ -53,6 +55,19 @@ if(TARGET SKEngineJvmTest AND TARGET SKJvmTests AND TARGET SKInspect AND TARGET 
                                 "SK_TOWN_GALLERY_DIR=${CMAKE_BINARY_DIR}/town-gallery"
                     TIMEOUT 180)
     set_tests_properties(jvm.${group} PROPERTIES FIXTURES_REQUIRED ${group}-saves)
+  endforeach()
+
+  # The JDK's font rasteriser (the pictures' texts) trips -Xcheck:jni.
+  foreach(group IN ITEMS shop-walk shop-walk-large shop-gallery shop-gallery-large)
+    sk_add_jvm_test(GROUP ${group} CLASS ShopJvmTests LIBRARY SKEngineTownJvmTest
+                    CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_town_tests_jar}"
+                    OPTIONS -Xshare:auto -Djava.awt.headless=true
+                    ENVIRONMENT ${sk_jvm_environment}
+                                "SK_CONTENT_DIR=${CMAKE_BINARY_DIR}/content"
+                                "SK_SAVE_FOLDER=${sk_town_work}/${group}/save/"
+                                "SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>"
+                                "SK_TOWN_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/town"
+                    TIMEOUT 180)
   endforeach()
 endif()
 

@@ -8,8 +8,12 @@
 // engine thread between the host's entry calls.
 namespace townprobe {
 
-// The equipment overview and its screens (TownJvmApplication.cpp).
-bool runEquipmentAction(const std::string& verb, std::istream& words, std::string* result);
+// The town screens opened and asked after (TownJvmApplication.cpp).
+bool runScreenAction(const std::string& verb, std::istream& words, std::string* result);
+
+// The progress set and read, the stand-in's figures and loads
+// (TownRecordActions.cpp).
+bool runRecordAction(const std::string& verb, std::istream& words, std::string* result);
 
 // The hunter's log's looks for the gallery (TownExercises.cpp).
 bool runHuntLogAction(const std::string& verb, std::istream& words, std::string* result);

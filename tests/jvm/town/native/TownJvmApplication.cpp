@@ -1,26 +1,29 @@
 // The town's JVM test build: the game's own application builds every
-// manager and reads the pack and the save preset as the game does, but its
-// first screen, instead of the boot logo, sets the sound up as the logo does
-// and then opens the equipment overview when the Java side asks, as the
-// quest preparation screens will (they are not built yet), or hands over to
-// a page of the hunter's log (TownExercises.cpp). Its actions of
-// org.skengine.test.TownProbe:
+// manager (the databases of the host's resource folder, the progress of the
+// save folder, the options), but its first screen, instead of the boot logo,
+// sets the sound up as the logo does and then opens the town screen the Java
+// side asks for, as the quest preparation screens will (they are not built
+// yet, and the shop root, the equipment overview and the screens reached
+// from them are opened from there), or hands over to a page of the hunter's
+// log (TownExercises.cpp). Its actions of org.skengine.test.TownProbe:
 //
 //   equipment KEY=VALUE...  the next overview: mode (the battle mode), ready
 //                           (m_bBattleReady), extra, weapon, armor (equipped),
 //                           drink (an active drink); the first screen opens
 //                           it on its next frame
-//   figures                 the figures the last frame drew, one a line:
-//                           "MODEL action=MAXFRAME frame=F parts=0,1 alpha=A
-//                           turn=RY"
-//   loads                   the stand-in's loader calls so far
-//   progress                the progress held now: name, weapon, armour
+//   open NAME               the screen NAME (shop-root, weapon-shop KIND,
+//                           armour-shop, item-shop, drinks, materials,
+//                           materials-sell) made and handed over to: by the
+//                           first screen in its next frame, or at once by the
+//                           current screen
+//   current                 the current screen's class id
 //   screen                  the current screen: its class id and address
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <map>
 #include <new>
+#include <sstream>
 #include <string>
 
 #include "data/OptionData.h"
@@ -29,24 +32,53 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/sound/ISoundManager.h"
 #include "hunt/ApplicationSkarnhold.h"
-#include "platform/mce/mce.h"
-#include "platform/mce/mce_inspect.h"
 #include "tests/jvm/town/native/TownActions.h"
 #include "town/StateEquipment.h"
+#include "town/StateSellMaterials.h"
+#include "town/StateShopItems.h"
+#include "town/StateShopProtectors.h"
+#include "town/StateShopRoot.h"
+#include "town/StateShopWepons.h"
+#include "town/StateUseDrink.h"
 
 namespace {
 
 using PDM = PlayerDataManager;
 
+// The overview the first screen opens next, with its settings.
 std::map<std::string, int> g_pending;
 bool g_openPending = false;
+std::string g_pendingScreen;  // or the screen it opens next, by name
 
 int value(const char* key, int otherwise) {
   auto it = g_pending.find(key);
   return it != g_pending.end() ? it->second : otherwise;
 }
 
-// The first screen: the sound set-up of the boot, then the overview.
+IStateBase* makeScreen(const std::string& spec) {
+  std::istringstream words(spec);
+  std::string name;
+  words >> name;
+  if (name == "shop-root") return (new StateShopRoot(0))->initialize();
+  if (name == "weapon-shop") {
+    int kind = 0;
+    words >> kind;
+    return (new StateShopWepons(kind))->initialize();
+  }
+  if (name == "armour-shop") return (new StateShopProtectors())->initialize();
+  if (name == "item-shop") return (new StateShopItems())->initialize();
+  if (name == "drinks") return (new StateUseDrink())->initialize();
+  if (name == "materials") {
+    return (new StateSellMaterials(StateSellMaterials::LIST_TYPE_VIEW))->initialize();
+  }
+  if (name == "materials-sell") {
+    return (new StateSellMaterials(StateSellMaterials::LIST_TYPE_SELL))->initialize();
+  }
+  return nullptr;
+}
+
+// The first screen: the sound set-up of the boot, then the overview or the
+// named screen.
 class TownStarter : public IStateBase {
  public:
   int getClassID() override { return 102; }
@@ -60,6 +92,12 @@ class TownStarter : public IStateBase {
         sound->initSePorts(4);
         sound->setMasterVolume(OptionData::getInstance()->getSoundVolume());
       }
+    }
+    if (!g_pendingScreen.empty()) {
+      IStateBase* screen = makeScreen(g_pendingScreen);
+      g_pendingScreen.clear();
+      if (screen != nullptr) setNextState(screen);
+      return;
     }
     if (!g_openPending) return;
     g_openPending = false;
@@ -92,40 +130,16 @@ class TownJvmApplication : public ApplicationSkarnhold {
   }
 };
 
-std::string figures() {
-  std::string out;
-  for (int32_t i = 0; i < mceTest_recordCount(); ++i) {
-    const mceTestRecord* r = mceTest_record(i);
-    if (r->kind != MCE_REC_DRAW_FIGURE) continue;
-    const mceTestFigureDraw& f = r->figure;
-    const char* name = mceTest_figureName(f.model);
-    std::string parts;
-    for (int32_t p = 0; p < f.partCount; ++p) {
-      if ((f.parts[p].appearance.properties & MCE_PROP_VISIBLE) == 0) continue;
-      if (!parts.empty()) parts += ",";
-      parts += std::to_string(f.parts[p].userId);
-    }
-    const float action =
-        f.action != nullptr
-            ? mceActionTable_getMaxFrame(static_cast<tagActionTable*>(const_cast<void*>(f.action)))
-            : -1.0f;
-    // The turn about y from the transform: its third column is (sin, 0, cos).
-    char line[256];
-    std::snprintf(line, sizeof line, "%s action=%g frame=%g parts=%s alpha=%u z-axis=%.3f,%.3f\n",
-                  name != nullptr ? name : "?", static_cast<double>(action),
-                  static_cast<double>(f.frame), parts.c_str(),
-                  f.partCount > 0 ? f.parts[0].appearance.color[1] >> 24 : 0u,
-                  static_cast<double>(f.transform.m[8]), static_cast<double>(f.transform.m[10]));
-    out += line;
-  }
-  return out;
+IStateBase* currentScreen() {
+  GameStateManager* states = GameStateManager::instance;
+  return states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
 }
 
 }  // namespace
 
 namespace townprobe {
 
-bool runEquipmentAction(const std::string& verb, std::istream& words, std::string* result) {
+bool runScreenAction(const std::string& verb, std::istream& words, std::string* result) {
   if (verb == "equipment") {
     g_pending.clear();
     std::string pair;
@@ -141,18 +155,27 @@ bool runEquipmentAction(const std::string& verb, std::istream& words, std::strin
     *result = "equipment pending";
     return true;
   }
-  if (verb == "figures") {
-    *result = figures();
+  if (verb == "open") {
+    std::string spec;
+    std::getline(words, spec);
+    IStateBase* current = currentScreen();
+    if (current == nullptr || current->getClassID() == 102) {
+      g_pendingScreen = spec;
+      *result = "open pending";
+      return true;
+    }
+    IStateBase* screen = makeScreen(spec);
+    if (screen == nullptr) {
+      *result = "no screen" + spec;
+      return true;
+    }
+    current->setNextState(screen);
+    *result = "opened";
     return true;
   }
-  if (verb == "loads") {
-    *result = std::to_string(mceTest_loadCalls());
-    return true;
-  }
-  if (verb == "progress") {
-    *result = std::string(PDM::m_sMyName.toCharArray()) +
-              " weapon=" + std::to_string(PDM::m_iEquipWeapon) +
-              " armor=" + std::to_string(PDM::m_iEquipArmor);
+  if (verb == "current") {
+    IStateBase* current = currentScreen();
+    *result = current != nullptr ? std::to_string(current->getClassID()) : "none";
     return true;
   }
   if (verb == "screen") {

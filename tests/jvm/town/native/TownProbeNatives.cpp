@@ -16,7 +16,8 @@ std::string act(const std::string& action) {
   std::string verb;
   words >> verb;
   std::string result;
-  if (townprobe::runEquipmentAction(verb, words, &result)) return result;
+  if (townprobe::runScreenAction(verb, words, &result)) return result;
+  if (townprobe::runRecordAction(verb, words, &result)) return result;
   if (townprobe::runHuntLogAction(verb, words, &result)) return result;
   if (probe::runFrameAction(verb, words, &result)) return result;
   return "unknown action " + action;

@@ -408,6 +408,8 @@ class MenuTest : public ::testing::Test {
   // Every host call since the last clear, by method name.
   const std::vector<std::string>& hostCalls() const { return host_.calls; }
   void clearHost() { host_.clear(); }
+  // The test host itself (its editor's script, say).
+  uitest::FakeTextHost& host() { return host_; }
   const std::string& saveFolder() const { return saveFolder_ = root_ + "/save/"; }
 
  private:

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "data/DataBaseManager.h"
+#include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "town/StateTrainingSelect.h"
 #include "ui/MenuButton.h"
@@ -23,6 +24,13 @@ constexpr int kVeilAlpha = 128;
 }  // namespace
 
 void StateTrainingSelect::run() {
+  // The gunlance's practice is set up under category 8, which its hunt sets
+  // back to the lance's when it loads. The hunt is not in this library yet
+  // and the lance's menu stays instead: it takes its category back here, a
+  // frame later, or Information would open the gunlance's empty menu.
+  if (m_iCategory == TRAINING_LANCE && PlayerDataManager::m_iTrainingCategory == TRAINING_GUNLANCE) {
+    PlayerDataManager::m_iTrainingCategory = TRAINING_LANCE;
+  }
   StateTrainingSchool::run();
   if (m_pDialog != nullptr) m_pDialog->motion();
 }

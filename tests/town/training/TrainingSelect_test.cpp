@@ -469,7 +469,25 @@ TYPED_TEST(LanceTest, ShellIsSelectedThenDecidedAndThePracticeIsTheGunlances) {
   EXPECT_EQ(PlayerDataManager::m_iTrainingCategory, 8);
   EXPECT_TRUE(PlayerDataManager::m_bTutorialFlag);
   EXPECT_EQ(PlayerDataManager::m_iBattleFieldID, kMonsterZeroArea);
-  // Back from the lance's menu after all: the kinds, the lance selected.
+  // No hunt runs to set the category back: the menu that stays does, a
+  // frame later, so its Information is still the lance's.
+  this->frame();
+  EXPECT_EQ(PlayerDataManager::m_iTrainingCategory, 7);
+  this->frames(5);
+  this->tapButton(menu, 0);
+  this->tapButton(menu, 0);
+  this->frames(5);
+  auto* page = this->template currentAs<StateTrainingInfo>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->m_eTrainingInfo, StateTrainingInfo::INFO_LANCE);
+  // Back from the page and from the lance's menu: the kinds, the lance
+  // selected.
+  this->frames(6);
+  this->tapReturn();
+  this->frames(5);
+  menu = this->template currentAs<StateTrainingSelect>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->m_iCategory, 7);
   this->frames(6);
   this->tapReturn();
   this->frames(5);

@@ -49,6 +49,11 @@ class SKNetworkManager {
   // Sends the own record of the frame.
   void sendGameData(Player* own, Monster* monster, int minutes, int seconds, float hundredths,
                     Player* partner);
+  // Reports the bone a hit of the own hunter landed on, and whether the hit
+  // built up a status.
+  void setWoundPos(int bone, bool ailment);
+  // Reports that the paralysis trap holding the monster broke.
+  void sendSibireWanaBroken();
 
   SKActionUI* m_actionUI = nullptr;          // set by the hunt
   EffectManager* m_effectManager = nullptr;  // set by the hunt

@@ -1,5 +1,6 @@
-// The town tests' application: the menu tests' (a state manager with the
-// recording sound manager) through the createAppilcation seam.
+// The seam: in the town's test program the application is the menu tests'
+// own, with its recording sound manager.
+#include "engine/app/ApplicationHooks.h"
 #include "tests/menus/MenuTestEnvironment.h"
 
 IApplication* createAppilcation() { return new menutest::MenuTestApplication(); }

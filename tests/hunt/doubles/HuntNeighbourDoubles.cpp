@@ -30,6 +30,10 @@ void SKNetworkManager::updateGameData(Monster*, Player*, int*, int*, float*, Pla
 void SKNetworkManager::sendGameData(Player*, Monster*, int, int, float, Player*) {
   huntlog::add("network sendGameData");
 }
+void SKNetworkManager::setWoundPos(int bone, bool ailment) {
+  huntlog::add("network setWoundPos(" + std::to_string(bone) + ", " + (ailment ? "1" : "0") + ")");
+}
+void SKNetworkManager::sendSibireWanaBroken() { huntlog::add("network sendSibireWanaBroken"); }
 
 StateAdHocMatchError::StateAdHocMatchError() { huntlog::add("screen StateAdHocMatchError made"); }
 StateAdHocMatchError::~StateAdHocMatchError() {

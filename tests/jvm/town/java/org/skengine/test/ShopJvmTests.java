@@ -320,8 +320,8 @@ public final class ShopJvmTests {
         byte[] equippedFile = null;
         for (int frame = 1; frame <= LAST; frame++) {
             if (frame == OPEN_DRINKS) {
-                // The equipment overview's Items button does not open the
-                // drinks yet: they open over the main menu as it will.
+                // The drinks opened over the main menu, as the equipment
+                // overview's Items button opens them.
                 host.record.clear();
                 Check.equal("opened", act("open drinks"), "the drinks");
                 Check.lines(plus(textures(5), dialog(), list("readSound(20, \"iphone_sk_s014\", 0)")),

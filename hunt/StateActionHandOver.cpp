@@ -4,8 +4,8 @@
 // the social network.
 //
 // Screens not built yet leave their route inert: the hunt names no
-// successor and stays on its last frame (training, matchmaking, the quest
-// flow's lists and the replay list).
+// successor and stays on its last frame (matchmaking, the quest flow's
+// lists and the replay list).
 #include <cstdio>
 #include <new>
 
@@ -21,6 +21,7 @@
 #include "hunt/StateAction.h"
 #include "menus/StateResultReward.h"
 #include "menus/StateTitle.h"
+#include "town/StateTrainingSelect.h"
 #include "weapons/Weapon.h"
 
 namespace {
@@ -103,8 +104,7 @@ IStateBase* StateAction::makeLossSuccessor() {
   if (m_bReplayMode || !PDM::m_bFinishFirstTutorial) {
     return handOver(new (std::nothrow) StateTitle());
   }
-  // The training menu (StateTrainingSelect(0, false)) is not built yet.
-  if (PDM::m_bTutorialFlag) return nullptr;
+  if (PDM::m_bTutorialFlag) return handOver(new (std::nothrow) StateTrainingSelect(0, false));
   // A declined continue with time left: the quest list (StateMissionSelect(0)).
   // With no continue left or after the time over: the quest preparation
   // (StateMissionExtraReady(1) in extra mode, else StateMissionReady(1)).

@@ -39,6 +39,20 @@ foreach(group IN ITEMS hunt-load hunt-load-bow hunt-screens hunt-delete)
                   TIMEOUT 120)
 endforeach()
 
+# The continue dialog's pictures, on the sample content's sheets with the
+# host's texts painted over them. The JDK's font rasteriser (the pictures'
+# texts) trips -Xcheck:jni.
+sk_add_jvm_test(GROUP hunt-continue-gallery CLASS HuntJvmTests LIBRARY SKEngineHuntJvmTest
+                CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_hunt_tests_jar}"
+                OPTIONS -Xshare:auto -Djava.awt.headless=true
+                ENVIRONMENT ${sk_jvm_environment}
+                            "SK_SAVE_FOLDER=${CMAKE_BINARY_DIR}/jvm-hunt/hunt-continue-gallery/save/"
+                            "SK_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames"
+                            "SK_CONTENT_PACK=${CMAKE_BINARY_DIR}/content/pack/"
+                            "SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>"
+                TIMEOUT 180)
+add_dependencies(SKHuntJvmTests SKInspect)
+
 # The hunters' and effects' cues (tests/jvm/hunt/native/HunterExercises.cpp;
 # HunterJvmTests.java is in the jar above by its name).
 sk_add_jvm_test(GROUP hunter-sound CLASS HunterJvmTests LIBRARY SKEngineHuntJvmTest

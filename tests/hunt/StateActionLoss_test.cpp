@@ -12,6 +12,7 @@
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "tests/hunt/RunningHunt.h"
+#include "town/StateTrainingSelect.h"
 #include "ui/Image.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
@@ -264,6 +265,7 @@ TEST_F(HuntLoss, TheTimeOverShowsTheTimeUpPictureForEightyFramesBeforeTheStamp) 
 }
 
 TEST_F(HuntLoss, TheSuccessorsAreTestedInTheTableOrder) {
+  const int TRAINING = StateTrainingSelect::kClassID;
   struct Case {
     const char* why;
     bool replay, finishedFirstTutorial, tutorialFlag;
@@ -274,7 +276,7 @@ TEST_F(HuntLoss, TheSuccessorsAreTestedInTheTableOrder) {
       {"a replay goes back to the title",                  true,  true,  false, 5},
       {"a replay, even before the first tutorial",         true,  false, true,  5},
       {"a loss before the first tutorial is finished",     false, false, true,  5},
-      {"a tutorial hunt: the training menu (inert)",       false, true,  true,  -1},
+      {"a tutorial hunt: the training menu",               false, true,  true,  TRAINING},
       {"an ordinary hunt: the quest screens (inert)",      false, true,  false, -1},
   };
   // clang-format on

@@ -10,13 +10,16 @@
 //                         and opens the databases it holds
 //   hunt KEY=VALUE...     the next hunt: monster, field, weapon (the
 //                         equipped one), extra, replay (a slot), training (a
-//                         category), language, coop (1 for a co-op hunt);
+//                         category), language, coop (1 for a co-op hunt),
+//                         tutorialdone (the first tutorial's mark);
 //                         the first screen starts it on its next frame
 //   slots                 the current hunt's filled figure, action-table and
 //                         texture slots
 //   live [CLASS]          the 3D stand-in's live objects (of a class)
 //   raster 0|1            rasterising of the stand-in
 //   png PATH              the last frame as a PNG
+//   faint                 the current hunt's own hunter faints (its hit
+//                         points 0, a life taken)
 #include <jni.h>
 
 #include <cstdlib>
@@ -36,6 +39,7 @@
 #include "engine/graphics/MCGraphics3D.h"
 #include "engine/sound/ISoundManager.h"
 #include "hunt/ApplicationSkarnhold.h"
+#include "hunt/Player.h"
 #include "hunt/StateAction.h"
 #include "platform/mce/mce_frame.h"
 #include "platform/mce/mce_inspect.h"
@@ -80,6 +84,8 @@ class HuntStarter : public IStateBase {
     PDM::m_iReplayDataIndex = value(spec, "replay", 0);
     PDM::m_bTutorialFlag = spec.count("training") != 0;
     PDM::m_iTrainingCategory = value(spec, "training", 0);
+    if (spec.count("tutorialdone") != 0)
+      PDM::m_bFinishFirstTutorial = value(spec, "tutorialdone", 0);
     PDM::m_iBattlePlayerID = 0;
     PDM::m_iBattlePlayerNum = 1;
     OptionData::getInstance()->setLanguage(value(spec, "language", 1));
@@ -172,6 +178,14 @@ std::string act(const std::string& action) {
     words >> on;
     mceFrame_setRasterEnabled(on);
     return "raster " + std::to_string(on);
+  }
+  if (verb == "faint") {
+    if (g_hunt == nullptr) return "no hunt";
+    Player* own = g_hunt->m_players[g_hunt->m_iPlayerID];
+    if (own == nullptr) return "no hunter";
+    own->setHp(0);
+    own->die();
+    return "fainted";
   }
   if (verb == "png") {
     std::string path;

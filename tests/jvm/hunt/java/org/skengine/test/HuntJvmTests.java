@@ -2,9 +2,11 @@ package org.skengine.test;
 
 import java.awt.image.BufferedImage;
 import java.io.File;
+import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.LinkedHashMap;
@@ -12,7 +14,9 @@ import java.util.List;
 import java.util.Map;
 import java.util.Set;
 import java.util.TreeSet;
+import java.util.stream.Stream;
 import javax.imageio.ImageIO;
+import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
 /**
@@ -32,6 +36,7 @@ public final class HuntJvmTests {
         GROUPS.put("hunt-load-bow", HuntJvmTests::loadBowOutsideTheFields);
         GROUPS.put("hunt-screens", HuntJvmTests::loadingScreens);
         GROUPS.put("hunt-delete", HuntJvmTests::deleteAHunt);
+        GROUPS.put("hunt-continue-gallery", HuntJvmTests::continueDialogs);
     }
 
     public static void main(String[] args) { GroupRunner.main("HuntJvmTests", GROUPS, args); }
@@ -292,5 +297,64 @@ public final class HuntJvmTests {
             counts.put(classType, Integer.parseInt(act("live " + classType)));
         }
         return counts;
+    }
+
+    // ---- The continue dialog's pictures ----
+
+    static String setting(String name) {
+      String value = System.getenv(name);
+      if (value == null || value.isEmpty())
+        throw new IllegalStateException(name + " is not set");
+      return value;
+    }
+
+    /** The sample content's files over the fixture folder: the hunt's real sheets. */
+    static void copyPack(Path into) throws IOException {
+      Path from = Paths.get(setting("SK_CONTENT_PACK"));
+      try (Stream<Path> paths = Files.walk(from)) {
+        for (Path p : (Iterable<Path>) paths::iterator) {
+          Path target = into.resolve(from.relativize(p).toString());
+          if (Files.isDirectory(p)) {
+            Files.createDirectories(target);
+          } else {
+            Files.copy(p, target, StandardCopyOption.REPLACE_EXISTING);
+          }
+        }
+      }
+    }
+
+    /**
+     * The continue dialog as a player sees it, on both display types: the
+     * hunter faints, and 65 frames later the window, the advice and the two
+     * buttons stand, YES preselected and pulsing; the frame is written with
+     * the host's texts painted over it into SK_FRAMES_DIR.
+     */
+    static void continueDialogs() throws Exception {
+      String dir = setting("SK_FRAMES_DIR");
+      new File(dir).mkdirs();
+      Inspector.load(setting("SK_INSPECT_LIBRARY"));
+      int[][] displays = {{480, 320}, {960, 640}};
+      for (int[] display : displays) {
+        int type = display[0] >= 960 ? 1 : 0;
+        SKEngineActivity host = started(display[0], display[1], 1.0f);
+        copyPack(Paths.get(host.resourcePath));
+        startHunt(host, "monster=2 field=0 weapon=1 language=1 tutorialdone=1");
+        for (int step = 0; step < 46; step++) frame(host);
+        Check.equal("fainted", act("faint"), "the hunter faints");
+        for (int f = 0; f < 66; f++) frame(host);
+        Inspector.setRaster(true);
+        frame(host);
+        String path = dir + "/hunt-continue-dialog-type" + type + ".png";
+        Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
+        Inspector.setRaster(false);
+        List<String> shown = new ArrayList<>();
+        for (SKEngineActivity.OverlayText text : host.shownTexts) shown.add(text.text);
+        Check.isTrue(shown.contains("YES") && shown.contains("NO"), "the buttons' labels " + shown);
+        BufferedImage png = ImageIO.read(new File(path));
+        Check.equal(display[0], png.getWidth(), "width");
+        Check.equal(display[1], png.getHeight(), "height");
+        stop(host);
+      }
+      System.out.println("continue dialogs written to " + new File(dir).getAbsolutePath());
     }
 }

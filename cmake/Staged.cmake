@@ -10,8 +10,9 @@
 # leaves SK_STAGED_FOLDERS and the doubles are deleted in the same change.
 set(SK_STAGED_FOLDERS hunt weapons hud monsters)
 
-# Regular expressions over paths from the top of the tree.
-set(SK_SHIPPED_PATTERNS)
+# Regular expressions over paths from the top of the tree. The application
+# object stands on the framework, the game data and the boot logo alone.
+set(SK_SHIPPED_PATTERNS "^hunt/ApplicationSkarnhold\\.cpp$")
 
 function(sk_is_staged out_var relative_path)
   set(staged FALSE)

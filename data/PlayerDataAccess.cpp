@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <ctime>
 
+#include "engine/WallClock.h"
+
 namespace {
 
 using PDM = PlayerDataManager;
@@ -32,11 +34,6 @@ const int kEquipCap = 4;
 const int kCountCap = 99;
 const int kClearCap = 9999;
 const int kUseWeaponCap = 99999;
-
-bool localTime(std::tm* local) {
-  const std::time_t now = std::time(nullptr);
-  return localtime_r(&now, local) != nullptr;
-}
 
 }  // namespace
 
@@ -126,7 +123,7 @@ String PDM::getBattlePlayerName(int player) { return getAt(m_sBattlePlayerName, 
 void PDM::setReplayData(int slot, int kind) {
   if (!inRange(m_bReplaySaveFlag, slot)) return;
   std::tm local{};
-  if (!localTime(&local)) return;
+  if (!WallClock::localTime(&local)) return;
   switch (kind) {
     case 0:
       m_bReplayYear[slot] = local.tm_year + 1900;

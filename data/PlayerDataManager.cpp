@@ -4,6 +4,7 @@
 
 #include "data/DebugFlagManager.h"
 #include "data/GameFiles.h"
+#include "engine/WallClock.h"
 #include "engine/app/GameStateManager.h"
 #include "engine/app/IApplicationManager.h"
 #include "engine/files/Bundle.h"
@@ -481,9 +482,8 @@ bool PlayerDataManager::save() {
   // put new-game values over the player's file.
   if (mPlayerDataBundle == nullptr) return false;
   if (applicationManager() != nullptr) {
-    const std::time_t now = std::time(nullptr);
     std::tm local{};
-    if (localtime_r(&now, &local) != nullptr) {
+    if (WallClock::localTime(&local)) {
       m_iLastUpdataYear = local.tm_year + 1900;
       m_iLastUpdataMonth = local.tm_mon + 1;
       m_iLastUpdataDay = local.tm_mday;

@@ -267,12 +267,10 @@ void SKCamera::motion() {
   stepFrameFlash();
 }
 
-void SKCamera::follow(float offset) {
-  const Vector3D player = groundPoint(m_player);
-  const Vector3D monster = groundPoint(m_target);
-  const float h = heading(player.x, player.z, monster.x, monster.z);
-  checkDistance(player.getLength(&monster));
-  m_fDistance = m_fDistance + kFollowExtra;
+void SKCamera::closeInBehind(const Vector3D& player, float h, float offset) {
+  // The eye's place lies the distance behind the hunter, away from what it
+  // faces; the eye closes in on it by at most 5 a frame, keeping its height
+  // until the height is set below.
   Vector3D candidate = place(player, h + 180.0f, m_fDistance);
   candidate.y = m_eye->y;
   if (candidate.getLength(m_eye) < kEyeStep) {
@@ -282,6 +280,15 @@ void SKCamera::follow(float offset) {
     *m_eye = place(*m_eye, heading(m_eye->x, m_eye->z, candidate.x, candidate.z), kEyeStep);
   }
   m_eye->y = m_fHeight + offset;
+}
+
+void SKCamera::follow(float offset) {
+  const Vector3D player = groundPoint(m_player);
+  const Vector3D monster = groundPoint(m_target);
+  const float h = heading(player.x, player.z, monster.x, monster.z);
+  checkDistance(player.getLength(&monster));
+  m_fDistance = m_fDistance + kFollowExtra;
+  closeInBehind(player, h, offset);
   *m_lookAt = place(*m_eye, heading(m_eye->x, m_eye->z, monster.x, monster.z), kLookAhead);
   m_lookAt->y = m_fLookHeight;
   m_lastMonsterPosition->x = monster.x;
@@ -320,15 +327,7 @@ void SKCamera::followLookAt(float offset) {
   const Vector3D lookAt = {m_lookAt->x, 0.0f, m_lookAt->z};
   const float h = heading(player.x, player.z, lookAt.x, lookAt.z);
   checkDistance(player.getLength(&lookAt));
-  Vector3D candidate = place(player, h + 180.0f, m_fDistance);
-  candidate.y = m_eye->y;
-  if (candidate.getLength(m_eye) < kEyeStep) {
-    m_eye->x = candidate.x;
-    m_eye->z = candidate.z;
-  } else {
-    *m_eye = place(*m_eye, heading(m_eye->x, m_eye->z, candidate.x, candidate.z), kEyeStep);
-  }
-  m_eye->y = m_fHeight + offset;
+  closeInBehind(player, h, offset);
   m_lastMonsterPosition->x = m_target->getPositionX();
   m_lastMonsterPosition->z = m_target->getPositionZ();
   m_lastLookAt->x = m_lookAt->x;

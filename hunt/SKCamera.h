@@ -115,6 +115,9 @@ class SKCamera : public Camera {
   // The offset this frame's shake adds to the eye height.
   float shakeOffset();
 
+  // The follow views' eye: towards its place behind the hunter, the hunter
+  // facing heading h; then the eye height with the shake.
+  void closeInBehind(const Vector3D& player, float h, float shakeOffset);
   void follow(float shakeOffset);
   void followLast(float shakeOffset);
   void swingToTarget(float shakeOffset);

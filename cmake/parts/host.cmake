@@ -164,15 +164,20 @@ if(SK_SANITIZE)
 endif()
 
 # One group of a JVM test program as the test jvm.GROUP: the program's class
-# in org.skengine.test runs the group on the test library, with the JVM
-# options, class path, environment and timeout given.
-#   sk_add_jvm_test(GROUP g CLASS c CLASSPATH cp TIMEOUT s
+# in org.skengine.test runs the group on a library (the test library unless
+# another target is named), with the JVM options, class path, environment and
+# timeout given.
+#   sk_add_jvm_test(GROUP g CLASS c CLASSPATH cp TIMEOUT s [LIBRARY target]
 #                   [OPTIONS option...] [ENVIRONMENT NAME=value...])
 function(sk_add_jvm_test)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "GROUP;CLASS;CLASSPATH;TIMEOUT" "OPTIONS;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "GROUP;CLASS;CLASSPATH;TIMEOUT;LIBRARY"
+                        "OPTIONS;ENVIRONMENT")
+  if(NOT arg_LIBRARY)
+    set(arg_LIBRARY SKEngineJvmTest)
+  endif()
   add_test(NAME jvm.${arg_GROUP}
            COMMAND ${Java_JAVA_EXECUTABLE} ${arg_OPTIONS} -cp "${arg_CLASSPATH}"
-                   org.skengine.test.${arg_CLASS} ${arg_GROUP} $<TARGET_FILE:SKEngineJvmTest>)
+                   org.skengine.test.${arg_CLASS} ${arg_GROUP} $<TARGET_FILE:${arg_LIBRARY}>)
   set_tests_properties(jvm.${arg_GROUP} PROPERTIES
     ENVIRONMENT "${arg_ENVIRONMENT}"
     # -Xcheck:jni reports misuse of the JNI as warnings; they are failures here.

@@ -17,26 +17,22 @@ endif()
 
 # ---- Tests in a real JVM ----
 
-if(NOT TARGET SKEngineJvmTest OR NOT TARGET SKJvmTests)
+# The script exercises live in tests/jvm/hunt/native, so they are part of the
+# hunt's JVM test library (cmake/parts/jvmhunt.cmake), with the staged code,
+# the hunt's doubles and the fixture writers that write their tables.
+if(NOT TARGET SKEngineHuntJvmTest)
   return()
 endif()
 
-# The script exercises join the JVM test library with the staged code, the
-# hunt's doubles and the fixture writers that write their tables.
-file(GLOB SK_SCRIPT_JVM_NATIVE_SOURCES CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/native/*.cpp)
-target_sources(SKEngineJvmTest PRIVATE ${SK_SCRIPT_JVM_NATIVE_SOURCES} ${SK_HUNT_DOUBLE_SOURCES})
-target_link_libraries(SKEngineJvmTest PRIVATE skengine_staged sk_fixtures)
-
 file(GLOB SK_SCRIPT_JVM_TEST_SOURCES CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/java/org/skengine/test/*.java)
+     ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/java/org/skengine/test/Script*.java)
 add_jar(SKScriptJvmTests SOURCES ${SK_SCRIPT_JVM_TEST_SOURCES} INCLUDE_JARS SKDesktopHost SKJvmTests
         OUTPUT_DIR ${CMAKE_BINARY_DIR}/java)
-add_dependencies(SKScriptJvmTests SKEngineJvmTest)
+add_dependencies(SKScriptJvmTests SKEngineHuntJvmTest)
 
 get_target_property(sk_script_tests_jar SKScriptJvmTests JAR_FILE)
 foreach(group IN ITEMS script-sound)
-  sk_add_jvm_test(GROUP ${group} CLASS ScriptJvmTests
+  sk_add_jvm_test(GROUP ${group} CLASS ScriptJvmTests LIBRARY SKEngineHuntJvmTest
                   CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_script_tests_jar}"
                   OPTIONS -Xcheck:jni -Xshare:auto ENVIRONMENT ${sk_jvm_environment} TIMEOUT 60)
 endforeach()

@@ -37,6 +37,9 @@ class GameStateManager {
   // A new 3D context, then the current state's resume.
   virtual void resume();
   virtual IApplicationManager* getApplicationManager();
+  // The state the last loop ran (none before the first loop); not owned by
+  // the caller, and not deleted with the manager.
+  IGameState* getCurrentState() const { return currentState(); }
   virtual ITwitterManager* getTwitterManager();
 
  private:

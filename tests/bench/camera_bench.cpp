@@ -8,6 +8,7 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/Fade.h"
+#include "engine/graphics/Vector3D.h"
 #include "hunt/Player.h"
 #include "hunt/SKCamera.h"
 #include "monsters/Monster.h"

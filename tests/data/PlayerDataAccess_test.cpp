@@ -3,6 +3,7 @@
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "tests/data/DataTestEnvironment.h"
+#include "tests/support/PinnedClock.h"
 #include "tools/fixtures/DatTableFixture.h"
 
 #include <algorithm>
@@ -201,6 +202,16 @@ TEST_F(PlayerDataAccess, ReplayStampsTheLocalTime) {
   EXPECT_EQ(PDM::getReplayData(0, 5), 0);
   EXPECT_EQ(PDM::getReplayData(30, 1), 0);
   for (int kind = 0; kind < 5; ++kind) EXPECT_EQ(PDM::getReplayData(0, kind), 0) << kind;
+}
+
+TEST_F(PlayerDataAccess, ReplayDatesFollowTheWallClock) {
+  testsupport::PinnedClock pinned;  // 2000-01-02 03:04:05 UTC
+  for (int kind = 0; kind < 5; ++kind) PDM::setReplayData(3, kind);
+  EXPECT_EQ(PDM::getReplayData(3, 0), 2000);
+  EXPECT_EQ(PDM::getReplayData(3, 1), 1);
+  EXPECT_EQ(PDM::getReplayData(3, 2), 2);
+  EXPECT_EQ(PDM::getReplayData(3, 3), 3);
+  EXPECT_EQ(PDM::getReplayData(3, 4), 4);
 }
 
 TEST_F(PlayerDataAccess, VersionCharacters) {

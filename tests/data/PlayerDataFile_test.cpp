@@ -4,6 +4,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/files/Bundle.h"
 #include "tests/data/DataTestEnvironment.h"
+#include "tests/support/PinnedClock.h"
 
 #include <algorithm>
 #include <ctime>
@@ -166,6 +167,24 @@ TEST_F(PlayerDataFile, StopWritesTheProgressAndThenTheFlags) {
   restart();
   startProgress();
   EXPECT_EQ(PDM::m_iHaveMoney, 1234);
+}
+
+TEST_F(PlayerDataFile, TheStampFollowsTheWallClock) {
+  startProgress();
+  testsupport::PinnedClock pinned;  // 2000-01-02 03:04:05 UTC
+  PDM::save();
+  const Stamp stamp = stampedFields();
+  EXPECT_EQ(stamp.year, 2000);
+  EXPECT_EQ(stamp.month, 1);
+  EXPECT_EQ(stamp.day, 2);
+  EXPECT_EQ(stamp.hour, 3);
+  EXPECT_EQ(stamp.minute, 4);
+  EXPECT_EQ(stamp.second, 5);
+  // The file holds what the fields say: a reload reads the same moment.
+  restart();
+  startProgress();
+  EXPECT_EQ(PDM::m_iLastUpdataYear, 2000);
+  EXPECT_EQ(PDM::m_iLastUpdataSec, 5);
 }
 
 TEST_F(PlayerDataFile, NewGameSetsAutomaticPostingAndTheOldStamp) {

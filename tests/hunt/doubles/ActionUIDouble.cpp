@@ -1,6 +1,6 @@
-// A recording double of the HUD for the frame scripts: every show call is
-// logged as "ui CALL(ARGS)"; the hunters given with setPlayer are kept for
-// the screen words.
+// A recording double of the HUD, part two: every show call of the frame
+// scripts is logged as "ui CALL(ARGS)"; the hunters given with setPlayer are
+// kept for the screen words. The hunt's set-up calls are in HudDouble.cpp.
 #include <string>
 
 #include "hud/SKActionUI.h"
@@ -16,11 +16,13 @@ std::string args(int a, int b) { return "(" + std::to_string(a) + ", " + std::to
 
 SKActionUI::SKActionUI() {
   for (Player*& player : g_players) player = nullptr;
+  huntlog::add("hud made");
 }
-SKActionUI::~SKActionUI() {}
+SKActionUI::~SKActionUI() { huntlog::add("hud deleted"); }
 
 void SKActionUI::setPlayer(Player* player, int i) {
   if (i >= 0 && i < 4) g_players[i] = player;
+  huntlog::add("hud setPlayer(" + std::to_string(i) + ")");
 }
 Player* SKActionUI::getPlayer(int i) { return i >= 0 && i < 4 ? g_players[i] : nullptr; }
 

@@ -34,8 +34,8 @@ void clearOffers() { offers().clear(); }
 
 }  // namespace effectdouble
 
-EffectManager::EffectManager() {}
-EffectManager::~EffectManager() {}
+EffectManager::EffectManager() { huntlog::add("effects made"); }
+EffectManager::~EffectManager() { huntlog::add("effects deleted"); }
 
 Effect* EffectManager::createEffect(Vector3D* position, int figure, int actionTable, int texture) {
   huntlog::add("pool createEffect((" + number(position->x) + ", " + number(position->y) + ", " +

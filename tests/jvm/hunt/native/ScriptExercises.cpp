@@ -18,13 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ApplicationManager.h"
+#include "engine/app/IApplication.h"
 #include "engine/graphics/Vector3D.h"
 #include "engine/sound/ISoundManager.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hunt/SKCamera.h"
 #include "hunt/Script.h"
 #include "tests/jvm/native/Probe.h"
-#include "tests/jvm/native/TestApplication.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
 
@@ -46,9 +47,12 @@ class SoundScript : public Script {
   void motion() override {}
 };
 
+// The running application's sound service (the hunt test library runs the
+// game's application object).
 ISoundManager* service() {
-  return TestApplication::instance != nullptr ? TestApplication::instance->getSoundManager()
-                                              : nullptr;
+  ApplicationManager* manager = ApplicationManager::instance;
+  IApplication* application = manager != nullptr ? manager->getApplication() : nullptr;
+  return application != nullptr ? application->getSoundManager() : nullptr;
 }
 
 std::string setup(const std::string& folder) {

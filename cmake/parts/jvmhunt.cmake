@@ -1,0 +1,40 @@
+# The hunt through the desktop host in a real JVM. The hunt is staged, so it
+# runs in a test build of its own: the engine with the staged code, the
+# hunt's recording doubles and fixture writer, the probe natives, and an
+# application (the game's, through the createAppilcation seam) whose first
+# screen starts the hunt a test describes.
+
+if(NOT TARGET SKEngineJvmTest OR NOT TARGET SKJvmTests)
+  return()
+endif()
+
+file(GLOB SK_HUNT_JVM_NATIVE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/native/*.cpp)
+add_library(SKEngineHuntJvmTest SHARED
+  ${SK_HUNT_JVM_NATIVE_SOURCES}
+  ${SK_HUNT_DOUBLE_SOURCES}
+  ${SK_HUNT_FIXTURE_SOURCES}
+  ${CMAKE_SOURCE_DIR}/tests/jvm/native/Probe.cpp
+  ${CMAKE_SOURCE_DIR}/tests/jvm/native/ProbeNatives.cpp)
+target_link_libraries(SKEngineHuntJvmTest PRIVATE skengine_staged skengine_core sk_fixtures)
+foreach(entry IN LISTS SK_HOST_ENTRY_NAMES)
+  target_link_options(SKEngineHuntJvmTest PRIVATE
+                      "LINKER:--undefined=${SK_HOST_ENTRY_PREFIX}${entry}")
+endforeach()
+set_target_properties(SKEngineHuntJvmTest PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/java)
+
+file(GLOB SK_HUNT_JVM_TEST_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/tests/jvm/hunt/java/org/skengine/test/Hunt*.java)
+add_jar(SKHuntJvmTests SOURCES ${SK_HUNT_JVM_TEST_SOURCES} INCLUDE_JARS SKDesktopHost SKJvmTests
+        OUTPUT_DIR ${CMAKE_BINARY_DIR}/java)
+add_dependencies(SKHuntJvmTests SKEngineHuntJvmTest)
+
+get_target_property(sk_hunt_tests_jar SKHuntJvmTests JAR_FILE)
+foreach(group IN ITEMS hunt-load hunt-load-bow hunt-screens hunt-delete)
+  sk_add_jvm_test(GROUP ${group} CLASS HuntJvmTests LIBRARY SKEngineHuntJvmTest
+                  CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_hunt_tests_jar}"
+                  OPTIONS -Xcheck:jni -Xshare:auto -Djava.awt.headless=true
+                  ENVIRONMENT ${sk_jvm_environment}
+                              "SK_SAVE_FOLDER=${CMAKE_BINARY_DIR}/jvm-hunt/${group}/save/"
+                              "SK_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames"
+                  TIMEOUT 120)
+endforeach()

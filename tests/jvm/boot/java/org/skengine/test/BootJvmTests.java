@@ -1,0 +1,163 @@
+package org.skengine.test;
+
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.Collections;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Map;
+import javax.imageio.ImageIO;
+import org.skengine.SKEngineActivity;
+
+/**
+ * The shipped engine library itself, libSKEngine.so, booted through the
+ * desktop host in a real JVM with the game's own application: the start-up's
+ * host calls, the logo's frames as the 3D engine stand-in recorded them (and
+ * two of them as PNGs), and what the stop writes. The save folder comes from
+ * SK_SAVE_FOLDER (emptied first); the resource folder is a fresh one.
+ * {@code BootJvmTests GROUP PATH/libSKEngine.so}, one fresh JVM per group; the
+ * inspection library is named by the system property sk.inspect.
+ */
+public final class BootJvmTests {
+    private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
+
+    static {
+        GROUPS.put("boot", BootJvmTests::boot);
+        GROUPS.put("boot-logo", BootJvmTests::bootLogo);
+    }
+
+    public static void main(String[] args) {
+        System.load(new File(System.getProperty("sk.inspect")).getAbsolutePath());
+        GroupRunner.main("BootJvmTests", GROUPS, args);
+    }
+
+    // ---- Helpers ----
+
+    static List<String> list(String... lines) { return Arrays.asList(lines); }
+
+    static List<String> repeated(String line, int times) { return Collections.nCopies(times, line); }
+
+    static List<String> joined(List<String> a, List<String> b) {
+        List<String> all = new ArrayList<>(a);
+        all.addAll(b);
+        return all;
+    }
+
+    static List<String> rects() {
+        String all = Inspect.takeRects();
+        return all.isEmpty() ? List.of() : Arrays.asList(all.split("\n"));
+    }
+
+    /** One frame as the device runs it: a loop, then a draw. */
+    static void frame(SKEngineActivity host) {
+        host.RunningEngineLoop();
+        host.RunningEngineDraw();
+    }
+
+    // ---- Groups ----
+
+    /** Empty save and resource folders: the start-up, the logo's frames, the stop. */
+    static void boot() throws Exception {
+        Path saves = Folders.emptySaveFolder();
+        Path resources = Files.createTempDirectory("sk-boot-res");
+        SKEngineActivity host = new SKEngineActivity();
+        host.terminalLanguage = "JP";
+        host.resourcePath = resources + "/";
+        Check.equal(0, host.StartEngine(480, 320, false, 480, 320), "start result");
+
+        // The language for the display type; the version name for the edition;
+        // the language again for the options, which have no file yet; then
+        // the folder of every resource open: the six databases, and the
+        // logo's two pictures, each probed for a language variant first.
+        Check.lines(joined(list("getTerminalLanguage()", "getVersionName()", "getTerminalLanguage()"),
+                                        repeated("GetResourcePath()", 6 + 2 * 2)),
+                host.record.lines(), "host calls of the start-up");
+        Check.equal(0, host.GetLanguage(), "the host's language, JP");
+        Check.isTrue(Files.exists(saves.resolve("playerData.bbf")),
+                "the new edition (0 to 1) was saved at start");
+        Check.isTrue(!Files.exists(saves.resolve("option.bbf")), "the options are not written");
+
+        // Each loop lets the host's sound run once; the fourth sets the volume.
+        Inspect.resetRecord();
+        for (int loop = 1; loop <= 6; loop++) {
+            host.record.clear();
+            host.RunningEngineLoop();
+            List<String> expected =
+                    loop == 4 ? list("onSoundLoop()", "setMasterVolume(0.5)") : list("onSoundLoop()");
+            Check.lines(expected, host.record.lines(), "loop " + loop);
+            host.record.clear();
+            host.RunningEngineDraw();
+            Check.lines(
+                    list("resetString2DView()", "update2DView()"), host.record.lines(), "draw " + loop);
+            // No pictures: only the black fade, fading in by 10 a frame.
+            String alpha = String.format("%02x", 255 - 10 * loop);
+            Check.lines(
+                    list("rect 0,0,480,320 color=" + alpha + "000000"), rects(), "the logo's frame " + loop);
+        }
+        // Frame 30 is fully shown; 120 the last of the first picture, fading
+        // out; 121 the second picture's black start; 242 the end, held.
+        int frame = 6;
+        int[][] checks = {{30, 0x00}, {120, 0xf0}, {121, 0xff}, {241, 0xf0}, {242, 0xff}, {300, 0xff}};
+        for (int[] check : checks) {
+            while (frame < check[0]) {
+                Inspect.resetRecord();
+                frame(host);
+                frame++;
+            }
+            Check.lines(list(String.format("rect 0,0,480,320 color=%02x000000", check[1])), rects(),
+                    "the logo's frame " + check[0]);
+        }
+
+        // What the stop writes: the progress, then the developer flags.
+        Files.delete(saves.resolve("playerData.bbf"));
+        host.record.clear();
+        Check.equal(0, host.StopEngine(), "stop result");
+        Check.lines(list(), host.record.lines(), "host calls of the stop");
+        byte[] progress = Files.readAllBytes(saves.resolve("playerData.bbf"));
+        Check.equal(69, ((progress[0] & 0xff) << 8) | (progress[1] & 0xff), "the record's 69 keys");
+        Check.isTrue(Files.exists(saves.resolve("DebugFlagData.bbf")), "the developer flags");
+        Check.isTrue(!Files.exists(saves.resolve("option.bbf")), "not the options");
+        Folders.removeTree(resources);
+    }
+
+    /** The logo's two pictures drawn on a doubled display, written as PNGs. */
+    static void bootLogo() throws Exception {
+        Folders.emptySaveFolder();
+        Path resources = Files.createTempDirectory("sk-boot-logo");
+        Files.createDirectories(resources.resolve("skarnh/Texture"));
+        Check.isTrue(Inspect.paintLogoPictures(resources + "/"), "pictures painted");
+        String dir = System.getenv().getOrDefault("SK_FRAMES_DIR", "frames");
+        new File(dir).mkdirs();
+        SKEngineActivity host = new SKEngineActivity();
+        host.resourcePath = resources + "/";
+        host.StartEngine(960, 640, false, 960, 640);
+        int[][] shots = {{60, 0}, {180, 1}};
+        int frame = 0;
+        for (int[] shot : shots) {
+            // Only the shot is rasterised, so the run stays quick.
+            while (frame < shot[0]) {
+                Inspect.resetRecord();
+                Inspect.rasterize(frame == shot[0] - 1);
+                frame(host);
+                frame++;
+            }
+            List<String> drawn = rects();
+            String picture = shot[1] == 0 ? "rect 0,0,960,640" : "rect 70,240,820,160";
+            Check.lines(list(picture + " color=ffffffff texture", "rect 0,0,960,640 color=00000000"),
+                    drawn, "frame " + frame + ": the picture, fully shown");
+            String path = dir + "/boot-logo-phase" + shot[1] + ".png";
+            Check.equal(0, Inspect.writePng(path), "PNG of frame " + frame);
+            BufferedImage png = ImageIO.read(new File(path));
+            Check.equal(960, png.getWidth(), "PNG width");
+            Check.equal(640, png.getHeight(), "PNG height");
+        }
+        host.StopEngine();
+        Inspect.rasterize(false);
+        Folders.removeTree(resources);
+        System.out.println("logo frames written to " + new File(dir).getAbsolutePath());
+    }
+}

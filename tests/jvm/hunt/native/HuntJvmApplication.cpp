@@ -1,0 +1,199 @@
+// The hunt's JVM test build: the game's own application builds every
+// manager, but its first screen, instead of the boot logo, sets the sound up
+// as the logo does and then starts the hunt the Java side describes, by
+// filling the battle globals and handing a new StateAction over, as the
+// quest screens do. The natives of org.skengine.test.HuntProbe run on the
+// engine thread between the host's entry calls:
+//
+//   fixtures PER_UNIT     writes the hunt's fixture folder into the host's
+//                         resource folder (sheets at PER_UNIT pixels a unit)
+//                         and opens the databases it holds
+//   hunt KEY=VALUE...     the next hunt: monster, field, weapon (the
+//                         equipped one), extra, replay (a slot), training (a
+//                         category), language, coop (1 for a co-op hunt);
+//                         the first screen starts it on its next frame
+//   slots                 the current hunt's filled figure, action-table and
+//                         texture slots
+//   live [CLASS]          the 3D stand-in's live objects (of a class)
+//   raster 0|1            rasterising of the stand-in
+//   png PATH              the last frame as a PNG
+#include <jni.h>
+
+#include <cstdlib>
+#include <list>
+#include <map>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "data/DataBaseManager.h"
+#include "data/OptionData.h"
+#include "data/PlayerDataManager.h"
+#include "engine/app/ApplicationHooks.h"
+#include "engine/app/GameStateManager.h"
+#include "engine/files/ResourceFolder.h"
+#include "engine/graphics/GraphicsMC.h"
+#include "engine/graphics/MCGraphics3D.h"
+#include "engine/sound/ISoundManager.h"
+#include "hunt/ApplicationSkarnhold.h"
+#include "hunt/StateAction.h"
+#include "platform/mce/mce_frame.h"
+#include "platform/mce/mce_inspect.h"
+#include "tests/hunt/fixtures/HuntFixture.h"
+
+namespace {
+
+using PDM = PlayerDataManager;
+
+std::map<std::string, int> g_pendingHunt;
+bool g_huntPending = false;
+StateAction* g_hunt = nullptr;  // the last hunt made (not owned)
+
+int value(const std::map<std::string, int>& spec, const char* key, int otherwise) {
+  auto it = spec.find(key);
+  return it != spec.end() ? it->second : otherwise;
+}
+
+// The first screen: the sound set-up of the boot, then the described hunt.
+class HuntStarter : public IStateBase {
+ public:
+  int getClassID() override { return 101; }
+  void onStateChange(IGameState*) override {}
+  void run() override {
+    if (!m_bSoundSetUp) {
+      m_bSoundSetUp = true;
+      if (ISoundManager* sound = getSoundManager()) {
+        sound->initialize();
+        sound->initSounds(150);
+        sound->initSePorts(4);
+        sound->setMasterVolume(OptionData::getInstance()->getSoundVolume());
+      }
+    }
+    if (!g_huntPending) return;
+    g_huntPending = false;
+    const std::map<std::string, int>& spec = g_pendingHunt;
+    PDM::m_iBattleMonsterID = value(spec, "monster", 0);
+    PDM::m_iBattleFieldID = value(spec, "field", 0);
+    PDM::m_iEquipWeapon = value(spec, "weapon", 1);
+    PDM::m_bExtraMode = value(spec, "extra", 0) != 0;
+    PDM::m_bReplay = spec.count("replay") != 0;
+    PDM::m_iReplayDataIndex = value(spec, "replay", 0);
+    PDM::m_bTutorialFlag = spec.count("training") != 0;
+    PDM::m_iTrainingCategory = value(spec, "training", 0);
+    PDM::m_iBattlePlayerID = 0;
+    PDM::m_iBattlePlayerNum = 1;
+    OptionData::getInstance()->setLanguage(value(spec, "language", 1));
+    g_hunt = new (std::nothrow) StateAction();
+    if (g_hunt == nullptr) return;
+    if (value(spec, "coop", 0) != 0) {
+      g_hunt->initializeMultiPlay(nullptr, {}, "own");
+    } else {
+      g_hunt->initialize();
+    }
+    setNextState(g_hunt);
+  }
+  void draw() override {
+    if (GraphicsMC* g = getGraphicsMC()) {
+      g->drawBegin();
+      g->drawEnd();
+    }
+  }
+  void initSound() override {}
+
+ private:
+  bool m_bSoundSetUp = false;
+};
+
+class HuntJvmApplication : public ApplicationSkarnhold {
+ public:
+  void onInitialize(IApplicationManager* manager) override {
+    buildGame(manager);
+    if (getStateManager() != nullptr) getStateManager()->pushState(new HuntStarter());
+  }
+};
+
+std::string slots(GraphicsMC* g) {
+  std::string figures, actions, textures;
+  for (int slot = 0; slot < 294; ++slot) {
+    if (g->getFigure(slot) != nullptr) figures += " " + std::to_string(slot);
+  }
+  for (int slot = 0; slot < 274; ++slot) {
+    if (g->getActionTable(slot) != nullptr) actions += " " + std::to_string(slot);
+  }
+  for (int slot = 0; slot < 281; ++slot) {
+    if (g->getTexture(slot) != nullptr) textures += " " + std::to_string(slot);
+  }
+  return "figures" + figures + "\nactions" + actions + "\ntextures" + textures;
+}
+
+std::string act(const std::string& action) {
+  std::istringstream words(action);
+  std::string verb;
+  words >> verb;
+  if (verb == "fixtures") {
+    float perUnit = 1.0f;
+    words >> perUnit;
+    char* folder = queryResourceFolder();
+    const std::string path = folder != nullptr ? folder : "";
+    std::free(folder);
+    huntfixture::Options options;
+    options.perUnit = perUnit;
+    std::string error;
+    if (!huntfixture::writeResources(path, options, &error)) return error;
+    // The folder was empty when the game started: the databases open now,
+    // as the start-up would have opened them.
+    for (int category = 0; category < DataBaseManager::DB_CATEGORY_COUNT; ++category) {
+      DataBaseManager::openDB(category);
+    }
+    return "fixtures written";
+  }
+  if (verb == "hunt") {
+    g_pendingHunt.clear();
+    std::string pair;
+    while (words >> pair) {
+      const size_t equals = pair.find('=');
+      if (equals == std::string::npos) return "bad pair " + pair;
+      g_pendingHunt[pair.substr(0, equals)] = std::atoi(pair.c_str() + equals + 1);
+    }
+    g_huntPending = true;
+    return "hunt pending";
+  }
+  if (verb == "slots") {
+    return g_hunt != nullptr && g_hunt->getGraphicsMC() != nullptr ? slots(g_hunt->getGraphicsMC())
+                                                                   : "no hunt";
+  }
+  if (verb == "live") {
+    int classType = -1;
+    words >> classType;
+    return std::to_string(mceTest_liveObjects(classType));
+  }
+  if (verb == "raster") {
+    int on = 0;
+    words >> on;
+    mceFrame_setRasterEnabled(on);
+    return "raster " + std::to_string(on);
+  }
+  if (verb == "png") {
+    std::string path;
+    words >> path;
+    MCGraphics3D* graphics = MCGraphics3D::instance;
+    const int result =
+        graphics != nullptr ? mceFrame_writePng(graphics->getContext(), path.c_str()) : -1;
+    return "png " + std::to_string(result);
+  }
+  return "unknown action " + action;
+}
+
+}  // namespace
+
+// The seam: this library's application is the hunt test's.
+IApplication* createAppilcation() { return new (std::nothrow) HuntJvmApplication(); }
+
+extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_HuntProbe_action(JNIEnv* env, jclass,
+                                                                             jstring action) {
+  const char* chars = env->GetStringUTFChars(action, nullptr);
+  if (chars == nullptr) return nullptr;
+  const std::string result = act(chars);
+  env->ReleaseStringUTFChars(action, chars);
+  return env->NewStringUTF(result.c_str());
+}

@@ -23,6 +23,7 @@
 #include "hud/SKActionUI.h"
 #include "hunt/ItemData.h"
 #include "hunt/Player.h"
+#include "hunt/SKNetworkManager.h"
 #include "monsters/Monster.h"
 #include "platform/mce/mce_inspect.h"
 #include "tests/hunt/HuntTestEnvironment.h"
@@ -298,9 +299,14 @@ TEST_F(HuntSetUp, InitializeMultiPlayBindsAtMostFourAndFreesEveryRecord) {
   EXPECT_TRUE(hunt->m_bMultiPlay);
   EXPECT_FALSE(hunt->m_bStandBy);
   const Lines log = huntlog::take();
-  EXPECT_EQ(huntlog::starting(log, "network set"),
-            (Lines{"network setManager(none)", "network setPlayer(peerA)", "network setPlayer(me)",
-                   "network setPlayer(peerC)", "network setPlayer(peerD)"}));
+  SKNetworkManager* network = hunt->m_networkManager;
+  ASSERT_NE(network, nullptr);
+  EXPECT_EQ(network->getManager(), nullptr);
+  ASSERT_EQ(network->getPlayerCount(), 4);
+  for (int slot = 0; slot < 4; ++slot) {
+    EXPECT_TRUE(network->getPlayerMap(slot)->peerId == ids[slot]) << slot;
+    EXPECT_EQ(network->m_actionUI, hunt->m_actionUI);
+  }
   EXPECT_EQ(huntlog::starting(log, "player ? setTeammate"),
             (Lines{"player ? setTeammate(1)", "player ? setTeammate(0)", "player ? setTeammate(1)",
                    "player ? setTeammate(1)"}));
@@ -345,8 +351,6 @@ TEST_F(HuntSetUp, ACoopHuntWithoutATransportStillEndsInTheErrorScreen) {
   EXPECT_EQ(hunttest::soundLog(), (Lines{"stopBGM", "release(25)", "release(27)", "release(26)"}));
   EXPECT_TRUE(hunt->m_bReleased);
   const Lines log = huntlog::take();
-  EXPECT_TRUE(huntlog::starting(log, "network sendAllReadyState").empty())
-      << "no session to leave without the ad-hoc manager";
   EXPECT_EQ(huntlog::starting(log, "screen"),
             (Lines{"screen StateAdHocMatchError made", "screen StateAdHocMatchError initialize"}));
   IGameState* next = hunt->getNextState();
@@ -412,7 +416,7 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   EXPECT_EQ(huntlog::take(),
             (Lines{"monster deleted", "player ? deleted", "player ? deleted", "player ? deleted",
                    "player ? deleted", "replay camera deleted", "field deleted", "effects deleted",
-                   "network deleted", "hud deleted"}));
+                   "hud deleted"}));
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // Recording doubles of the hunt's smaller neighbours: the effect pool
-// ("effects CALL"), the arena ("field CALL"), the replay camera, the
-// co-op synchroniser ("network CALL") and the
-// co-op error screen ("screen CALL").
+// ("effects CALL"), the arena ("field CALL"), the replay camera and the
+// co-op error screen ("screen CALL"). The co-op synchroniser is the real
+// one.
 #include "coop/StateAdHocMatchError.h"
 #include "hunt/EffectManager.h"
 #include "hunt/Field.h"
 #include "hunt/ReplayCamera.h"
-#include "hunt/SKNetworkManager.h"
 #include "tests/hunt/doubles/HuntLog.h"
 
 void EffectManager::initialize() { huntlog::add("effects initialize"); }
@@ -37,32 +36,6 @@ void Field::draw() { huntlog::add("field draw"); }
 ReplayCamera::ReplayCamera() { huntlog::add("replay camera made"); }
 ReplayCamera::~ReplayCamera() { huntlog::add("replay camera deleted"); }
 void ReplayCamera::motion() { huntlog::add("replay camera motion"); }
-
-SKNetworkManager::SKNetworkManager() { huntlog::add("network made"); }
-SKNetworkManager::~SKNetworkManager() { huntlog::add("network deleted"); }
-void SKNetworkManager::setManager(INetworkManager* manager) {
-  huntlog::add(std::string("network setManager(") + (manager != nullptr ? "transport" : "none") +
-               ")");
-}
-void SKNetworkManager::resetPacket() { huntlog::add("network resetPacket"); }
-void SKNetworkManager::setPlayer(Player*, String peerId) {
-  huntlog::add("network setPlayer(" + std::string(peerId.toCharArray()) + ")");
-}
-void SKNetworkManager::sendAllReadyState(String ownId, eReadyState state) {
-  huntlog::add("network sendAllReadyState(" + std::string(ownId.toCharArray()) + ", " +
-               std::to_string(state) + ")");
-}
-bool SKNetworkManager::isStandBy(bool ready) {
-  huntlog::add(std::string("network isStandBy(") + (ready ? "1" : "0") + ")");
-  return false;
-}
-void SKNetworkManager::update() { huntlog::add("network update"); }
-void SKNetworkManager::updateGameData(Monster*, Player*, int*, int*, float*, Player*) {
-  huntlog::add("network updateGameData");
-}
-void SKNetworkManager::sendGameData(Player*, Monster*, int, int, float, Player*) {
-  huntlog::add("network sendGameData");
-}
 
 StateAdHocMatchError::StateAdHocMatchError() { huntlog::add("screen StateAdHocMatchError made"); }
 StateAdHocMatchError::~StateAdHocMatchError() {

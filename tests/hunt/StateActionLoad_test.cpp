@@ -51,8 +51,8 @@ class StandbyMarks : public INetworkManager {
  public:
   bool sendPacketToAll(unsigned int type, void* data, unsigned int length, eSendMode,
                        INetworkError**) override {
-    const bool clearedMark =
-        type == SKNetworkManager::CHANNEL_STANDBY && length == 1 && *static_cast<uint8_t*>(data) == 0;
+    const bool clearedMark = type == SKNetworkManager::CHANNEL_STANDBY && length == 1 &&
+                             *static_cast<uint8_t*>(data) == 0;
     ++(clearedMark ? cleared : other);
     return true;
   }

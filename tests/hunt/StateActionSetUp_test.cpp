@@ -413,10 +413,9 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   makeHunt();
   huntlog::clear();
   deleteHunt();
-  EXPECT_EQ(huntlog::take(),
-            (Lines{"monster deleted", "player ? deleted", "player ? deleted", "player ? deleted",
-                   "player ? deleted", "replay camera deleted", "field deleted", "effects deleted",
-                   "hud deleted"}));
+  EXPECT_EQ(huntlog::take(), (Lines{"monster deleted", "player ? deleted", "player ? deleted",
+                                    "player ? deleted", "player ? deleted", "replay camera deleted",
+                                    "field deleted", "effects deleted", "hud deleted"}));
 }
 
 }  // namespace

@@ -1,8 +1,45 @@
 # The co-op synchronisation's programs beyond its test folder: the fuzz
-# target reaches the staged manager, so it links the staged code and the
-# co-op tests' fake transport and hunter definitions.
+# target, and the loopback test build in a real JVM. Both reach the staged
+# manager, so they link the staged code with the co-op tests' fake transport
+# and hunter definitions.
+set(SK_SYNC_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/hunt/net/FakeNetwork.cpp
+                         ${CMAKE_SOURCE_DIR}/tests/hunt/net/NetTestPlayer.cpp)
+
 if(TARGET fuzz_coop)
-  target_sources(fuzz_coop PRIVATE ${CMAKE_SOURCE_DIR}/tests/hunt/net/FakeNetwork.cpp
-                                   ${CMAKE_SOURCE_DIR}/tests/hunt/net/NetTestPlayer.cpp)
+  target_sources(fuzz_coop PRIVATE ${SK_SYNC_TEST_SOURCES})
   target_link_libraries(fuzz_coop PRIVATE skengine_staged)
 endif()
+
+# ---- The loopback in a real JVM ----
+
+if(NOT TARGET SKEngineJvmTest OR NOT TARGET SKJvmTests)
+  return()
+endif()
+
+file(GLOB SK_COOP_JVM_NATIVE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jvm/coop/native/*.cpp)
+add_library(SKEngineCoopJvmTest SHARED
+  ${SK_COOP_JVM_NATIVE_SOURCES}
+  ${SK_SYNC_TEST_SOURCES}
+  ${CMAKE_SOURCE_DIR}/tests/support/IdleTestApplication.cpp
+  ${CMAKE_SOURCE_DIR}/tests/jvm/native/Probe.cpp
+  ${CMAKE_SOURCE_DIR}/tests/jvm/native/ProbeNatives.cpp)
+target_link_libraries(SKEngineCoopJvmTest PRIVATE skengine_staged skengine_core)
+foreach(entry IN LISTS SK_HOST_ENTRY_NAMES)
+  target_link_options(SKEngineCoopJvmTest PRIVATE
+                      "LINKER:--undefined=${SK_HOST_ENTRY_PREFIX}${entry}")
+endforeach()
+set_target_properties(SKEngineCoopJvmTest PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/java)
+
+file(GLOB SK_COOP_JVM_TEST_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/tests/jvm/coop/java/org/skengine/test/*.java)
+add_jar(SKCoopJvmTests SOURCES ${SK_COOP_JVM_TEST_SOURCES} INCLUDE_JARS SKDesktopHost SKJvmTests
+        OUTPUT_DIR ${CMAKE_BINARY_DIR}/java)
+add_dependencies(SKCoopJvmTests SKEngineCoopJvmTest)
+
+get_target_property(sk_coop_tests_jar SKCoopJvmTests JAR_FILE)
+foreach(group IN ITEMS coop-golden coop-exchange)
+  sk_add_jvm_test(GROUP ${group} CLASS CoopJvmTests LIBRARY SKEngineCoopJvmTest
+                  CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_coop_tests_jar}"
+                  OPTIONS -Xcheck:jni -Xshare:auto ENVIRONMENT ${sk_jvm_environment}
+                  TIMEOUT 120)
+endforeach()

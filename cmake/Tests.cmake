@@ -17,12 +17,13 @@ target_include_directories(sk_test_support PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(sk_test_support PUBLIC skengine_staged skengine_core GTest::gtest GTest::gmock)
 
 # One test program per folder of tests/ holding *_test.cpp files. Folders named
-# jvm, fuzz or bench are built by their own fragments.
+# jvm, fuzz, bench or content (the host-only content tool's) are built by
+# their own fragments.
 file(GLOB_RECURSE SK_TEST_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
 set(SK_TEST_FOLDERS)
 foreach(test_file IN LISTS SK_TEST_FILES)
   get_filename_component(folder ${test_file} DIRECTORY)
-  if(NOT folder MATCHES "/(jvm|fuzz|bench)(/|$)")
+  if(NOT folder MATCHES "/(jvm|fuzz|bench|content)(/|$)")
     list(APPEND SK_TEST_FOLDERS ${folder})
   endif()
 endforeach()

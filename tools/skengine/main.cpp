@@ -2,6 +2,7 @@
 //
 //   skengine FILE.bbf     every entry of a save file: key, type and value
 //   skengine FILE.dat     a table, unscrambled: its columns and rows
+//   skengine FILE.mct     a texture, unscrambled: its format and sizes
 //
 // Files are read from the path given, not through the engine's save and
 // resource folders. The kind follows the file name as in the engine: a name
@@ -9,6 +10,7 @@
 // --bbf or --dat forces the kind.
 #include "tools/skengine/SaveFilePrinter.h"
 #include "tools/skengine/TablePrinter.h"
+#include "tools/skengine/TexturePrinter.h"
 
 #include <cstdio>
 #include <cstring>
@@ -50,9 +52,12 @@ int main(int argc, char** argv) {
   }
   if (argc - arg != 1) return usage();
   const char* path = argv[arg];
+  const std::size_t length = std::strlen(path);
+  const bool texture = kind == 0 && length > 4 && std::strcmp(path + length - 4, ".mct") == 0;
   if (kind == 0) kind = isSaveFileName(path) ? 1 : 2;
-  const bool ok =
-      isPlainFile(path) && (kind == 1 ? printSaveFile(path, stdout) : printTable(path, stdout));
+  const bool ok = isPlainFile(path) && (texture     ? printTexture(path, stdout)
+                                        : kind == 1 ? printSaveFile(path, stdout)
+                                                    : printTable(path, stdout));
   if (!ok) {
     std::fprintf(stderr, "skengine: cannot read %s\n", path);
     return 1;

@@ -1,9 +1,18 @@
 package org.skengine;
 
+import java.io.File;
+import java.io.IOException;
+import java.lang.management.ManagementFactory;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
-import java.util.Map;
+import java.util.Comparator;
 import java.util.List;
+import java.util.Map;
 import java.util.TreeMap;
+import java.util.stream.Stream;
 
 /**
  * Runs the engine on a desktop the way the Android activity does: it loads the
@@ -12,11 +21,20 @@ import java.util.TreeMap;
  * resumes when asked, stops it, and prints what the engine asked of its host.
  *
  * <pre>
- * java -cp SKDesktopHost.jar org.skengine.DesktopHost --library build/host-debug/libSKEngine.so
+ * java -cp SKDesktopHost.jar org.skengine.DesktopHost [--library build/host-debug/libSKEngine.so]
  *      [--size 960x640] [--max 960x640] [--frames 120] [--fps 24] [--language JP]
- *      [--version 1.2.3] [--resources DIR/] [--touch FRAME:began|moved|ended:X:Y:ID]...
- *      [--pause-at FRAME] [--resume-at FRAME] [--trace]
+ *      [--version 1.2.3] [--resources DIR/] [--content DIR] [--saves DIR/] [--preset NAME]
+ *      [--touch FRAME:began|moved|ended:X:Y:ID]... [--pause-at FRAME] [--resume-at FRAME] [--trace]
  * </pre>
+ *
+ * <p>Beside its jar (build/PRESET/java) it finds the library of its build
+ * tree and the sample content (build/PRESET/content: the pack and the save
+ * presets), which --library, --resources and --content override. The save
+ * folder is a setting the library reads from the SK_SAVE_FOLDER environment
+ * variable at start-up; a process cannot change its own environment, so with
+ * --saves the host starts itself again with the variable set. --preset copies
+ * a save preset into that folder first (a fresh temporary folder, removed at
+ * the end, when --saves is not given).
  */
 public final class DesktopHost {
     private static final class Touch {
@@ -37,8 +55,9 @@ public final class DesktopHost {
         }
     }
 
-    public static void main(String[] args) throws InterruptedException {
-        String library = null;
+    public static void main(String[] args) throws InterruptedException, IOException {
+        String library = null, saves = null, preset = null, content = null;
+        boolean resourcesGiven = false;
         int width = 480, height = 320, maxWidth = -1, maxHeight = -1;
         int frames = 120, fps = 24, pauseAt = -1, resumeAt = -1;
         boolean trace = false;
@@ -56,7 +75,10 @@ public final class DesktopHost {
                 case "--fps": fps = Integer.parseInt(value); i++; break;
                 case "--language": host.terminalLanguage = value; i++; break;
                 case "--version": host.versionName = value; i++; break;
-                case "--resources": host.resourcePath = value; i++; break;
+                case "--resources": host.resourcePath = value; resourcesGiven = true; i++; break;
+                case "--content": content = value; i++; break;
+                case "--saves": saves = value; i++; break;
+                case "--preset": preset = value; i++; break;
                 case "--touch": touches.add(new Touch(value)); i++; break;
                 case "--pause-at": pauseAt = Integer.parseInt(value); i++; break;
                 case "--resume-at": resumeAt = Integer.parseInt(value); i++; break;
@@ -66,9 +88,32 @@ public final class DesktopHost {
                     System.exit(2);
             }
         }
+        Path buildTree = buildTree();
+        if (content == null && buildTree != null) content = buildTree.resolve("content").toString();
+        if (library == null && buildTree != null
+                && Files.isRegularFile(buildTree.resolve("libSKEngine.so"))) {
+            library = buildTree.resolve("libSKEngine.so").toString();
+        }
+        if (!resourcesGiven && content != null && Files.isDirectory(Paths.get(content, "pack"))) {
+            host.resourcePath = Paths.get(content, "pack").toAbsolutePath() + "/";
+        }
         if (library == null) {
             System.err.println("usage: DesktopHost --library PATH/libSKEngine.so [options]");
             System.exit(2);
+        }
+        if (preset != null || saves != null) {
+            Path folder = saves != null ? Paths.get(saves).toAbsolutePath()
+                                        : Files.createTempDirectory("sk-saves-");
+            if (preset != null) copyPreset(content, preset, folder);
+            String wanted = folder.toString() + "/";
+            if (!wanted.equals(System.getenv("SK_SAVE_FOLDER"))) {
+                int code = relaunch(args, wanted);
+                if (saves == null) removeTree(folder);
+                System.exit(code);
+            }
+        }
+        if (System.getenv("SK_SAVE_FOLDER") != null) {
+            System.out.println("save folder " + System.getenv("SK_SAVE_FOLDER"));
         }
         if (maxWidth < 0) {
             maxWidth = width;
@@ -118,6 +163,63 @@ public final class DesktopHost {
                 + host.GetLanguage() + "; host calls received:");
         for (Map.Entry<String, Integer> entry : counts.entrySet()) {
             System.out.println("  " + entry.getKey() + " x" + entry.getValue());
+        }
+    }
+
+    /** build/PRESET when the host runs from the jar of a build tree (build/PRESET/java). */
+    private static Path buildTree() {
+        try {
+            Path jar = Paths.get(DesktopHost.class.getProtectionDomain().getCodeSource().getLocation().toURI());
+            Path folder = jar.getParent();
+            return folder != null && folder.getFileName().toString().equals("java") ? folder.getParent()
+                                                                                    : null;
+        } catch (Exception e) {
+            return null;
+        }
+    }
+
+    /** Copies the files of content/saves/NAME into the folder, which is made first. */
+    private static void copyPreset(String content, String name, Path folder) throws IOException {
+        Path preset = content != null ? Paths.get(content, "saves", name) : null;
+        if (preset == null || !Files.isDirectory(preset)) {
+            System.err.println("no save preset " + name + (preset != null ? " in " + preset.getParent() : ""));
+            System.exit(2);
+        }
+        Files.createDirectories(folder);
+        try (Stream<Path> files = Files.list(preset)) {
+            for (Path file : (Iterable<Path>) files::iterator) {
+                Files.copy(file, folder.resolve(file.getFileName()), StandardCopyOption.REPLACE_EXISTING);
+            }
+        }
+    }
+
+    /** Runs this host again, in a JVM like this one, with SK_SAVE_FOLDER set; its exit code. */
+    private static int relaunch(String[] args, String saveFolder) throws IOException, InterruptedException {
+        List<String> command = new ArrayList<>();
+        command.add(Paths.get(System.getProperty("java.home"), "bin", "java").toString());
+        command.addAll(ManagementFactory.getRuntimeMXBean().getInputArguments());
+        command.add("-cp");
+        command.add(System.getProperty("java.class.path"));
+        command.add(DesktopHost.class.getName());
+        for (int i = 0; i < args.length; i++) {
+            if (args[i].equals("--preset") || args[i].equals("--saves")) {
+                i++;  // the copy is made; the child is given the folder
+                continue;
+            }
+            command.add(args[i]);
+        }
+        command.add("--saves");
+        command.add(saveFolder);
+        ProcessBuilder builder = new ProcessBuilder(command).inheritIO();
+        builder.environment().put("SK_SAVE_FOLDER", saveFolder);
+        return builder.start().waitFor();
+    }
+
+    private static void removeTree(Path folder) {
+        try (Stream<Path> paths = Files.walk(folder)) {
+            paths.sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
+        } catch (IOException e) {
+            // Nothing left to remove.
         }
     }
 

@@ -1,0 +1,54 @@
+# The desktop inspection library (platform/inspect): loaded by the JVM tests
+# of the real game beside the shipped library, linked to the same 3D
+# stand-in, to read what was drawn and to take pictures. And those tests: the
+# shipped libSKEngine.so booted on the sample content with a save preset.
+
+if(NOT SK_JVM_AVAILABLE OR NOT TARGET SKDesktopHost)
+  return()
+endif()
+
+add_library(SKInspect SHARED ${CMAKE_SOURCE_DIR}/platform/inspect/SKInspect.cpp)
+target_include_directories(SKInspect PRIVATE ${CMAKE_SOURCE_DIR} SYSTEM ${SK_JNI_INCLUDE_DIRS})
+target_link_libraries(SKInspect PRIVATE mc_eruption_for_android_jni)
+set_target_properties(SKInspect PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+if(NOT SK_BUILD_TESTS OR NOT TARGET SKJvmTests OR NOT TARGET content)
+  return()
+endif()
+
+file(GLOB SK_GAME_JVM_TEST_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/tests/jvm/game/java/org/skengine/test/*.java)
+add_jar(SKGameJvmTests SOURCES ${SK_GAME_JVM_TEST_SOURCES} INCLUDE_JARS SKDesktopHost SKJvmTests
+        OUTPUT_DIR ${CMAKE_BINARY_DIR}/java)
+add_dependencies(SKGameJvmTests SKEngine SKInspect content)
+get_target_property(sk_game_tests_jar SKGameJvmTests JAR_FILE)
+
+# Each boot gets a fresh copy of the veteran preset for its save folder.
+set(sk_game_work ${CMAKE_BINARY_DIR}/jvm-game)
+foreach(group game-boot game-boot-large)
+  set(saves ${sk_game_work}/${group}/saves)
+  add_test(NAME jvm.${group}.saves
+           COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/content/saves/veteran ${saves})
+  set_tests_properties(jvm.${group}.saves PROPERTIES FIXTURES_SETUP ${group}-saves)
+  add_test(NAME jvm.${group}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${saves})
+  set_tests_properties(jvm.${group}.clean PROPERTIES FIXTURES_SETUP ${group}-saves)
+  set_tests_properties(jvm.${group}.saves PROPERTIES DEPENDS jvm.${group}.clean)
+  add_test(NAME jvm.${group}
+           COMMAND ${Java_JAVA_EXECUTABLE} -Xshare:auto -Djava.awt.headless=true
+                   -cp "${sk_host_jar}:${sk_tests_jar}:${sk_game_tests_jar}"
+                   org.skengine.test.GameJvmTests ${group} $<TARGET_FILE:SKEngine>)
+  set_tests_properties(jvm.${group} PROPERTIES
+    FIXTURES_REQUIRED ${group}-saves
+    ENVIRONMENT "${sk_jvm_environment};SK_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;SK_SAVE_FOLDER=${saves}/;SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>;SK_GAME_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/game"
+    FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
+    TIMEOUT 180)
+endforeach()
+
+# The desktop host on the pack with a preset: the preset is copied into the
+# save folder and the host, started again with SK_SAVE_FOLDER set, runs on it.
+add_test(NAME desktop-host.preset
+         COMMAND ${CMAKE_COMMAND} -DJAVA=${Java_JAVA_EXECUTABLE} -DJAR=${sk_host_jar}
+                 -DLIBRARY=$<TARGET_FILE:SKEngine> -DWORK=${sk_game_work}/desktop-host
+                 "-DENVIRONMENT=${sk_jvm_environment}"
+                 -P ${CMAKE_SOURCE_DIR}/tools/skcontent/tests/RunDesktopPresetTest.cmake)
+set_tests_properties(desktop-host.preset PROPERTIES TIMEOUT 120)

@@ -1,0 +1,157 @@
+// The checker catches each of its rules: one source of a copy of the content
+// is broken on purpose (or one made file damaged, for the rules only a
+// damaged file can break), what it makes is made again, the copy is packed
+// and checked, and the rule must be among the problems found.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/content/ContentTestFolder.h"
+#include "tools/skcontent/Checker.h"
+#include "tools/skcontent/EnglishTexts.h"
+#include "tools/skcontent/FontText.h"
+#include "tools/skcontent/Pack.h"
+#include "tools/skcontent/TableSource.h"
+#include "tools/skcontent/TextureRecipe.h"
+
+namespace {
+
+using contenttest::ContentFolderTest;
+
+class CheckerTest : public ContentFolderTest {
+ protected:
+  void remakeTable(const std::string& source) {
+    std::string name, error;
+    ASSERT_TRUE(
+        content::makeTable(content(), content() + "/tables/" + source, plain(), &name, &error))
+        << error;
+  }
+  void remakeTexture(const std::string& source) {
+    content::EnglishTexts texts;
+    std::string name, error;
+    ASSERT_TRUE(texts.load(this->texts(), &error)) << error;
+    content::FontLibrary fonts(this->fonts());
+    content::PaintContext context{&texts, &fonts};
+    ASSERT_TRUE(
+        content::makeTexture(content() + "/textures/" + source, context, plain(), &name, &error))
+        << error;
+  }
+  std::vector<content::Problem> check() {
+    std::string error;
+    EXPECT_TRUE(content::packContent(plain(), pack(), m_root + "/SHA256SUMS", &error)) << error;
+    std::vector<content::Problem> problems;
+    content::checkPack(content::CheckInput{content(), pack(), texts()}, &problems);
+    return problems;
+  }
+  static bool found(const std::vector<content::Problem>& problems, const std::string& rule) {
+    for (const content::Problem& p : problems) {
+      if (p.rule == rule) return true;
+    }
+    return false;
+  }
+  static std::string listed(const std::vector<content::Problem>& problems) {
+    std::string out;
+    for (const content::Problem& p : problems) out += "  " + p.rule + ": " + p.message + "\n";
+    return out;
+  }
+};
+
+TEST_F(CheckerTest, TheSampleContentPassesEveryRule) {
+  const std::vector<content::Problem> problems = check();
+  EXPECT_TRUE(problems.empty()) << listed(problems);
+}
+
+struct BrokenSource {
+  const char* rule;
+  const char* file;  // the source to break (relative to content/), or "" for none
+  const char* find;
+  const char* replace;
+  const char* remake;  // "table:NAME.tbl", "texture:NAME.tex", "delete:NAME", "cut:NAME" or ""
+  const char* why;
+  // A second edit the first one needs, in the same way (or none).
+  const char* file2 = "";
+  const char* find2 = "";
+  const char* replace2 = "";
+};
+
+// clang-format off
+const BrokenSource kBroken[] = {
+  {"pack.missing", "", "", "", "delete:skarnh/Texture/window.mct",
+   "a texture the boot needs is not made"},
+  {"pack.unlisted", "manifest.txt", "skarnh/Texture/UI-04.mct                 boot\n", "", "",
+   "the pack holds a file the manifest does not name"},
+  {"pack.path-length", "textures/window.tex", "texture skarnh/Texture/window",
+   "texture skarnh/Texture/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+   "texture:window.tex", "a name longer than 200 bytes"},
+  {"dat.parse", "tables/weapon_db.tbl", "defaults id=r", "raw 00 01\ndefaults id=r", "table:weapon_db.tbl",
+   "a partial row after the last row"},
+  {"dat.schema", "schema/armor_db.schema", "column spare4          s1", "column spare4          s2", "",
+   "the table was made with other columns than its schema's"},
+  {"dat.engine", "schema/armor_db.schema", "column texture_bow     t16  file:skarnh/ar/{}.mct\n", "",
+   "table:armor_db.tbl", "the bow texture column the engine reads is gone",
+   "tables/armor_db.tbl", " texture_bow=\"pl_b{r:02}\"", ""},
+  {"dat.rows", "tables/skill_db.tbl", "row 0..23", "row 0..22", "table:skill_db.tbl",
+   "a row less than the schema says"},
+  {"dat.range", "tables/weapon_db.tbl", "row 0       class=1", "row 0       class=9",
+   "table:weapon_db.tbl", "a weapon class outside 1 to 7"},
+  {"dat.range", "tables/material_db.tbl", "row 0..77   id=r name=416+r", "row 0..77   id=r name=2000+r",
+   "table:material_db.tbl", "material names that are no texts"},
+  {"dat.range", "tables/weapon_db.tbl", "row 0       class=1 attack=480 model=\"claymore01\"",
+   "row 0       class=1 attack=480 model=\"claymore99\"", "table:weapon_db.tbl",
+   "a model the manifest does not name"},
+  {"dat.range", "tables/monster_db.tbl", "solo_item1=1 ", "solo_item1=0 ", "table:monster_db.tbl",
+   "a supply of an item without a name"},
+  {"dat.text-width", "tables/weapon_db.tbl", "row 0       class=1 attack=480 model=\"claymore01\"",
+   "row 0       class=1 attack=480 model=\"claymore01abcdef\"", "table:weapon_db.tbl",
+   "a text that fills its 16 bytes"},
+  {"dat.rule:armor-defence", "tables/armor_db.tbl", "defence=40+4*r", "defence=0",
+   "table:armor_db.tbl", "an armour defence of 0 (the engine would divide by it)"},
+  {"dat.rule:supplies-differ", "tables/monster_db.tbl", "solo_item2=if(poisoner[r],4,10)",
+   "solo_item2=1", "table:monster_db.tbl", "both solo supplies are one item"},
+  {"dat.no-schema", "", "", "", "delete-source:schema/skill_db.schema",
+   "a table no schema describes"},
+  {"mct.parse", "", "", "", "cut:skarnh/Texture/window.mct",
+   "a texture file cut short"},
+  {"mct.cell", "textures/window.tex", "cell window 0 0 368 168", "cell window 400 0 368 168",
+   "texture:window.tex", "a cell outside the texture"},
+  {"mct.overlap", "textures/UI-04.tex", "cell menu_word_short 96 0 120 48 shares=menu_word",
+   "cell menu_word_short 96 0 120 48", "", "two cells overlapping without saying so"},
+  {"mct.key", "textures/window.tex", "format  rgba", "format  paletted\nkey     0 255 0", "",
+   "the recipe asks for a transparent key the texture lacks"},
+  {"mct.no-recipe", "", "", "", "delete-source:textures/window.tex",
+   "a texture no recipe makes"},
+  {"screen.cell", "screens/options.screen", "from 96 120 192 48", "from 96 120 200 48", "",
+   "a screen cuts a rectangle that lies in no cell"},
+  {"screen.texture", "screens/title.screen", "slot 2 skarnh/Texture/talvenor-logo", "slot 2 skarnh/Texture/UI-99", "",
+   "a screen draws from a texture the pack lacks"},
+};
+// clang-format on
+
+TEST_F(CheckerTest, EachRuleCatchesItsBrokenSource) {
+  for (const BrokenSource& c : kBroken) {
+    SCOPED_TRACE(std::string(c.rule) + ": " + c.why);
+    TearDown();
+    SetUp();
+    if (c.file[0] != 0) ASSERT_TRUE(edit(c.file, c.find, c.replace)) << c.file;
+    if (c.file2[0] != 0) ASSERT_TRUE(edit(c.file2, c.find2, c.replace2)) << c.file2;
+    const std::string remake = c.remake;
+    const std::size_t colon = remake.find(':');
+    const std::string kind = remake.substr(0, colon);
+    const std::string target = colon == std::string::npos ? "" : remake.substr(colon + 1);
+    if (kind == "table") {
+      remakeTable(target);
+    } else if (kind == "texture") {
+      remakeTexture(target);
+    } else if (kind == "delete") {
+      std::filesystem::remove(plain() + "/" + target);
+    } else if (kind == "delete-source") {
+      std::filesystem::remove(content() + "/" + target);
+    } else if (kind == "cut") {
+      std::filesystem::resize_file(plain() + "/" + target, 100);
+    }
+    const std::vector<content::Problem> problems = check();
+    EXPECT_TRUE(found(problems, c.rule)) << "found instead:\n" << listed(problems);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "tools/skcontent/ContentBuild.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tools/skcontent/EnglishTexts.h"
+#include "tools/skcontent/FontText.h"
+#include "tools/skcontent/Pack.h"
+#include "tools/skcontent/PlainFiles.h"
+#include "tools/skcontent/TableSource.h"
+#include "tools/skcontent/TextureRecipe.h"
+
+namespace content {
+
+namespace {
+
+std::vector<std::string> sources(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> files;
+  std::error_code code;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+    if (entry.path().extension() == extension) files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+std::vector<std::string> tableSources(const std::string& contentDir) {
+  return sources(contentDir + "/tables", ".tbl");
+}
+
+std::vector<std::string> textureSources(const std::string& contentDir) {
+  return sources(contentDir + "/textures", ".tex");
+}
+
+bool buildContent(const BuildPaths& paths, const std::string& outDir,
+                  std::vector<Problem>* problems, std::string* error) {
+  const std::string plain = outDir + "/plain";
+  removeFolder(plain);
+  std::string name;
+  for (const std::string& file : tableSources(paths.contentDir)) {
+    if (!makeTable(paths.contentDir, file, plain, &name, error)) return false;
+  }
+  EnglishTexts texts;
+  if (!texts.load(paths.textsFile, error)) return false;
+  FontLibrary fonts(paths.fontFolder);
+  PaintContext context{&texts, &fonts};
+  for (const std::string& file : textureSources(paths.contentDir)) {
+    if (!makeTexture(file, context, plain, &name, error)) return false;
+  }
+  if (!packContent(plain, outDir + "/pack", outDir + "/SHA256SUMS", error)) return false;
+  CheckInput input{paths.contentDir, outDir + "/pack", paths.textsFile};
+  return checkPack(input, problems);
+}
+
+std::string describeProblems(const std::vector<Problem>& problems) {
+  std::string out;
+  for (const Problem& p : problems) out += p.rule + ": " + p.message + "\n";
+  return out;
+}
+
+}  // namespace content

@@ -1,0 +1,163 @@
+// skcontent: makes the game's sample content from the readable sources in
+// content/ (see content/README.md), packs it, checks it, writes save presets
+// and draws the screens' gallery. Host only: the pack it makes is what every
+// build, the device's included, reads.
+//
+//   skcontent table   CONTENT SOURCE.tbl PLAIN [--stamp FILE]
+//   skcontent texture CONTENT SOURCE.tex PLAIN --texts EN.TXT --fonts DIR [--stamp FILE]
+//   skcontent pack    PLAIN PACK SUMS
+//   skcontent verify  CONTENT PACK --texts EN.TXT [--stamp FILE]
+//   skcontent preset  SOURCE.preset SAVE_FOLDER [--skip-logo]
+//   skcontent gallery CONTENT PACK OUT --texts EN.TXT --fonts DIR
+//   skcontent build   CONTENT OUT --texts EN.TXT --fonts DIR
+//   skcontent preview SOURCE.tex OUT.png --texts EN.TXT --fonts DIR   (the stored pixels as a PNG)
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/mce/mce_frame.h"
+#include "tools/skcontent/Checker.h"
+#include "tools/skcontent/ContentBuild.h"
+#include "tools/skcontent/EnglishTexts.h"
+#include "tools/skcontent/FontText.h"
+#include "tools/skcontent/Gallery.h"
+#include "tools/skcontent/Pack.h"
+#include "tools/skcontent/Presets.h"
+#include "tools/skcontent/TableSource.h"
+#include "tools/skcontent/TextureRecipe.h"
+
+#include <cstdlib>
+
+namespace {
+
+struct Options {
+  std::vector<std::string> positional;
+  std::string texts, fonts, stamp;
+  bool skipLogo = false;
+};
+
+bool parse(int argc, char** argv, Options* options) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= argc) return false;
+      *out = argv[++i];
+      return true;
+    };
+    if (arg == "--texts") {
+      if (!value(&options->texts)) return false;
+    } else if (arg == "--fonts") {
+      if (!value(&options->fonts)) return false;
+    } else if (arg == "--stamp") {
+      if (!value(&options->stamp)) return false;
+    } else if (arg == "--skip-logo") {
+      options->skipLogo = true;
+    } else if (arg.compare(0, 2, "--") == 0) {
+      return false;
+    } else {
+      options->positional.push_back(arg);
+    }
+  }
+  return true;
+}
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: skcontent table|texture|pack|verify|preset|gallery|build ... (see "
+               "tools/skcontent/main.cpp)\n");
+  return 2;
+}
+
+int failed(const std::string& error) {
+  std::fprintf(stderr, "skcontent: %s\n", error.c_str());
+  return 1;
+}
+
+// The stamp tells the build that the step ran.
+int done(const Options& options, const std::string& what) {
+  if (!options.stamp.empty()) std::ofstream(options.stamp, std::ios::trunc) << what << "\n";
+  return 0;
+}
+
+int reportProblems(const std::vector<content::Problem>& problems) {
+  std::fprintf(stderr, "%s", content::describeProblems(problems).c_str());
+  std::fprintf(stderr, "skcontent: the pack breaks %zu rule%s\n", problems.size(),
+               problems.size() == 1 ? "" : "s");
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  const std::string command = argv[1];
+  Options options;
+  if (!parse(argc, argv, &options)) return usage();
+  const std::vector<std::string>& args = options.positional;
+  std::string error, name;
+
+  if (command == "table" && args.size() == 3) {
+    if (!content::makeTable(args[0], args[1], args[2], &name, &error)) return failed(error);
+    return done(options, name);
+  }
+  if (command == "texture" && args.size() == 3 && !options.texts.empty()) {
+    content::EnglishTexts texts;
+    if (!texts.load(options.texts, &error)) return failed(error);
+    content::FontLibrary fonts(options.fonts);
+    content::PaintContext context{&texts, &fonts};
+    if (!content::makeTexture(args[1], context, args[2], &name, &error)) return failed(error);
+    return done(options, name);
+  }
+  if (command == "preview" && args.size() == 2 && !options.texts.empty()) {
+    content::EnglishTexts texts;
+    if (!texts.load(options.texts, &error)) return failed(error);
+    content::FontLibrary fonts(options.fonts);
+    content::PaintContext context{&texts, &fonts};
+    content::TextureRecipe recipe;
+    MctTexture texture;
+    if (!content::paintRecipe(args[0], context, &recipe, &texture, &error)) return failed(error);
+    std::vector<uint8_t> rgba;
+    for (uint32_t p : texture.pixels) {
+      const uint32_t c = texture.pixelFormat == 7 ? texture.palette[p] : p;
+      for (int k = 0; k < 4; ++k) rgba.push_back(static_cast<uint8_t>(c >> (8 * k)));
+    }
+    std::size_t size = 0;
+    uint8_t* png =
+        mceFrame_encodePng(rgba.data(), texture.storedWidth, texture.storedHeight, &size);
+    if (png == nullptr) return failed("no PNG");
+    std::ofstream(args[1], std::ios::binary)
+        .write(reinterpret_cast<const char*>(png), static_cast<std::streamsize>(size));
+    std::free(png);
+    return 0;
+  }
+  if (command == "pack" && args.size() == 3) {
+    if (!content::packContent(args[0], args[1], args[2], &error)) return failed(error);
+    return 0;
+  }
+  if (command == "verify" && args.size() == 2 && !options.texts.empty()) {
+    std::vector<content::Problem> problems;
+    content::checkPack(content::CheckInput{args[0], args[1], options.texts}, &problems);
+    if (!problems.empty()) return reportProblems(problems);
+    return done(options, "verified");
+  }
+  if (command == "preset" && args.size() == 2) {
+    if (!content::writePreset(args[0], args[1], options.skipLogo, &error)) return failed(error);
+    return 0;
+  }
+  if (command == "gallery" && args.size() == 3 && !options.texts.empty()) {
+    if (!content::drawGallery(args[0], args[1], options.texts, options.fonts, args[2], &error)) {
+      return failed(error);
+    }
+    return 0;
+  }
+  if (command == "build" && args.size() == 2 && !options.texts.empty()) {
+    std::vector<content::Problem> problems;
+    const content::BuildPaths paths{args[0], options.texts, options.fonts};
+    if (!content::buildContent(paths, args[1], &problems, &error)) return failed(error);
+    if (!problems.empty()) return reportProblems(problems);
+    return 0;
+  }
+  return usage();
+}

@@ -1,0 +1,37 @@
+# Prints every table of the pack with skengine and builds it back from the
+# printout with skfixture: the bytes must be the pack's own. Prints every
+# texture too.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(GLOB_RECURSE tables RELATIVE ${PACK} ${PACK}/*.dat)
+list(LENGTH tables count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no tables in ${PACK}")
+endif()
+foreach(table IN LISTS tables)
+  string(REPLACE "/" "_" flat ${table})
+  execute_process(COMMAND ${SKENGINE} ${PACK}/${table} OUTPUT_FILE ${WORK}/${flat}.txt
+                  RESULT_VARIABLE printed)
+  if(NOT printed EQUAL 0)
+    message(FATAL_ERROR "skengine cannot print ${table}")
+  endif()
+  execute_process(COMMAND ${SKFIXTURE} ${WORK}/${flat}.txt ${WORK}/${flat} RESULT_VARIABLE built)
+  if(NOT built EQUAL 0)
+    message(FATAL_ERROR "the printout of ${table} does not build back")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${PACK}/${table} ${WORK}/${flat}
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "the printout of ${table} builds other bytes")
+  endif()
+endforeach()
+# And every texture: its format and the size the engine sees.
+file(GLOB_RECURSE textures RELATIVE ${PACK} ${PACK}/*.mct)
+foreach(texture IN LISTS textures)
+  execute_process(COMMAND ${SKENGINE} ${PACK}/${texture} OUTPUT_VARIABLE printed RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT printed MATCHES "a texture, [A-Za-z0-9]+, [0-9]+ x [0-9]+ as the engine sees it")
+    message(FATAL_ERROR "skengine cannot print ${texture}: ${printed}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+message(STATUS "skengine printed all ${count} tables faithfully, and every texture")

@@ -299,5 +299,16 @@ class SKNetworkManager final {
   // Drops slot i: silent from now on, its player hidden, the host re-chosen.
   void dropPeer(int i);
   bool sendToAll(eChannel channel, const void* data, int length);
+  // The steps of applying one new record (updateGameData).
+  void applyPartner(const SGameRecord& record, Player* partner);
+  void applyRecord(const SGameRecord& record, Player* player);
+  void applyMonsterEvents(const SGameRecord& record, Monster* monster);
+  void applyMessage(const SPlayerMap& entry, int slot, Monster* monster);
+  void breakPartnerTrap(Player* player);
+  void takeHostRecord(Monster* monster);
+  // The own record of the frame (sendGameData); the one-shot values are
+  // cleared as they are copied.
+  void fillRecord(SGameRecord* record, Player* own, Monster* monster, int minutes, int seconds,
+                  float hundredths, Player* partner);
   bool sendTo(eChannel channel, const String& peerId, const void* data, int length);
 };

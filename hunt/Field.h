@@ -30,4 +30,6 @@ class Field : public GameFigure {
   void initialize();
   void motion() override;
   void draw() override;
+  // The arena's radius (350 once initialised); the HUD scales its minimap by it.
+  float getSize();
 };

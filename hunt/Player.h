@@ -94,6 +94,22 @@ class Player : public GameFigure {
   int getJudgePos();
   int getJudgeHeight();
 
+  // What the HUD shows of the hunter.
+  int getAddHpPoint();  // the last change kept for the health bar's drain part
+  int getSkillPoint();
+  void setSkillPoint(int points);
+  int getSkillPointStart();  // the stock's size: the skill points at start
+  int getSkillGauge();
+  int getSkillGaugeMax();
+  bool isGaugeMax();  // the skill gauge is full
+  bool isGaugeEnd();  // a full gauge's stock is running out
+  bool isPoison();
+  bool isKairiki();  // the strength buff
+  bool isNintai();   // the endurance buff
+  bool isHaveItem();
+  int getHitCount();  // the combo count the monster's damage raises
+  eWeaponType getWeaponType();
+
   // ---- Fields the hunt reads or writes directly ----
 
   uint8_t m_bReplay = 0;          // plays back recorded input (the hunt's replay mode)
@@ -111,4 +127,6 @@ class Player : public GameFigure {
   int32_t m_iDamageType = 0;  // while in state 5: 0, 1 or 2
   uint8_t m_bGuardBroken = 0;
   uint8_t m_bNoValuation = 0;  // the no-rating flag (noValuation); scripts read it
+  // Set by the HUD with its counter caption: the next roll is an escape attack.
+  uint8_t m_bCounterChance = 0;
 };

@@ -40,6 +40,10 @@ class Monster : public Script {
   int getDestructionScore();
   int getDestructionRunk();  // 0 best to 4
   int getDesPartsCount(int part);
+  // What is left of the current HP division, in percent (0 or more).
+  float getPerHpGauge();
+  // A flash bomb at the position dazzles the monster within the radius.
+  virtual void flashDamage(Vector3D* position, float radius);
 
   // ---- Fields the hunt sets or reads directly ----
 
@@ -50,6 +54,8 @@ class Monster : public Script {
   int32_t m_iStunTimer = 0;      // above 0 while stunned
   int32_t m_iDivisionsLeft = 0;  // HP divisions left
   int32_t m_iDivisionCount = 0;  // HP divisions at the start
+  int32_t m_iDivisionSize = 0;   // hit points per division
+  int32_t m_iStunPoint = 0;      // shown as the hammer's stun pips
   uint8_t m_bRetarget = 0;       // asks for a new target
   int32_t m_iNextAction = 0;     // the action changeNextAction queued
   uint8_t m_bNextAction = 0;     // an action is queued

@@ -1,8 +1,8 @@
 #pragma once
 
 // A sound service that records the positioned plays the hunt's cue layer
-// makes (the JVM tests check what reaches the host; this lane has no host).
-// Every other operation answers nothing.
+// makes and the plain sound effects (the JVM tests check what reaches the
+// host; this lane has no host). Every other operation answers nothing.
 
 #include <vector>
 
@@ -18,7 +18,14 @@ class RecordingSound : public ISoundManager {
     Vector3D listener;  // the listener vector as it read at the play
   };
 
+  // A sound effect played where it is heard everywhere.
+  struct Cue {
+    int slot;
+    int value;
+  };
+
   std::vector<Play> plays;
+  std::vector<Cue> cues;
   Vector3D* listener = nullptr;  // the vector setLisner was given
 
   int playSE3D(int slot, int value, Vector3D* position) override {
@@ -47,7 +54,10 @@ class RecordingSound : public ISoundManager {
   void setMasterVolume(float) override {}
   float getMasterVolume() override { return 0.0f; }
   ISoundData* getSoundData(int) override { return nullptr; }
-  int playSE(int, int, bool) override { return 0; }
+  int playSE(int slot, int value, bool) override {
+    cues.push_back(Cue{slot, value});
+    return 0;
+  }
   int playBGM(int, bool) override { return 0; }
   bool pushBGM(int, bool) override { return false; }
   int readSound(int, String, ISoundData::eFileType, IFileSystem*, int) override { return 0; }

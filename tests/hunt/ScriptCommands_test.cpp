@@ -647,14 +647,47 @@ class ScriptHudCommands : public ScriptCommands {
     figure.m_effectManager = &pool;
     figure.m_camera = &camera;
   }
+  // What the script left the HUD showing, one line a thing ("hud lines 30
+  // 4": the screen-edge lines for 30 frames, kind 4), then the other calls
+  // the doubles logged.
   Lines runLogged(TestScript& figure, const std::string& rows, int frames = 1) {
     wire(figure);
     load("1 9 " + std::to_string(std::count(rows.begin(), rows.end(), '\n')) + " 0 0 0\n" + rows);
     figure.getResourceData("skarnh/script/test.dat");
     EXPECT_TRUE(figure.setScript(1, false));
     huntlog::clear();
+    clearHud();
     for (int i = 0; i < frames; ++i) figure.script();
-    return huntlog::take();
+    Lines shown = hudShows();
+    for (const std::string& line : huntlog::take()) shown.push_back(line);
+    return shown;
+  }
+  void clearHud() {
+    ui.m_bLine = ui.m_bMessage = ui.m_bStamp = ui.m_bResult = ui.m_bSeenChange = false;
+    ui.m_bErase = false;
+    for (auto& layer : ui.m_animationInstance) {
+      for (SKActionUI::AnimationInstance& instance : layer) instance.active = false;
+    }
+  }
+  Lines hudShows() const {
+    Lines shown;
+    auto pair = [](int a, int b) { return std::to_string(a) + " " + std::to_string(b); };
+    if (ui.m_bLine) shown.push_back("hud lines " + pair(ui.m_iLineFrame, ui.m_iLineKind));
+    if (ui.m_bMessage) shown.push_back("hud message " + pair(ui.m_iMessage, ui.m_iMessageFrame));
+    for (const auto& layer : ui.m_animationInstance) {
+      for (const SKActionUI::AnimationInstance& instance : layer) {
+        if (instance.active) shown.push_back("hud animation " + std::to_string(instance.slot));
+      }
+    }
+    if (ui.m_bStamp) shown.push_back("hud stamp " + pair(ui.m_iStampImage, ui.m_iStampFrames));
+    if (ui.m_bErase) {
+      shown.push_back("hud erased " + pair(ui.m_iEraseAlphaStep, ui.m_iEraseSlideStep));
+    }
+    if (ui.m_bResult) shown.push_back("hud result");
+    if (ui.m_bSeenChange) {
+      shown.push_back("hud scene change " + pair(ui.m_iSeenChangeSpeed, ui.m_iSeenChangeKind));
+    }
+    return shown;
   }
 
   SKActionUI ui;
@@ -667,8 +700,7 @@ TEST_F(ScriptHudCommands, Command29ShowsLinesAndMessagesAndOpensTheWordWindow) {
   TestScript figure;
   figure.setTestFlag1(true);
   figure.setTestFlag2(true);
-  EXPECT_EQ(runLogged(figure, "0 0 29 30 4 0\n"),
-            (Lines{"ui showLine(30, 4)", "ui showMessage(1, 30)"}));
+  EXPECT_EQ(runLogged(figure, "0 0 29 30 4 0\n"), (Lines{"hud lines 30 4", "hud message 1 30"}));
   EXPECT_EQ(figure.getMessageTimer(), 29);
   EXPECT_EQ(figure.getAttackWindow(), 29);
   EXPECT_EQ(figure.getScreenWordWindow(), 1);
@@ -676,12 +708,11 @@ TEST_F(ScriptHudCommands, Command29ShowsLinesAndMessagesAndOpensTheWordWindow) {
   EXPECT_FALSE(figure.isTestFlag2());
 
   TestScript danger;
-  EXPECT_EQ(runLogged(danger, "0 0 29 30 5 0\n"),
-            (Lines{"ui showLine(30, 5)", "ui showMessage(0, 30)"}));
+  EXPECT_EQ(runLogged(danger, "0 0 29 30 5 0\n"), (Lines{"hud lines 30 5", "hud message 0 30"}));
   EXPECT_EQ(danger.getMessageTimer(), 0);
 
   TestScript top;
-  EXPECT_EQ(runLogged(top, "0 0 29 15 3 0\n"), (Lines{"ui showLine(15, 3)"}));
+  EXPECT_EQ(runLogged(top, "0 0 29 15 3 0\n"), (Lines{"hud lines 15 3"}));
   EXPECT_TRUE(top.isTopLevel());
   runLogged(top, "0 0 9 0 0 0\n", 10);  // the script runs out at level 1
   EXPECT_FALSE(top.isTopLevel());
@@ -707,19 +738,19 @@ TEST_F(ScriptHudCommands, Command31AsksForTheHighestWordWhileTheWindowIsOpen) {
       {"word 4 while the window is open",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n",
        nullptr,
-       {"ui showLine(0, 1)", "ui showAnimationUI(0)"}},
+       {"hud lines 0 1", "hud animation 0"}},
       {"the highest word of the frame",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n0 0 31 2 0 0\n",
        nullptr,
-       {"ui showLine(0, 1)", "ui showAnimationUI(0)"}},
+       {"hud lines 0 1", "hud animation 0"}},
       {"5 counts as 3 without a counter",
        "0 0 29 0 1 0\n0 0 31 5 0 0\n",
        nullptr,
-       {"ui showLine(0, 1)", "ui showAnimationUI(7)", "player ? noValuation"}},
+       {"hud lines 0 1", "hud animation 7", "player ? noValuation"}},
       {"5 with a counter running",
        "0 0 29 0 1 0\n0 0 31 5 0 0\n",
        [](TestScript& s) { s.startCounter(); },
-       {"ui showLine(0, 1)", "ui showAnimationUI(8)"}},
+       {"hud lines 0 1", "hud animation 8"}},
       {"a window of 0 resets the pending word",
        "0 0 31 4 0 0\n",
        [](TestScript& s) { s.setScreenWordWindow(0); },
@@ -728,7 +759,7 @@ TEST_F(ScriptHudCommands, Command31AsksForTheHighestWordWhileTheWindowIsOpen) {
       {"only while the figure targets this device's hunter",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n",
        [](TestScript& s) { s.setTargetPlayerID(1); },
-       {"ui showLine(0, 1)"}},
+       {"hud lines 0 1"}},
   };
   for (const WordCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -758,9 +789,11 @@ TEST_F(ScriptHudCommands, ScreenWordsSetTheirModeAndTimers) {
   hunter.m_bNoValuation = 1;
   rated.startCounter();
   EXPECT_EQ(runLogged(rated, "0 0 29 0 1 0\n0 0 31 5 0 0\n"),
-            (Lines{"ui showLine(0, 1)", "ui showAnimationUI(8)"}));
+            (Lines{"hud lines 0 1", "hud animation 8"}));
+  clearHud();
   rated.setScreenWord(2);
   rated.setScreenWord(3);
+  EXPECT_TRUE(hudShows().empty());
   EXPECT_TRUE(huntlog::take().empty());
 }
 
@@ -770,21 +803,29 @@ TEST_F(ScriptHudCommands, Commands32To35DriveTheHud) {
     Lines log;
   };
   const HudCase cases[] = {
-      {"0 30 32 1 0 0", {"ui showStamp(0, 30)", "player ? setStop(1)"}},
-      {"0 30 32 2 0 0", {"ui showStamp(2, 30)"}},
+      {"0 30 32 1 0 0", {"hud stamp 0 30", "player ? setStop(1)"}},
+      {"0 30 32 2 0 0", {"hud stamp 2 30"}},
       {"0 30 32 3 0 0", {}},
-      {"0 0 33 0 40 10", {"ui eraseUI(40, 10)"}},
-      {"0 0 33 1 0 0", {"ui showUI"}},
+      {"0 0 33 0 40 10", {"hud erased 40 10"}},
       {"0 0 33 2 0 0", {}},
-      {"0 0 34 0 0 0", {"ui showResult"}},
-      {"0 4 35 200 0 0", {"ui seenChange(50, 2)"}},
-      {"0 0 35 200 0 0", {"ui seenChange(0, 2)"}},
+      {"0 0 34 0 0 0", {"hud result"}},
+      {"0 4 35 200 0 0", {"hud scene change 50 2"}},
+      {"0 0 35 200 0 0", {"hud scene change 0 2"}},
   };
   for (const HudCase& c : cases) {
     SCOPED_TRACE(c.row);
     TestScript figure;
     EXPECT_EQ(runLogged(figure, std::string(c.row) + "\n"), c.log);
   }
+  // Command 33 with 1 shows the HUD again.
+  TestScript shown;
+  wire(shown);
+  load("1 9 1 0 0 0\n0 0 33 1 0 0\n");
+  shown.getResourceData("skarnh/script/test.dat");
+  EXPECT_TRUE(shown.setScript(1, false));
+  ui.eraseUI(40, 10);
+  shown.script();
+  EXPECT_FALSE(ui.m_bErase);
   TestScript stamp;
   runLogged(stamp, "0 30 32 1 0 0\n");
   EXPECT_TRUE(stamp.isMute());

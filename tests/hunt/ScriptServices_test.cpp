@@ -320,6 +320,14 @@ class CounterCamera : public ScriptTest {
     EXPECT_NEAR(camera.m_fFieldOfView, fov, 1e-4f);
   }
 
+  // The scene change the HUD started since the last look ("speed kind"),
+  // "" for none.
+  std::string sceneChange() {
+    if (!ui.m_bSeenChange) return "";
+    ui.m_bSeenChange = false;
+    return std::to_string(ui.m_iSeenChangeSpeed) + " " + std::to_string(ui.m_iSeenChangeKind);
+  }
+
   SKCamera camera;
   SKActionUI ui;
   TestScript figure;
@@ -350,7 +358,7 @@ TEST_F(CounterCamera, PlacesTheEyeFrameByFrameAndRestoresTheView) {
       EXPECT_EQ(camera.m_fFieldOfView, 40.21f) << "back to the saved field of view";
     }
     // The cut: at 2 frames left the HUD fades over them (255 / 2).
-    EXPECT_EQ(huntlog::take(), k == 1 ? Lines{"ui seenChange(127, 1)"} : Lines{});
+    EXPECT_EQ(sceneChange(), k == 1 ? "127 1" : "");
   }
   EXPECT_EQ(script.getCounterCameraFrames(), 0);
   EXPECT_EQ(script.getCounterCameraParam(), -1);
@@ -366,13 +374,13 @@ TEST_F(CounterCamera, CutModeTwoLeavesTheEndToTheHuntCamera) {
   step();
   EXPECT_EQ(camera.getMotionType(), SKCamera::eCameraMotionType_EndCounter);
   EXPECT_NEAR(camera.m_fFieldOfView, 25.0f, 1e-4f) << "the last zoom stays";
-  EXPECT_TRUE(huntlog::take().empty()) << "no fade: the cut mode is not 1";
+  EXPECT_EQ(sceneChange(), "") << "no fade: the cut mode is not 1";
 }
 
 TEST_F(CounterCamera, ACutAtTheLastFrameFadesWithSpeedZero) {
   start(1, 0, 1);
   step();
-  EXPECT_EQ(huntlog::take(), (Lines{"ui seenChange(0, 1)"}));
+  EXPECT_EQ(sceneChange(), "0 1");
 }
 
 TEST_F(CounterCamera, WithoutTotalFramesThereIsNoProgress) {

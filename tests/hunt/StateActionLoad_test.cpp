@@ -16,6 +16,7 @@
 #include "engine/graphics/MCFigure.h"
 #include "engine/graphics/MCTextureTable.h"
 #include "engine/net/INetworkManager.h"
+#include "hud/Effect2dto3d.h"
 #include "hud/SKActionUI.h"
 #include "hunt/EffectManager.h"
 #include "hunt/Player.h"
@@ -165,7 +166,8 @@ TEST_F(HuntLoading, TickStepsAndWiringStepsReadNoFile) {
   equip(1);
   makeHunt();
   const std::set<int> ticks = {2, 3, 10, 11, 15, 16, 26, 27, 33, 34, 39, 40};
-  const std::set<int> reading = {0, 1, 5, 6, 7, 32, 36};
+  // Step 30 reads the HUD's animation tables and line figure (its initialize).
+  const std::set<int> reading = {0, 1, 5, 6, 7, 30, 32, 36};
   for (int k = 0; k < 45; ++k) {
     const Step s = step();
     if (reading.count(k) != 0) {
@@ -643,24 +645,27 @@ TEST_F(HuntLoading, TheWiringSteps) {
   EXPECT_TRUE(hunt->m_players[0]->isVisible()) << "one hunter shown in a single hunt";
   for (int i = 1; i < 4; ++i) EXPECT_FALSE(hunt->m_players[i]->isVisible()) << i;
 
-  s = step();  // 30
-  Lines expected;
-  for (int k = 0; k < 12; ++k) expected.push_back("hud setItemData(" + std::to_string(k) + ")");
-  for (const char* call : {"hud setGraphics", "hud initialize", "hud setWeaponType(1)"}) {
-    expected.push_back(call);
-  }
-  for (int i = 0; i < 4; ++i) {
-    expected.push_back("hud setNameWidth(0, " + std::to_string(i) + ")");
-    expected.push_back("hud setNameHeight(32, " + std::to_string(i) + ")");
-  }
-  for (const char* call :
-       {"hud setVerWidth(0)", "hud setVerHeight(0)", "hud setEffectManager", "hud setFade",
-        "hud setRandom", "hud setPlayer(0)", "hud setPlayer(1)", "hud setPlayer(2)",
-        "hud setPlayer(3)", "hud setField", "hud setMonster", "hud setPlayerNumber(0)"}) {
-    expected.push_back(call);
-  }
-  EXPECT_EQ(s.log, expected);
+  s = step();  // 30: the HUD wired in the loader's order
+  EXPECT_TRUE(s.log.empty());
   SKActionUI* hud = hunt->m_actionUI;
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(hud->m_itemData[k], hunt->m_itemData[k]) << k;
+  EXPECT_EQ(hud->m_graphics, g());
+  ASSERT_NE(hud->m_lineFigure, nullptr) << "initialize ran";
+  EXPECT_EQ(hud->m_lineFigure->getGraphics(), g()) << "after the graphics were given";
+  EXPECT_EQ(hud->m_iWeaponType, 1);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(hud->m_iNameWidth[i], 0) << i;
+    EXPECT_EQ(hud->m_iNameHeight[i], 32) << i;
+    EXPECT_EQ(hud->getPlayer(i), hunt->m_players[i]) << i;
+  }
+  EXPECT_EQ(hud->m_iVerWidth, 0);
+  EXPECT_EQ(hud->m_iVerHeight, 0);
+  EXPECT_EQ(hud->m_effectManager, hunt->m_effectManager);
+  EXPECT_EQ(hud->m_fade, hunt->m_fade);
+  EXPECT_EQ(hud->m_random, hunt->m_random);
+  EXPECT_EQ(hud->m_field, hunt->m_field);
+  EXPECT_EQ(hud->m_monster, hunt->m_monster);
+  EXPECT_EQ(hud->m_iPlayerNumber, 0);
   EXPECT_EQ(hud->m_soundManager, hunt->m_soundManager) << "the hunt's cues, as the loader says";
   EXPECT_EQ(hud->m_camera, hunt->m_camera);
   EXPECT_EQ(hud->m_replayCamera, hunt->m_replayCamera);

@@ -273,11 +273,15 @@ TEST_F(HuntSetUp, InitNameMeasuresTheLabelsAndEmptiesTheirSlots) {
             (std::vector<int>{64, 0, 32, 256}));
   EXPECT_EQ((std::vector<int>(hunt->m_iNameHeight, hunt->m_iNameHeight + 4)),
             (std::vector<int>{32, 32, 32, 32}));
-  EXPECT_EQ(huntlog::take(),
-            (Lines{"hud setPlayerName(Aki, , 狩人, Hunterhunter)", "hud setNameWidth(64, 0)",
-                   "hud setNameHeight(32, 0)", "hud setNameWidth(0, 1)", "hud setNameHeight(32, 1)",
-                   "hud setNameWidth(32, 2)", "hud setNameHeight(32, 2)",
-                   "hud setNameWidth(256, 3)", "hud setNameHeight(32, 3)"}));
+  // The HUD has the names and their sizes.
+  const SKActionUI* hud = hunt->m_actionUI;
+  const char* const names[4] = {"Aki", "", "狩人", "Hunterhunter"};
+  const int widths[4] = {64, 0, 32, 256};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(hud->m_sPlayerName[i] == names[i]) << i;
+    EXPECT_EQ(hud->m_iNameWidth[i], widths[i]) << i;
+    EXPECT_EQ(hud->m_iNameHeight[i], 32) << i;
+  }
   for (int slot = 75; slot < 79; ++slot) EXPECT_EQ(g->getTexture(slot), nullptr) << slot;
 }
 
@@ -311,9 +315,9 @@ TEST_F(HuntSetUp, InitializeMultiPlayBindsAtMostFourAndFreesEveryRecord) {
             (Lines{"player ? setTeammate(1)", "player ? setTeammate(0)", "player ? setTeammate(1)",
                    "player ? setTeammate(1)"}));
   EXPECT_EQ(huntlog::starting(log, "player ? setNet(").size(), 4u);
-  EXPECT_EQ(
-      huntlog::starting(log, "hud setPlayer"),
-      (Lines{"hud setPlayer(0)", "hud setPlayer(1)", "hud setPlayer(2)", "hud setPlayer(3)"}));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(hunt->m_actionUI->getPlayer(i), hunt->m_players[i]) << "the HUD's hunter " << i;
+  }
 
   // One entry: one session player; the others stay unbound but go on the net.
   makeHunt();
@@ -415,7 +419,8 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   deleteHunt();
   EXPECT_EQ(huntlog::take(), (Lines{"monster deleted", "player ? deleted", "player ? deleted",
                                     "player ? deleted", "player ? deleted", "replay camera deleted",
-                                    "field deleted", "effects deleted", "hud deleted"}));
+                                    "field deleted", "effects deleted"}))
+      << "then the co-op manager and the HUD";
 }
 
 }  // namespace

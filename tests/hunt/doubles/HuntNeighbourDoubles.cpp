@@ -32,6 +32,7 @@ void Field::setType(eField type) { huntlog::add("field setType(" + std::to_strin
 void Field::initialize() { huntlog::add("field initialize"); }
 void Field::motion() { huntlog::add("field motion"); }
 void Field::draw() { huntlog::add("field draw"); }
+float Field::getSize() { return 350.0f; }
 
 ReplayCamera::ReplayCamera() { huntlog::add("replay camera made"); }
 ReplayCamera::~ReplayCamera() { huntlog::add("replay camera deleted"); }

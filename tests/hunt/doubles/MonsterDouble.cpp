@@ -24,3 +24,5 @@ int Monster::getPartDestroy(int) { return 0; }
 int Monster::getDestructionScore() { return 0; }
 int Monster::getDestructionRunk() { return 0; }
 int Monster::getDesPartsCount(int) { return 0; }
+void Monster::flashDamage(Vector3D*, float) { huntlog::add("monster flashDamage"); }
+float Monster::getPerHpGauge() { return 100.0f; }

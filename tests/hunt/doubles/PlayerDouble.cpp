@@ -14,6 +14,7 @@ struct PlayerRecord {
   int number = -1;
   bool visible = false;
   Weapon* weapon = nullptr;
+  eWeaponType kind = WEAPON_TYPE_SWORD;
 };
 
 std::map<const Player*, PlayerRecord>& records() {
@@ -33,6 +34,7 @@ std::string flag(bool on) { return on ? "1" : "0"; }
 }  // namespace
 
 Player::Player(eWeaponType kind) {
+  recordOf(this).kind = kind;
   recordOf(this).weapon = new Weapon();
   log(this, "made(" + std::to_string(kind) + ")");
 }
@@ -105,3 +107,19 @@ void Player::noValuation() {
   m_bNoValuation = 1;
   log(this, "noValuation");
 }
+
+// What the HUD reads of a hunter: a hunter with nothing to show.
+int Player::getAddHpPoint() { return 0; }
+int Player::getSkillPoint() { return 0; }
+void Player::setSkillPoint(int) {}
+int Player::getSkillPointStart() { return 0; }
+int Player::getSkillGauge() { return 0; }
+int Player::getSkillGaugeMax() { return 1000; }
+bool Player::isGaugeMax() { return false; }
+bool Player::isGaugeEnd() { return false; }
+bool Player::isPoison() { return false; }
+bool Player::isKairiki() { return false; }
+bool Player::isNintai() { return false; }
+bool Player::isHaveItem() { return false; }
+int Player::getHitCount() { return 0; }
+eWeaponType Player::getWeaponType() { return recordOf(this).kind; }

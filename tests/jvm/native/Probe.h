@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <istream>
 #include <string>
 
 // The test application's side of the JVM tests: what the application and its
@@ -36,5 +37,10 @@ bool runSoundAction(const std::string& action);
 
 // The ad-hoc transport exercises (tests/jvm/net). False for an unknown action.
 bool runNetAction(const std::string& action);
+
+// The frame actions the widget and HUD exercises share: "raster 0|1" turns
+// the stand-in's rasterising on or off, "png PATH" writes the last frame.
+// False (result untouched) for another verb.
+bool runFrameAction(const std::string& verb, std::istream& words, std::string* result);
 
 }  // namespace probe

@@ -35,7 +35,6 @@
 #include "engine/files/Localize.h"
 #include "engine/files/ResourceFolder.h"
 #include "engine/graphics/GraphicsMC.h"
-#include "engine/graphics/MCGraphics3D.h"
 #include "engine/host/SKIF.h"
 #include "engine/input/TouchManager.h"
 #include "platform/mce/mce_frame.h"
@@ -428,20 +427,8 @@ std::string act(const std::string& action) {
     drawScene();
     return "drawn";
   }
-  if (verb == "raster") {
-    int on = 0;
-    words >> on;
-    mceFrame_setRasterEnabled(on);
-    return "raster " + std::to_string(on);
-  }
-  if (verb == "png") {
-    std::string path;
-    words >> path;
-    MCGraphics3D* graphics = MCGraphics3D::instance;
-    const int result =
-        graphics != nullptr ? mceFrame_writePng(graphics->getContext(), path.c_str()) : -1;
-    return "png " + std::to_string(result);
-  }
+  std::string frameResult;
+  if (probe::runFrameAction(verb, words, &frameResult)) return frameResult;
   if (verb == "teardown") {
     clearScene();
     delete g_screen;

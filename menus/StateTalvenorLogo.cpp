@@ -1,5 +1,7 @@
 #include "menus/StateTalvenorLogo.h"
 
+#include <new>
+
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/app/IApplicationManager.h"
@@ -7,6 +9,7 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/input/TouchManager.h"
 #include "engine/sound/ISoundManager.h"
+#include "menus/StateGameCenterEntry.h"
 
 namespace {
 
@@ -40,8 +43,8 @@ void StateTalvenorLogo::readPictures() {
 }
 
 void StateTalvenorLogo::run() {
-  // The route onwards stays inert until the next screen exists: the logo
-  // then holds its last frame.
+  // Past the hand-over the logo holds its last frame (the state manager
+  // runs it no more once its successor is named).
   if (m_iPhase > 1) return;
 
   ISoundManager* sound = getSoundManager();
@@ -67,7 +70,8 @@ void StateTalvenorLogo::run() {
 }
 
 void StateTalvenorLogo::handOver() {
-  // The game-centre entry screen follows here once it is built.
+  StateGameCenterEntry* next = new (std::nothrow) StateGameCenterEntry();
+  if (next != nullptr) setNextState(next->initialize());
 }
 
 int StateTalvenorLogo::fadeOpacity(int counter) {

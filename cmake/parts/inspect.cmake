@@ -24,8 +24,13 @@ add_dependencies(SKGameJvmTests SKEngine SKInspect content)
 get_target_property(sk_game_tests_jar SKGameJvmTests JAR_FILE)
 
 # Each boot gets a fresh copy of the veteran preset for its save folder.
+# GROUP:CLASS, the test program of each group.
 set(sk_game_work ${CMAKE_BINARY_DIR}/jvm-game)
-foreach(group game-boot game-boot-large)
+foreach(entry game-boot:GameJvmTests game-boot-large:GameJvmTests game-menus:MenuWalkJvmTests
+              game-menus-large:MenuWalkJvmTests)
+  string(REPLACE ":" ";" entry "${entry}")
+  list(GET entry 0 group)
+  list(GET entry 1 class)
   set(saves ${sk_game_work}/${group}/saves)
   add_test(NAME jvm.${group}.saves
            COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/content/saves/veteran ${saves})
@@ -36,7 +41,7 @@ foreach(group game-boot game-boot-large)
   add_test(NAME jvm.${group}
            COMMAND ${Java_JAVA_EXECUTABLE} -Xshare:auto -Djava.awt.headless=true
                    -cp "${sk_host_jar}:${sk_tests_jar}:${sk_game_tests_jar}"
-                   org.skengine.test.GameJvmTests ${group} $<TARGET_FILE:SKEngine>)
+                   org.skengine.test.${class} ${group} $<TARGET_FILE:SKEngine>)
   set_tests_properties(jvm.${group} PROPERTIES
     FIXTURES_REQUIRED ${group}-saves
     ENVIRONMENT "${sk_jvm_environment};SK_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;SK_SAVE_FOLDER=${saves}/;SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>;SK_GAME_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/game"

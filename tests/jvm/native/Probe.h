@@ -5,6 +5,8 @@
 #include <istream>
 #include <string>
 
+class IStateBase;
+
 // The test application's side of the JVM tests: what the application and its
 // states did (events that the Java side takes and asserts on), and the
 // actions that the Java side asks the next running state to take inside its
@@ -37,6 +39,10 @@ bool runSoundAction(const std::string& action);
 
 // The ad-hoc transport exercises (tests/jvm/net). False for an unknown action.
 bool runNetAction(const std::string& action);
+
+// The menu screens (tests/jvm/menus): the screen an action names, made and
+// initialised for the running state to hand over to; none for an unknown one.
+IStateBase* makeMenuScreen(const std::string& name);
 
 // The frame actions the widget and HUD exercises share: "raster 0|1" turns
 // the stand-in's rasterising on or off, "png PATH" writes the last frame.

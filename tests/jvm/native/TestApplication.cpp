@@ -158,6 +158,13 @@ void ProbeState::act(const std::string& action) {
     if (!probe::runSoundAction(argument)) probe::event("unknown sound action " + argument);
   } else if (verb == "net") {
     if (!probe::runNetAction(argument)) probe::event("unknown net action " + argument);
+  } else if (verb == "menu") {
+    IStateBase* screen = probe::makeMenuScreen(argument);
+    if (screen != nullptr) {
+      setNextState(screen);
+    } else {
+      probe::event("unknown menu screen " + argument);
+    }
   } else {
     probe::event("unknown action " + action);
   }

@@ -24,7 +24,9 @@ import java.util.stream.Stream;
  * java -cp SKDesktopHost.jar org.skengine.DesktopHost [--library build/host-debug/libSKEngine.so]
  *      [--size 960x640] [--max 960x640] [--frames 120] [--fps 24] [--language JP]
  *      [--version 1.2.3] [--resources DIR/] [--content DIR] [--saves DIR/] [--preset NAME]
- *      [--touch FRAME:began|moved|ended:X:Y:ID]... [--pause-at FRAME] [--resume-at FRAME] [--trace]
+ *      [--touch FRAME:began|moved|ended:X:Y:ID]... [--tap FRAME:X:Y]... [--pause-at FRAME]
+ *      [--resume-at FRAME] [--pictures DIR] [--picture-at FRAME]... [--picture-every N]
+ *      [--inspect PATH/libSKInspect.so] [--trace]
  * </pre>
  *
  * <p>Beside its jar (build/PRESET/java) it finds the library of its build
@@ -35,6 +37,15 @@ import java.util.stream.Stream;
  * --saves the host starts itself again with the variable set. --preset copies
  * a save preset into that folder first (a fresh temporary folder, removed at
  * the end, when --saves is not given).
+ *
+ * <p>Frames are counted from 0, the frame of the first loop. A tap puts a
+ * finger down at a place of the 480 x 320 screen (doubled on a display of
+ * type 1) before the loop of its frame and lifts it before the next one.
+ * With --pictures the frames named by --picture-at, every N-th with
+ * --picture-every, and the last are written as PNGs (frame-NNNNN.png, the
+ * host's texts painted over them, as a player sees them) through the desktop
+ * inspection library, found beside the library of the build tree unless
+ * --inspect names it.
  */
 public final class DesktopHost {
     private static final class Touch {
@@ -57,11 +68,15 @@ public final class DesktopHost {
 
     public static void main(String[] args) throws InterruptedException, IOException {
         String library = null, saves = null, preset = null, content = null;
+        String pictures = null, inspect = null;
+        List<Integer> pictureAt = new ArrayList<>();
+        int pictureEvery = 0;
         boolean resourcesGiven = false;
         int width = 480, height = 320, maxWidth = -1, maxHeight = -1;
         int frames = 120, fps = 24, pauseAt = -1, resumeAt = -1;
         boolean trace = false;
         List<Touch> touches = new ArrayList<>();
+        List<int[]> taps = new ArrayList<>();
         SKEngineActivity host = new SKEngineActivity();
 
         for (int i = 0; i < args.length; i++) {
@@ -80,6 +95,11 @@ public final class DesktopHost {
                 case "--saves": saves = value; i++; break;
                 case "--preset": preset = value; i++; break;
                 case "--touch": touches.add(new Touch(value)); i++; break;
+                case "--tap": taps.add(tap(value)); i++; break;
+                case "--pictures": pictures = value; i++; break;
+                case "--picture-at": pictureAt.add(Integer.parseInt(value)); i++; break;
+                case "--picture-every": pictureEvery = Integer.parseInt(value); i++; break;
+                case "--inspect": inspect = value; i++; break;
                 case "--pause-at": pauseAt = Integer.parseInt(value); i++; break;
                 case "--resume-at": resumeAt = Integer.parseInt(value); i++; break;
                 case "--trace": trace = true; break;
@@ -121,6 +141,18 @@ public final class DesktopHost {
         }
 
         SKEngineActivity.loadEngine(library);
+        if (pictures != null) {
+            if (inspect == null && buildTree != null) inspect = buildTree.resolve("libSKInspect.so").toString();
+            if (inspect == null || !Files.isRegularFile(Paths.get(inspect))) {
+                System.err.println("--pictures needs the inspection library (--inspect PATH/libSKInspect.so)");
+                System.exit(2);
+            }
+            Inspector.load(Paths.get(inspect).toAbsolutePath().toString());
+            Files.createDirectories(Paths.get(pictures));
+        }
+        int displayType = width >= 960 || height >= 640 ? 1 : 0;
+        int scale = displayType + 1;
+        int written = 0;
         host.StartEngine(width, height, false, maxWidth, maxHeight);
         long frameNanos = fps > 0 ? 1_000_000_000L / fps : 0;
         long next = System.nanoTime();
@@ -142,9 +174,25 @@ public final class DesktopHost {
                     default: host.AndroidTouchesEnded(touch.x, touch.y, touch.id); break;
                 }
             }
+            // The last frame's fingers come up before this frame's go down.
+            for (int[] tap : taps) {
+                if (tap[0] == frame - 1) host.AndroidTouchesEnded(tap[1] * scale, tap[2] * scale, 0);
+            }
+            for (int[] tap : taps) {
+                if (tap[0] == frame) host.AndroidTouchesBegan(tap[1] * scale, tap[2] * scale, 0);
+            }
+            boolean picture = pictures != null && !paused
+                    && (pictureAt.contains(frame) || frame == frames - 1
+                            || (pictureEvery > 0 && frame % pictureEvery == 0));
             if (!paused) {
                 host.RunningEngineLoop();
+                if (picture) Inspector.setRaster(true);
                 host.RunningEngineDraw();
+            }
+            if (picture) {
+                String path = Paths.get(pictures, String.format("frame-%05d.png", frame)).toString();
+                if (Inspector.writePicture(host, path, displayType)) written++;
+                Inspector.setRaster(false);
             }
             if (frameNanos > 0) {
                 next += frameNanos;
@@ -153,6 +201,9 @@ public final class DesktopHost {
             }
         }
         host.StopEngine();
+        if (pictures != null) {
+            System.out.println(written + " frames written to " + Paths.get(pictures).toAbsolutePath());
+        }
 
         if (trace) {
             for (String line : host.record.lines()) System.out.println(line);
@@ -164,6 +215,13 @@ public final class DesktopHost {
         for (Map.Entry<String, Integer> entry : counts.entrySet()) {
             System.out.println("  " + entry.getKey() + " x" + entry.getValue());
         }
+    }
+
+    /** FRAME:X:Y of --tap. */
+    private static int[] tap(String option) {
+        String[] parts = option.split(":");
+        if (parts.length != 3) throw new IllegalArgumentException("bad --tap " + option);
+        return new int[] {Integer.parseInt(parts[0]), Integer.parseInt(parts[1]), Integer.parseInt(parts[2])};
     }
 
     /** build/PRESET when the host runs from the jar of a build tree (build/PRESET/java). */

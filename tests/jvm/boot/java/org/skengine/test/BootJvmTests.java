@@ -99,18 +99,29 @@ public final class BootJvmTests {
                     list("rect 0,0,480,320 color=" + alpha + "000000"), rects(), "the logo's frame " + loop);
         }
         // Frame 30 is fully shown; 120 the last of the first picture, fading
-        // out; 121 the second picture's black start; 242 the end, held.
+        // out; 121 the second picture's black start; 242 the end, which names
+        // the game-centre entry (and so loads the menu sounds).
         int frame = 6;
-        int[][] checks = {{30, 0x00}, {120, 0xf0}, {121, 0xff}, {241, 0xf0}, {242, 0xff}, {300, 0xff}};
+        int[][] checks = {{30, 0x00}, {120, 0xf0}, {121, 0xff}, {241, 0xf0}, {242, 0xff}};
         for (int[] check : checks) {
             while (frame < check[0]) {
                 Inspect.resetRecord();
+                host.record.clear();
                 frame(host);
                 frame++;
             }
             Check.lines(list(String.format("rect 0,0,480,320 color=%02x000000", check[1])), rects(),
                     "the logo's frame " + check[0]);
         }
+        Check.equal(15, host.record.lines("readSound").size(), "the menu sounds, loaded on frame 242");
+        // Frame 243: the entry, without a game centre, opens the title at
+        // once (its music starts) and draws only a black clear.
+        Inspect.resetRecord();
+        host.record.clear();
+        frame(host);
+        Check.lines(list("readSound(1, \"iphone_sk_b01\", 0)", "SetBGM(1, 0.5, 1, 0)"),
+                host.record.lines("readSound", "SetBGM"), "the title's music on frame 243");
+        Check.lines(list(), rects(), "the entry's frame 243");
 
         // What the stop writes: the progress, then the developer flags.
         Files.delete(saves.resolve("playerData.bbf"));

@@ -1,7 +1,9 @@
 // The boot logo: its two phases frame by frame, the sound set-up on the
-// fourth frame, the developer shortcut, the fades and what each frame draws.
-// The host bridge runs without a host; the application behind it lends the
-// screen a sound manager that records the set-up calls.
+// fourth frame, the developer shortcut, the fades, what each frame draws and
+// the hand-over to the game-centre entry. The host bridge runs without a
+// host; the application behind it lends the screen a sound manager that
+// records the set-up calls. (A program of its own: the other menu tests run
+// under an application of theirs.)
 #include "menus/StateTalvenorLogo.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +149,10 @@ class BootLogo : public ::testing::Test {
   void runs(StateTalvenorLogo& logo, int count) {
     for (int i = 0; i < count; ++i) logo.run();
   }
+  // The successor a logo named, which no state manager takes over here.
+  static void dropSuccessor(StateTalvenorLogo& logo) {
+    if (logo.getNextState() != &logo) delete logo.getNextState();
+  }
 
   // The draws of one frame of the logo.
   std::vector<Drawn> drawFrame(StateTalvenorLogo& logo, int sheetWidth, int sheetHeight,
@@ -184,7 +190,7 @@ class BootLogo : public ::testing::Test {
   GameStateManager* states_ = nullptr;
 };
 
-TEST_F(BootLogo, TwoPhasesThenTheRouteOnwardsStaysInert) {
+TEST_F(BootLogo, TwoPhasesThenTheGameCentreEntry) {
   StateTalvenorLogo logo;
   EXPECT_EQ(logo.initialize(), &logo);
   EXPECT_EQ(logo.getClassID(), 3);
@@ -197,16 +203,26 @@ TEST_F(BootLogo, TwoPhasesThenTheRouteOnwardsStaysInert) {
       {119, 120, 0, "for 120 frames"},
       {1, 0, 1, "the 121st frame starts the second picture at counter 0"},
       {120, 120, 1, "which shows for 121 frames"},
-      {1, 0, 2, "the 242nd frame ends the logo"},
-      {100, 0, 2, "no successor yet: it holds its last frame"},
+      {1, 0, 2, "the 242nd frame ends the logo and names the game-centre entry"},
+      {100, 0, 2, "once named, the logo holds its last frame"},
   };
+  IGameState* successor = nullptr;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.why);
     runs(logo, s.runs);
     EXPECT_EQ(logo.m_iCounter, s.counter);
     EXPECT_EQ(logo.m_iPhase, s.phase);
-    EXPECT_EQ(logo.getNextState(), &logo) << "it never names none, nor another screen";
+    if (s.phase < 2) {
+      EXPECT_EQ(logo.getNextState(), &logo) << "no successor before the 242nd frame";
+      continue;
+    }
+    ASSERT_NE(logo.getNextState(), &logo);
+    ASSERT_NE(logo.getNextState(), nullptr);
+    EXPECT_EQ(logo.getNextState()->getClassID(), 0) << "the game-centre entry";
+    if (successor == nullptr) successor = logo.getNextState();
+    EXPECT_EQ(logo.getNextState(), successor) << "named once";
   }
+  dropSuccessor(logo);
 }
 
 TEST_F(BootLogo, TheSoundIsSetUpOnTheFourthFrameOnly) {
@@ -220,6 +236,7 @@ TEST_F(BootLogo, TheSoundIsSetUpOnTheFourthFrameOnly) {
   EXPECT_EQ(soundLog(), setUp);
   runs(logo, 300);
   EXPECT_EQ(soundLog(), setUp) << "not again, neither later in the phase nor in the next";
+  dropSuccessor(logo);
 
   soundLog().clear();
   StateTalvenorLogo told(true);
@@ -340,6 +357,7 @@ TEST_F(BootLogo, MissingPicturesLeaveOnlyTheFadesAndTheFullTime) {
   EXPECT_EQ(logo.m_iPhase, 1);
   runs(logo, 1);
   EXPECT_EQ(logo.m_iPhase, 2);
+  dropSuccessor(logo);
 }
 
 }  // namespace

@@ -1,0 +1,426 @@
+#pragma once
+
+// A running engine for the menu screens' tests without a JVM: the host
+// bridge started at a display size with the test host of FakeTextHost.h
+// (the host's text view, recorded), a test application with a recording
+// sound manager (and, when a test asks, a game-centre fake) whose state
+// manager runs the screen under test, a resource folder of plain textures
+// under the names the screens read, and a save folder of its own.
+//
+// Frames are driven as the host drives them: touches through the touch
+// entries between frames, then one loop and one draw. The draw record of
+// the 3D engine stand-in is cleared before each draw, so after frame() it
+// holds that frame's rectangles; the host's texts are those of the frame.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "data/OptionData.h"
+#include "data/PlayerDataManager.h"
+#include "engine/app/ApplicationManager.h"
+#include "engine/app/GameStateManager.h"
+#include "engine/app/IApplication.h"
+#include "engine/app/IGameCenterNetworkManager.h"
+#include "engine/files/Bundle.h"
+#include "engine/files/ResourceFileSystem.h"
+#include "engine/graphics/GraphicsMC.h"
+#include "engine/graphics/MCGraphics3D.h"
+#include "engine/graphics/MCTextureTable.h"
+#include "engine/host/HostEntry.h"
+#include "engine/host/SKIF.h"
+#include "engine/input/TouchHandlers.h"
+#include "engine/sound/ISoundManager.h"
+#include "menus/StateOptions.h"
+#include "platform/mce/mce_inspect.h"
+#include "tests/support/TestFolders.h"
+#include "tests/ui/FakeTextHost.h"
+#include "tools/fixtures/MceByteWriter.h"
+#include "tools/fixtures/MctWriter.h"
+
+namespace menutest {
+
+// Every call the screens make of the sound service, spelled like the call:
+// "readSound(7, iphone_sk_s001, 4, 1)", "playSE(8, 0)", "playBGM(1, 1)",
+// "stopBGM()", "setMasterVolume(0.75)".
+class RecordingSound : public ISoundManager {
+ public:
+  std::vector<std::string> calls;
+  int nowBgm = 0;
+
+  void initSePorts(int ports) override { calls.push_back("initSePorts(" + n(ports) + ")"); }
+  void initSounds(int sounds) override { calls.push_back("initSounds(" + n(sounds) + ")"); }
+  int getSePorts() override { return 0; }
+  int getSePlayPorts() override { return 0; }
+  int getSeFreePorts() override { return 0; }
+  int getPortPriority(int) override { return 0; }
+  String getPortdataName(int) override { return String(); }
+  void setAlRolloffFactor(float) override {}
+  void setAlMaxDistance(float) override {}
+  void setAlReferenceDistance(float) override {}
+  void setAlDistanceModel(int) override {}
+  float getAlRolloffFactor(int) override { return 0; }
+  float getAlMaxDistance(int) override { return 0; }
+  float getAlReferenceDistance(int) override { return 0; }
+  int getAlDistanceModel(int) override { return 0; }
+  void setLoopTimeOffset(float, int) override {}
+  float getLoopTimeOffset(int) override { return 0; }
+  void setMasterVolume(float volume) override {
+    master_ = volume;
+    calls.push_back("setMasterVolume(" + f(volume) + ")");
+  }
+  float getMasterVolume() override { return master_; }
+  ISoundData* getSoundData(int) override { return nullptr; }
+  int playSE(int slot, int value, bool flag) override {
+    calls.push_back("playSE(" + n(slot) + ", " + n(value) + (flag ? ", true)" : ")"));
+    return 0;
+  }
+  int playSE3D(int, int, Vector3D*) override { return 0; }
+  int playBGM(int slot, bool loop) override {
+    nowBgm = slot;
+    calls.push_back("playBGM(" + n(slot) + ", " + n(loop) + ")");
+    return 0;
+  }
+  bool pushBGM(int, bool) override { return false; }
+  void setLisner(Vector3D*) override {}
+  int readSound(int slot, String name, ISoundData::eFileType type, IFileSystem*,
+                int option) override {
+    calls.push_back("readSound(" + n(slot) + ", " + name.toCharArray() + ", " + n(type) + ", " +
+                    n(option) + ")");
+    return 0;
+  }
+  int readSound(int slot, String name, ISoundData::eFileType type, IFileSystem* files, int, int,
+                int option) override {
+    return readSound(slot, name, type, files, option);
+  }
+  void onLoop() override {}
+  int getMsTime() override { return 0; }
+  void stopBGM() override { calls.push_back("stopBGM()"); }
+  void stopSE() override {}
+  int getElapsedTime(int) override { return 0; }
+  void release(int, int) override {}
+  int getOffset(int) override { return 0; }
+  void setOffset(int, int) override {}
+  void onSuspend() override {}
+  void onResume() override {}
+  void initialize() override { calls.push_back("initialize()"); }
+  bool isPlayingSE() override { return true; }
+  int getNowBgmIndex() override { return nowBgm; }
+  void pause() override {}
+  void resume() override {}
+
+  // The calls since the last take, and forgets them.
+  std::vector<std::string> take() {
+    std::vector<std::string> out;
+    out.swap(calls);
+    return out;
+  }
+
+ private:
+  static std::string n(int v) { return std::to_string(v); }
+  static std::string f(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+  }
+  float master_ = 0.0f;
+};
+
+// A game-centre service that records its calls and answers the sign-in
+// status it is told.
+class FakeGameCenter : public IGameCenterNetworkManager {
+ public:
+  std::vector<std::string> calls;
+  int signInAnswer = 0;
+
+  void startSignIn() override { calls.push_back("startSignIn"); }
+  int getSignInStatus(int* status) override {
+    calls.push_back("getSignInStatus");
+    *status = 7;
+    return signInAnswer;
+  }
+  void reportAchievement(String id, double percent) override {
+    char text[64];
+    std::snprintf(text, sizeof text, "achievement %s %.1f", id.toCharArray(), percent);
+    calls.push_back(text);
+  }
+  void reportScore(String id, int64_t score) override {
+    calls.push_back(std::string("score ") + id.toCharArray() + " " + std::to_string(score));
+  }
+};
+
+// The application of the menu tests: a state manager given the recording
+// sound manager, through which every state made afterwards reaches it. It
+// follows the state manager's switches (by the same rule), so that it can
+// delete the current state at the end.
+class MenuTestApplication : public IApplication {
+ public:
+  static MenuTestApplication*& instance() {
+    static MenuTestApplication* app = nullptr;
+    return app;
+  }
+  MenuTestApplication() { instance() = this; }
+  ~MenuTestApplication() override {
+    deleteCurrent();
+    delete states;
+    if (instance() == this) instance() = nullptr;
+  }
+
+  void onInitialize(IApplicationManager* manager) override {
+    states = new GameStateManager(manager, &sound, nullptr);
+  }
+  void onLoop(IApplicationManager*) override {
+    if (states != nullptr) states->loop();
+  }
+  void onDraw(IApplicationManager*) override {
+    if (states == nullptr || current == nullptr) return;
+    IGameState* next = current->getNextState();
+    states->draw();
+    if (next != nullptr && next != current) current = next;
+  }
+  void onSuspend(IApplicationManager*) override {
+    if (states != nullptr) states->suspend();
+  }
+  void onResume(IApplicationManager*) override {
+    if (states != nullptr) states->resume();
+  }
+  void onFinalize(IApplicationManager*) override {}
+  ISoundManager* getSoundManager() override { return &sound; }
+  IGameCenterNetworkManager* getGameCenterNetworkManager() override { return gameCenter; }
+
+  void push(IGameState* state) {
+    current = state;
+    states->pushState(state);
+  }
+  // The current state, and the parent an options screen protects.
+  void deleteCurrent() {
+    if (current == nullptr) return;
+    if (StateOptions* options = dynamic_cast<StateOptions*>(current)) delete options->m_pParent;
+    delete current;
+    current = nullptr;
+  }
+
+  RecordingSound sound;
+  FakeGameCenter* gameCenter = nullptr;  // the test's; states made afterwards see it
+  GameStateManager* states = nullptr;
+  IGameState* current = nullptr;
+};
+
+// One 2D rectangle of the frame as the stand-in recorded it, in display
+// pixels, with its source turned back into the units of GraphicsMC by slot
+// (every texture here is 1024 texture pixels a side).
+struct Drawn {
+  int x, y, w, h;
+  uint32_t color;  // the library's number: red in the low byte
+  int blendMode;   // the library's numbers: 0 alpha, 1 add, 4 replace
+  uint32_t textureSerial;
+  float sx, sy, sw, sh;
+
+  int alpha() const { return static_cast<int>(color >> 24); }
+};
+
+constexpr int kBlendAlpha = 0;
+constexpr int kBlendAdd = 1;
+constexpr int kBlendReplace = 4;
+
+// The textures the screens read, each a plain colour (the pictures do not
+// matter here, only that each slot holds a texture of its own).
+inline const std::vector<std::string>& textureNames() {
+  static const std::vector<std::string> names = {
+      "skarnh/Texture/map-bg_00", "skarnh/Texture/UI-03",         "skarnh/Texture/UI-02",
+      "skarnh/Texture/UI-04",     "skarnh/Texture/item-icon",     "skarnh/Texture/window",
+      "skarnh/title/title",       "skarnh/Texture/talvenor-logo", "skarnh/Texture/loading",
+  };
+  return names;
+}
+
+inline const std::string& sharedResourceFolder() {
+  static const std::string folder = [] {
+    char pattern[] = "/tmp/sk-menu-res-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return std::string();
+    static std::string root;
+    root = pattern;
+    const std::string path = root + "/";
+    testsupport::makeFolders(path + "skarnh/Texture/");
+    testsupport::makeFolders(path + "skarnh/title/");
+    uint32_t colour = 0xff203040u;
+    for (const std::string& name : textureNames()) {
+      MctTexture texture;
+      texture.width = texture.height = 1024;
+      texture.storedWidth = texture.storedHeight = 2;
+      texture.pixels.assign(4, colour);
+      colour += 0x00101010u;
+      if (!writeResourceFile(path + name + ".mct", writeMct(texture))) return std::string();
+    }
+    std::atexit([] { testsupport::removeTree(root); });
+    return path;
+  }();
+  return folder;
+}
+
+class MenuTest : public ::testing::Test {
+ protected:
+  // The display a test starts with: 480 x 320 (type 0) unless a test
+  // says otherwise.
+  virtual int displayWidth() const { return 480; }
+  virtual int displayHeight() const { return 320; }
+
+  void SetUp() override {
+    char pattern[] = "/tmp/sk-menu-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    host_.resourcePath = sharedResourceFolder();
+    ASSERT_FALSE(host_.resourcePath.empty());
+    testsupport::makeFolders(root_ + "/save/");
+    ASSERT_TRUE(ResourceFileSystem::setSaveFolder((root_ + "/save/").c_str()));
+    PlayerDataManager::initialize();
+    PlayerDataManager::m_iVersion = 3;
+    PlayerDataManager::m_bFinishFirstTutorial = true;
+    PlayerDataManager::m_iPlayingSound = -1;
+    PlayerDataManager::m_bReadSE = false;
+    Start(displayWidth(), displayHeight(), false, displayWidth(), displayHeight());
+    ASSERT_NE(app(), nullptr);
+    OptionData::getInstance()->setLanguage(LANGUAGE_EN);
+    sound().take();
+    host_.clear();
+  }
+
+  void TearDown() override {
+    Stop();
+    delete PlayerDataManager::mPlayerDataBundle;
+    PlayerDataManager::mPlayerDataBundle = nullptr;
+    delete OptionData::instance;
+    OptionData::instance = nullptr;
+    delete MCGraphics3D::instance;
+    MCGraphics3D::instance = nullptr;
+    SKIF::displayType = 0;
+    SKIF::m_languageID = 0;
+    testsupport::removeTree(root_);
+  }
+
+  MenuTestApplication* app() { return MenuTestApplication::instance(); }
+  RecordingSound& sound() { return app()->sound; }
+  int scale() const { return SKIF::displayType == 1 ? 2 : 1; }
+
+  // Starts a screen as the application's first state.
+  template <class Screen>
+  Screen* push(Screen* screen) {
+    app()->push(screen);
+    return screen;
+  }
+  IGameState* current() { return app()->current; }
+  // The current screen hands over to another one (drawing once more, as a
+  // switch always follows a draw).
+  template <class Screen>
+  Screen* replaceWith(Screen* next) {
+    static_cast<IStateBase*>(current())->setNextState(next);
+    RunningDraw();
+    return next;
+  }
+
+  // ---- Touches (logical coordinates) and frames ----
+
+  void touchBegin(int x, int y, int id = 0) {
+    AndroidTouchesBeganHandler(x * scale(), y * scale(), id);
+  }
+  void touchMove(int x, int y, int id = 0) {
+    AndroidTouchesMovedHandler(x * scale(), y * scale(), id);
+  }
+  void touchEnd(int x, int y, int id = 0) {
+    AndroidTouchesEndedHandler(x * scale(), y * scale(), id);
+  }
+  // In display pixels, as the host passes them.
+  void touchBeginRaw(int x, int y, int id = 0) { AndroidTouchesBeganHandler(x, y, id); }
+  void touchMoveRaw(int x, int y, int id = 0) { AndroidTouchesMovedHandler(x, y, id); }
+  void touchEndRaw(int x, int y, int id = 0) { AndroidTouchesEndedHandler(x, y, id); }
+  // One loop and one draw, the draw record and the texts being that frame's.
+  void frame() {
+    RunningLoop();
+    mceTest_resetRecord();
+    host_.texts.clear();
+    RunningDraw();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  // A tap: down before this frame, up before the next.
+  void tapFrame(int x, int y) {
+    touchBegin(x, y);
+    frame();
+    touchEnd(x, y);
+  }
+
+  // The rectangles of the last frame.
+  std::vector<Drawn> drawn() const {
+    std::vector<Drawn> out;
+    for (int32_t i = 0; i < mceTest_recordCount(); ++i) {
+      const mceTestRecord* r = mceTest_record(i);
+      if (r->kind != MCE_REC_DRAW_RECT) continue;
+      Drawn d{};
+      d.x = r->rect.x;
+      d.y = r->rect.y;
+      d.w = r->rect.w;
+      d.h = r->rect.h;
+      d.color = r->rect.color;
+      d.blendMode = r->rect.blendMode;
+      d.textureSerial = r->rect.hasRegion != 0 ? r->rect.textureSerial : 0;
+      d.sx = r->rect.region.left * 512.0f;
+      d.sy = r->rect.region.top * 512.0f;
+      d.sw = (r->rect.region.right - r->rect.region.left) * 512.0f;
+      d.sh = (r->rect.region.bottom - r->rect.region.top) * 512.0f;
+      out.push_back(d);
+    }
+    return out;
+  }
+  // The rectangles of the last frame drawn from a slot of a context.
+  std::vector<Drawn> drawnFrom(GraphicsMC* graphics, int slot) const {
+    const uint32_t serial = serialOf(graphics, slot);
+    std::vector<Drawn> out;
+    for (const Drawn& d : drawn()) {
+      if (serial != 0 && d.textureSerial == serial) out.push_back(d);
+    }
+    return out;
+  }
+  // The untextured rectangles (fills) of the last frame.
+  std::vector<Drawn> fills() const {
+    std::vector<Drawn> out;
+    for (const Drawn& d : drawn()) {
+      if (d.textureSerial == 0) out.push_back(d);
+    }
+    return out;
+  }
+  static uint32_t serialOf(GraphicsMC* graphics, int slot) {
+    MCTextureTable* table = graphics != nullptr ? graphics->getTexture(slot) : nullptr;
+    return table != nullptr ? mceTest_serial(table->getSpriteTexture()) : 0;
+  }
+  // The texts of the last frame.
+  const std::vector<uitest::HostText>& texts() const { return host_.texts; }
+  std::vector<std::string> textStrings() const {
+    std::vector<std::string> out;
+    for (const uitest::HostText& t : host_.texts) out.push_back(t.text);
+    return out;
+  }
+  // Every host call since the last clear, by method name.
+  const std::vector<std::string>& hostCalls() const { return host_.calls; }
+  void clearHost() { host_.clear(); }
+  const std::string& saveFolder() const { return saveFolder_ = root_ + "/save/"; }
+
+ private:
+  uitest::FakeTextHost host_;
+  std::string root_;
+  mutable std::string saveFolder_;
+};
+
+// The same on the doubled display (type 1).
+class MenuTestDoubled : public MenuTest {
+ protected:
+  int displayWidth() const override { return 960; }
+  int displayHeight() const override { return 640; }
+};
+
+}  // namespace menutest

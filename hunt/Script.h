@@ -287,6 +287,9 @@ class Script : public GameFigure {
   bool isBoneTimerResetLatch() const { return m_bBoneTimerResetLatch != 0; }
   void setBoneTimerResetLatch(bool on) { m_bBoneTimerResetLatch = on ? 1 : 0; }
   int getScratch() const { return m_iScratch; }
+  // The arena keeps a monster's wall-slide direction here (command 1 clears
+  // it).
+  void setScratch(int value) { m_iScratch = value; }
   int getRegister27Value() const { return m_iRegister27Value; }
   void setRegister27Value(int value) { m_iRegister27Value = value; }
   int getCommand38Timer() const { return m_iCommand38Timer; }

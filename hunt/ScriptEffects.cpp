@@ -122,20 +122,10 @@ void Script::commandAttackFlash(const Row& row) {
     m_iTimerSlots[15] = 0;
   }
   if (m_camera == nullptr || m_positionTransformer == nullptr || m_effectManager == nullptr) return;
-  // 2. to 4. Ten units in front of the eye, or beside it, on the line of sight.
-  const Vector3D eye = *m_camera->m_eye;
-  const Vector3D look = *m_camera->m_lookAt;
-  const float heading = cameraHeading(m_camera);
-  Vector3D base = {};
-  if (row.p1 == 0) base = eye;
-  if (row.p1 == 1) m_positionTransformer->transformPosition(&eye, heading - 90.0f, 3.0f, &base);
-  if (row.p1 == 2) m_positionTransformer->transformPosition(&eye, heading + 90.0f, 3.0f, &base);
-  Vector3D at;
-  m_positionTransformer->transformPosition(&base, heading, 10.0f, &at);
-  const Vector3D eyeGround = {eye.x, 0.0f, eye.z};
-  const Vector3D lookGround = {look.x, 0.0f, look.z};
-  const float distance = eyeGround.getLength(&lookGround);
-  at.y = distance != 0.0f ? eye.y - (eye.y - look.y) * 10.0f / distance : eye.y;
+  // 2. to 4. Ten units in front of the eye, or beside it, on the line of
+  // sight: where the effect itself stands while it draws.
+  Vector3D at = {};
+  Effect::placeBeforeCamera(m_camera, m_positionTransformer, row.p1, &at);
   // 5. The flash effect itself.
   Effect* flash =
       m_effectManager->createEffect(&at, kFlashFigure, kFlashActionTable, kFlashTexture);

@@ -3,8 +3,11 @@
 #include <cstdint>
 
 #include "hunt/Script.h"
+#include "weapons/Weapon.h"
 
+class Effect;
 class Player;
+class Sphere;
 struct Vector3D;
 
 // The base of the one large monster of a hunt: a frame-script figure whose
@@ -45,6 +48,17 @@ class Monster : public Script {
   // A flash bomb at the position dazzles the monster within the radius.
   virtual void flashDamage(Vector3D* position, float radius);
 
+  // A hit of a hunter's weapon or of an effect the hunter owns; non-zero
+  // when it landed.
+  virtual int damage(Player* attacker, Sphere* sphere, Weapon::eElement element, int power,
+                     Weapon::eElement2 element2, int power2, float critical, int attackSerial,
+                     bool last);
+  virtual int bakudanDamage(Vector3D* position, float radius, int damage);
+  // A trap effect: non-zero once it has caught the monster.
+  int wanaDamage(Effect* trap, float radius);
+  // Queues the action for the next frame.
+  void changeNextAction(int action);
+
   // ---- Fields the hunt sets or reads directly ----
 
   uint8_t m_bCoop = 0;           // a copy of the hunt's co-op flag, set while loading
@@ -66,4 +80,19 @@ class Monster : public Script {
   int32_t m_iAppliedPoison = 0;
   int32_t m_iAppliedParalysis = 0;
   int32_t m_iPartDamage[8] = {};  // the shared part-break states
+
+  // ---- Fields the hunters and effects read or write directly ----
+
+  uint8_t m_bRoarDone = 0;  // a roar effect has reached the local hunter
+  // Set at initialisation; while it is clear the hunters are not pushed out
+  // of the body.
+  uint8_t m_bPushOut = 0;
+  int32_t m_iHoldTimer = 0;  // above 0 while a trap holds the monster
+  // Status row 1 columns 128 and 129 divided by 10: the body circle's centre
+  // ahead of the monster along its heading, and its radius.
+  float m_fBodyCenterOffset = 0.0f;
+  float m_fBodyRadius = 0.0f;
+  // The position before this frame's move (the arena's wall slide walks
+  // from it); owned.
+  Vector3D* m_positionCopy = nullptr;
 };

@@ -1,8 +1,11 @@
-# The HUD's tests: test definitions of the neighbours the HUD still lacks
-# (tests/hud/doubles) join the programs that exercise the staged HUD code:
-# the HUD's test program, its allocation count and its benchmark. They never
-# reach the shipped library.
-file(GLOB SK_HUD_DOUBLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/hud/doubles/*.cpp)
+# The HUD's tests: the HUD meets the real hunters, effect pool, arena and
+# replay camera (staged), and the hunt's recording doubles of the neighbours
+# still missing (tests/hunt/doubles: the weapon, the monster, the co-op
+# manager) join the programs that exercise the staged HUD code: the HUD's
+# test program, its allocation count and its benchmark. They never reach the
+# shipped library. (This part runs before hunt.cmake, so it lists them
+# itself.)
+file(GLOB SK_HUD_DOUBLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/hunt/doubles/*.cpp)
 foreach(target IN ITEMS test_hud test_hud_alloc hud_bench)
   if(TARGET ${target})
     target_sources(${target} PRIVATE ${SK_HUD_DOUBLE_SOURCES})
@@ -11,10 +14,10 @@ endforeach()
 
 # The HUD through the desktop host in a real JVM: a test library of its own
 # (the JVM tests' natives and test application, the HUD's exercises, the
-# staged code and the test definitions above), so that no other program's
-# doubles meet these. The gallery group writes a PNG of each of the HUD's
-# looks on both display types into hud-gallery/ of the build tree, over the
-# sample content's sheets.
+# staged code and the doubles above), so that no other program's natives
+# meet these. The gallery group writes a PNG of each of the HUD's looks on
+# both display types into hud-gallery/ of the build tree, over the sample
+# content's sheets.
 if(NOT TARGET SKEngineJvmTest OR NOT TARGET SKJvmTests)
   return()
 endif()

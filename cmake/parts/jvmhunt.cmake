@@ -38,3 +38,10 @@ foreach(group IN ITEMS hunt-load hunt-load-bow hunt-screens hunt-delete)
                               "SK_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames"
                   TIMEOUT 120)
 endforeach()
+
+# The hunters' and effects' cues (tests/jvm/hunt/native/HunterExercises.cpp;
+# HunterJvmTests.java is in the jar above by its name).
+sk_add_jvm_test(GROUP hunter-sound CLASS HunterJvmTests LIBRARY SKEngineHuntJvmTest
+                CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_hunt_tests_jar}"
+                OPTIONS -Xcheck:jni -Xshare:auto -Djava.awt.headless=true
+                ENVIRONMENT ${sk_jvm_environment} TIMEOUT 60)

@@ -1,9 +1,14 @@
-# The co-op synchronisation's programs beyond its test folder: the fuzz
-# target, and the loopback test build in a real JVM. Both reach the staged
-# manager, so they link the staged code with the co-op tests' fake transport
-# and hunter definitions.
+# The co-op synchronisation's programs: its test folder, the fuzz target and
+# the loopback test build in a real JVM. All reach the staged manager and
+# the staged hunters, so they link the staged code with the co-op tests'
+# fake transport and the hunt's recording doubles of the neighbours it
+# still lacks.
 set(SK_SYNC_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/hunt/net/FakeNetwork.cpp
-                         ${CMAKE_SOURCE_DIR}/tests/hunt/net/NetTestPlayer.cpp)
+                         ${SK_HUNT_DOUBLE_SOURCES})
+
+if(TARGET test_hunt_net)
+  target_sources(test_hunt_net PRIVATE ${SK_HUNT_DOUBLE_SOURCES})
+endif()
 
 if(TARGET fuzz_coop)
   target_sources(fuzz_coop PRIVATE ${SK_SYNC_TEST_SOURCES})

@@ -117,9 +117,18 @@ void Figure::setFigure(int slot) {
   m_model = model;
   if (model == nullptr) return;
   const int count = model->getAppearanceCount();
-  int* flags = new (std::nothrow) int[count > 0 ? count : 1]();
+  const int needed = count > 0 ? count : 1;
+  // The flags array is kept while it is large enough, so rebinding a figure
+  // (the effect pool does at every effect it hands out) allocates nothing.
+  if (m_indexBufferDrawFlags != nullptr && needed <= m_iIndexBufferCapacity) {
+    for (int i = 0; i < needed; ++i) m_indexBufferDrawFlags[i] = 0;
+    m_iIndexBufferCount = count;
+    return;
+  }
+  int* flags = new (std::nothrow) int[needed]();
   delete[] m_indexBufferDrawFlags;
   m_indexBufferDrawFlags = flags;
+  m_iIndexBufferCapacity = flags != nullptr ? needed : 0;
   m_iIndexBufferCount = flags != nullptr ? count : 0;
 }
 
@@ -148,6 +157,17 @@ void Figure::addTexture(int slot) {
 }
 
 void Figure::resetTexture() { m_textures.clear(); }
+
+void Figure::reserve(int parts, int textures) {
+  if (textures > 0) m_textures.reserve(static_cast<size_t>(textures));
+  if (parts <= m_iIndexBufferCapacity) return;
+  int* flags = new (std::nothrow) int[parts]();
+  if (flags == nullptr) return;
+  for (int i = 0; i < m_iIndexBufferCount; ++i) flags[i] = m_indexBufferDrawFlags[i];
+  delete[] m_indexBufferDrawFlags;
+  m_indexBufferDrawFlags = flags;
+  m_iIndexBufferCapacity = parts;
+}
 
 void Figure::bindResources() {
   if (m_model == nullptr) return;

@@ -80,6 +80,10 @@ class Figure : public Object3D {
   // negative slot adds nothing.
   virtual void addTexture(int slot);
   virtual void resetTexture();
+  // Room, made now, for the draw flags of a model of up to `parts` parts and
+  // for `textures` textures, so that binding them later allocates nothing
+  // (the effect pool's figures make it once).
+  void reserve(int parts, int textures);
   // Binds the action at the action index (none outside the table) and every
   // texture of the list, in order, to the model. Nothing without a model.
   virtual void bindResources();
@@ -128,6 +132,7 @@ class Figure : public Object3D {
   int m_iFigureFlags = 0;
   int* m_indexBufferDrawFlags = nullptr;
   int m_iIndexBufferCount = 0;
+  int m_iIndexBufferCapacity = 0;  // entries m_indexBufferDrawFlags holds
   float m_fAlpha = 1.0f;
   MCFigure::eBlendMode m_eBlendMode = MCFigure::eBlendModeNotSet;
   MCFigure::eCullingMode m_eCullingMode = MCFigure::eCullingModeNone;

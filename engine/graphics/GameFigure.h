@@ -9,8 +9,8 @@ class Light;
 // The base of the game's own figures (players, weapons, the arena, scripts
 // and through them the monsters and effects, previews). It remembers the slot
 // numbers it was given, carries the two lights of its scene with their
-// intensities and one colour for both, and an active flag for the effect
-// pool; the per-frame update motion() is each subclass's own.
+// intensities and one colour for both, and a one-byte flag; the per-frame
+// update motion() is each subclass's own.
 //
 // Subclasses that draw themselves lit set the lights' intensities (and
 // colour) from these fields, bind them with GraphicsMC::bindDevice(0, light
@@ -42,6 +42,7 @@ class GameFigure : public ActionFigure {
   int m_iLightColorR = 0;  // 0 to 255, for both lights
   int m_iLightColorG = 0;
   int m_iLightColorB = 0;
-  // Set by the effect pool while an effect runs; 0 for every other figure.
+  // A one-byte figure flag: a hunter sets it when it shows its power-up
+  // effects; 0 for every other figure.
   uint8_t m_bActive = 0;
 };

@@ -2,11 +2,13 @@
 
 // A hunt as far as the HUD needs one, without a test framework, for the
 // HUD's tests, its benchmark and its gallery: the hunt's drawing context
-// with the HUD's sheets in their texture slots, four hunters, a monster, an
-// arena, an effect pool (the test definitions of tests/hud/doubles), a
-// seeded Random, the hunt's Fade and cameras, the 12 item records, and the
-// HUD wired in the order of the hunt's load. The engine (the host entry,
-// the state manager) is its user's to start.
+// with the HUD's sheets in their texture slots, four hunters, an arena, an
+// effect pool and the replay camera (the real ones, not set up further than
+// the HUD needs: the tests write the hunters' fields directly, as a hunt's
+// frame would leave them), the hunt's monster double (tests/hunt/doubles),
+// a seeded Random, the hunt's Fade and cameras, the 12 item records, and
+// the HUD wired in the order of the hunt's load. The engine (the host
+// entry, the state manager) is its user's to start.
 //
 // The fixture files (writeFixtures) are one-colour sheets of 1024 x 1024
 // texels (a source unit is 1/512 of a sheet), the line figure, and tables
@@ -33,6 +35,7 @@
 #include "engine/host/SKIF.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hud/SKActionUI.h"
+#include "hunt/Effect.h"
 #include "hunt/EffectManager.h"
 #include "hunt/Field.h"
 #include "hunt/ItemData.h"
@@ -41,8 +44,9 @@
 #include "hunt/SKCamera.h"
 #include "monsters/Monster.h"
 #include "platform/mce/mce_inspect.h"
-#include "tests/hud/doubles/HudDoubles.h"
 #include "tests/hunt/RecordingSound.h"
+#include "tests/hunt/doubles/HuntLog.h"
+#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
 #include "tools/fixtures/McaWriter.h"
@@ -104,6 +108,44 @@ inline std::string sheet34(int x, int y, int w, int h, int u, int v, int sw, int
                            int blend = 1) {
   return rect(x, y, w, h, 34, u, v, sw, sh, r, g, b, a, blend, 0);
 }
+
+// The fields of a real hunter that the HUD shows, under short names, for
+// the tests to write as a hunt's frame would leave them.
+struct HunterFields {
+  explicit HunterFields(Player* p)
+      : hp(p->m_iHp),
+        addHpPoint(p->m_iAddHpPoint),
+        skillPoint(p->m_iSkillPoint),
+        skillPointStart(p->m_iSkillPointStart),
+        skillGauge(p->m_iGauge),
+        skillGaugeMax(p->m_iGaugeMax),
+        gaugeMax(p->m_bGaugeFull),
+        gaugeEnd(p->m_bGaugeEnding),
+        poison(p->m_bPoison),
+        kairiki(p->m_bKairiki),
+        nintai(p->m_bNintai),
+        haveItem(p->m_bHaveItem),
+        hitCount(p->m_iHitCount),
+        visible(p->m_bVisible),
+        state(p->m_eState),
+        weaponType(p->m_eWeaponType) {}
+  int32_t& hp;
+  int32_t& addHpPoint;
+  int32_t& skillPoint;
+  int32_t& skillPointStart;  // 6 from the constructor
+  int32_t& skillGauge;
+  int32_t& skillGaugeMax;  // 1000 from the constructor
+  uint8_t& gaugeMax;
+  uint8_t& gaugeEnd;
+  uint8_t& poison;
+  uint8_t& kairiki;
+  uint8_t& nintai;
+  uint8_t& haveItem;
+  int32_t& hitCount;
+  uint8_t& visible;
+  ePlayerState& state;
+  eWeaponType& weaponType;
+};
 
 class HudScene {
  public:
@@ -244,6 +286,8 @@ class HudScene {
     monster = std::make_unique<Monster>();
     field = std::make_unique<Field>();
     effects = std::make_unique<EffectManager>();
+    effects->setGraphics(graphics);
+    effects->initialize();
     camera = std::make_unique<SKCamera>();
     replayCamera = std::make_unique<ReplayCamera>();
     hud = std::make_unique<SKActionUI>();
@@ -268,7 +312,7 @@ class HudScene {
     hud->m_camera = camera.get();
     hud->m_replayCamera = replayCamera.get();
 
-    huddouble::PlayerRecord& me = hunter();
+    HunterFields me = hunter();
     me.visible = true;
     me.hp = 150;
     players[0]->m_iMaxHp = 150;
@@ -281,9 +325,8 @@ class HudScene {
     monster->m_iDivisionCount = 3;
     monster->m_iDivisionsLeft = 3;
     monster->m_iDivisionSize = 500;
-    huddouble::monsterPerHpGauge = 100.0f;
-    huddouble::fieldSize = 350.0f;
-    huddouble::setFreeEffects(8);
+    monsterdouble::answers().perHpGauge = 100.0f;
+    field->m_fSize = Field::kSize;  // as its initialize leaves it
   }
 
   // Everything at once, in a co-op hunt: the busy animations (if written)
@@ -342,8 +385,16 @@ class HudScene {
     return out;
   }
 
-  huddouble::PlayerRecord& hunter() { return huddouble::recordOf(players[0].get()); }
-  huddouble::PlayerRecord& player(int i) { return huddouble::recordOf(players[i].get()); }
+  HunterFields hunter() { return HunterFields(players[0].get()); }
+  HunterFields player(int i) { return HunterFields(players[i].get()); }
+  // The pool's visible effects, by slot.
+  std::vector<Effect*> liveEffects() {
+    std::vector<Effect*> live;
+    for (int i = 0; i < EffectManager::kEffectCount; ++i) {
+      if (effects->getEffect(i)->isVisible()) live.push_back(effects->getEffect(i));
+    }
+    return live;
+  }
 
   // The clock as the hunt writes it before the HUD's frame.
   void setClock(int minutes, int seconds, int hundredths) {

@@ -75,7 +75,7 @@ class HudTest : public ::testing::Test, public HudScene {
     ASSERT_TRUE(openHunt());
     mceTest_resetRecord();
     host_.clear();
-    huddouble::take();
+    huntlog::clear();
     sounds();
   }
 

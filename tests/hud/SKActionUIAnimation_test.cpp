@@ -243,7 +243,6 @@ TEST_F(HudAnimation, StockMovesAndGainsFollowTheHuntersPoints) {
   EXPECT_EQ(instance(0, 0).x[0], 192) << "the target stays the one fixed at the start";
   EXPECT_EQ(instance(0, 0).y[0], 300);
   EXPECT_EQ(hunter().skillPoint, 4);
-  EXPECT_EQ(huddouble::take(), std::vector<std::string>{"player setSkillPoint(4)"});
   EXPECT_EQ(sounds(), std::vector<std::string>{"sound se 53 130"});
 
   // A full stock neither gains nor aims beyond its last place.
@@ -252,7 +251,6 @@ TEST_F(HudAnimation, StockMovesAndGainsFollowTheHuntersPoints) {
   step(6);
   EXPECT_EQ(instance(0, 1).stockTargetX[0], 6 * 18 + 156);
   EXPECT_EQ(hunter().skillPoint, 6);
-  EXPECT_TRUE(huddouble::take().empty());
   EXPECT_TRUE(sounds().empty());
 }
 

@@ -251,7 +251,7 @@ TEST_F(HudParts, AFullSkillGaugeGlowsWithItsBadgeAndTheStockShowsItsPoints) {
 
 TEST_F(HudParts, TheMonsterGaugeFollowsItsDivisionsAndItsCurrentDivision) {
   monster->m_iDivisionsLeft = 2;
-  huddouble::monsterPerHpGauge = 37.5f;  // 187 of 500: 54 of 144
+  monsterdouble::answers().perHpGauge = 37.5f;  // 187 of 500: 54 of 144
   std::vector<std::string> f = drawFrame();
   EXPECT_EQ(
       withPart(f, "src 312,272 24x24"),
@@ -262,7 +262,7 @@ TEST_F(HudParts, TheMonsterGaugeFollowsItsDivisionsAndItsCurrentDivision) {
                                       sheet34(168, 16, 54, 7, 472, 8, 7, 7, 255, 255, 170, 0)}));
 
   monster->m_iDivisionsLeft = 0;
-  huddouble::monsterPerHpGauge = 0.0f;
+  monsterdouble::answers().perHpGauge = 0.0f;
   f = drawFrame();
   EXPECT_TRUE(withPart(f, "src 312,272 24x24").empty());
   EXPECT_EQ(withPart(f, "src 472,8 7x7"),
@@ -284,7 +284,7 @@ TEST_F(HudParts, ADamagedDivisionCountDrawsNoIconsAndAFullGreen) {
 
 TEST_F(HudParts, ExtraModeHammerPipsAndTheHiddenGauge) {
   monster->setExtraMode(true);
-  huddouble::recordOf(players[0].get()).weaponType = WEAPON_TYPE_HAMMER;
+  hunter().weaponType = WEAPON_TYPE_HAMMER;
   monster->m_iStunPoint = 2;
   std::vector<std::string> f = drawFrame();
   EXPECT_TRUE(withPart(f, "src 312,272 24x24").empty()) << "no division icons in extra mode";
@@ -381,7 +381,7 @@ TEST_F(HudParts, StatusIconsForPoisonAndTheHuntersState) {
   };
   for (const Case& c : cases) {
     hunter().poison = c.poison;
-    hunter().state = c.state;
+    hunter().state = static_cast<ePlayerState>(c.state);
     EXPECT_EQ(frameWith(" 12x16 "), c.icons) << "state " << c.state;
   }
 }
@@ -502,7 +502,7 @@ TEST_F(HudCoop, TeammatePanelsFollowTheirHealthPoisonAndWeapons) {
 }
 
 TEST_F(HudCoop, TheBottomLineShowsWhileThisHunterLiesFainted) {
-  hunter().state = 10;
+  hunter().state = PLAYER_STATE_DIE;
   drawFrame();
   ASSERT_EQ(texts().size(), 4u) << "the name, two teammates and the bottom line";
   EXPECT_TRUE(String(texts()[1].text.c_str()) == DataBaseManager::getStringData(836));

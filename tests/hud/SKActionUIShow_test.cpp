@@ -169,16 +169,20 @@ TEST_F(HudShow, AFlashBombDazzlesThroughTheHuntsFadeAndKeepsItsOwnPosition) {
   Vector3D where = {1.5f, 0.0f, -2.0f};
   hud->flash(&where, false);
   where.x = 99.0f;  // the caller's vector may be reused at once
-  EXPECT_EQ(huddouble::take(),
-            std::vector<std::string>{"effects createEffect(1.5, 0, -2, 39, 35, 26)"});
-  Effect* effect = huddouble::lastEffect();
-  ASSERT_NE(effect, nullptr);
+  const std::vector<Effect*> live = liveEffects();
+  ASSERT_EQ(live.size(), 1u) << "the flash's effect from the pool";
+  Effect* effect = live[0];
+  EXPECT_EQ(effect->getPositionX(), 1.5f);
+  EXPECT_EQ(effect->getPositionY(), 0.0f);
+  EXPECT_EQ(effect->getPositionZ(), -2.0f);
+  EXPECT_EQ(effect->m_iFigureNumber, 39);
+  EXPECT_EQ(effect->m_iActionTableNumber, 35);
   EXPECT_EQ(effect->getScale()->x, 5.0f);
   EXPECT_EQ(effect->getAnimationSpeed(), 1.0f);
   EXPECT_TRUE(effect->isFigureFlagEnable(4));
 
   hud->flash(&where, true);  // a second bomb while one runs adds nothing
-  EXPECT_TRUE(huddouble::take().empty());
+  EXPECT_EQ(liveEffects().size(), 1u);
   frames(3);
   EXPECT_EQ(fade.m_eMode, Fade::eModeIdle);
   frames(1);
@@ -192,7 +196,8 @@ TEST_F(HudShow, AFlashBombDazzlesThroughTheHuntsFadeAndKeepsItsOwnPosition) {
   EXPECT_EQ(fade.m_eMode, Fade::eModeFalling);
   EXPECT_EQ(fade.m_iStep, 20);
   EXPECT_EQ(fade.m_uColor & 0xFFu, 255u);
-  EXPECT_EQ(huddouble::take(), std::vector<std::string>{"monster flashDamage(1.5, 0, -2, 1000)"});
+  EXPECT_EQ(huntlog::starting(huntlog::take(), "monster "),
+            std::vector<std::string>{"monster flashDamage(1.5, 0, -2, 1000)"});
   frames(1);
   EXPECT_TRUE(hud->m_bFlash);
   fade.m_eMode = Fade::eModeIdle;
@@ -201,15 +206,19 @@ TEST_F(HudShow, AFlashBombDazzlesThroughTheHuntsFadeAndKeepsItsOwnPosition) {
 }
 
 TEST_F(HudShow, AFlashWithoutDamageLosesThatFlagToALaterBombAndRunsWithAFullPool) {
-  huddouble::setFreeEffects(0);
+  Vector3D elsewhere = {50.0f, 0.0f, 50.0f};
+  while (effects->createEffect(&elsewhere, 0, -1, -1) != nullptr) {
+  }
+  const int refused = effects->getRefusedCount();
   Vector3D where = {0.0f, 1.0f, 0.0f};
   hud->flash(&where, true);
-  EXPECT_EQ(huddouble::take().size(), 1u) << "asked for, but the pool was full";
+  EXPECT_EQ(effects->getRefusedCount(), refused + 1) << "asked for, but the pool was full";
   EXPECT_TRUE(hud->m_bFlash) << "the flash runs without its effect";
+  huntlog::clear();
   frames(4);
   fade.m_eMode = Fade::eModeIdle;
   frames(1);
-  EXPECT_TRUE(huddouble::take().empty()) << "no damage";
+  EXPECT_TRUE(huntlog::starting(huntlog::take(), "monster ").empty()) << "no damage";
 
   hud->m_bFlash = false;
   hud->flash(&where, true);
@@ -217,7 +226,7 @@ TEST_F(HudShow, AFlashWithoutDamageLosesThatFlagToALaterBombAndRunsWithAFullPool
   frames(4);
   fade.m_eMode = Fade::eModeIdle;
   frames(1);
-  const std::vector<std::string> log = huddouble::take();
+  const std::vector<std::string> log = huntlog::starting(huntlog::take(), "monster ");
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back(), "monster flashDamage(0, 1, 0, 1000)");
 }

@@ -247,8 +247,9 @@ TEST_F(HuntCamera, TheCounterCutInFadesOutOrbitsAndEndsOnTheMonster) {
   EXPECT_EQ(fadeAlpha(), 0u);
   EXPECT_EQ(fade.m_eMode, Fade::eModeRising);
   EXPECT_EQ(fade.m_iStep, 100);
-  EXPECT_EQ(huntlog::take(),
-            (std::vector<std::string>{"player ? startCounterMode", "player ? eraseInterface"}));
+  // The hunter is in counter mode with its interface going.
+  EXPECT_TRUE(player.m_bCounterMode);
+  EXPECT_TRUE(player.m_bEraseInterface);
 
   // While the fade to opaque runs the view waits.
   camera.motion();
@@ -261,7 +262,7 @@ TEST_F(HuntCamera, TheCounterCutInFadesOutOrbitsAndEndsOnTheMonster) {
   expectVector(*camera.m_eye, 80, 10, 0, 1e-4f);
   expectVector(*camera.m_lookAt, 0, 20, 0);
   EXPECT_NEAR(camera.m_fOrbitRadius, std::sqrt(6500.0f), 1e-4f);
-  EXPECT_EQ(huntlog::take(), (std::vector<std::string>{"player ? setDraw(0)"}));
+  EXPECT_FALSE(player.m_bEnableDraw);  // the hunter is hidden for the cut-in
 
   // Each orbit frame: 0.2 further out, 1.5 degrees round (heading 90 - 1.5).
   camera.motion();
@@ -307,17 +308,18 @@ TEST_F(HuntCamera, TheEndOfACounterEndsThePlayersCounterBetweenTheFades) {
   start(0);
   camera.m_bCounterMode = true;
   camera.drawFrame();
-  EXPECT_EQ(huntlog::take(), (std::vector<std::string>{"player ? startCounterJudge"}));
+  EXPECT_TRUE(player.m_bJudgeWindow);  // the hunter's judge window opens
   fade.m_eMode = Fade::eModeRising;
   camera.endCounterMode();
   EXPECT_EQ(camera.getMotionType(), SKCamera::eCameraMotionType_EndCounter);
   EXPECT_EQ(fadeAlpha(), 0u);
+  player.startCounterMode();
   camera.motion();  // waits for the fade
-  EXPECT_TRUE(huntlog::take().empty());
+  EXPECT_TRUE(player.m_bCounterMode);
   EXPECT_EQ(camera.getFrameAlpha(), 30);
   fade.m_eMode = Fade::eModeIdle;
   camera.motion();
-  EXPECT_EQ(huntlog::take(), (std::vector<std::string>{"player ? endCounterMode"}));
+  EXPECT_FALSE(player.m_bCounterMode);  // the hunter's counter has ended
   EXPECT_EQ(fadeAlpha(), 255u);
   EXPECT_EQ(fade.m_eMode, Fade::eModeFalling);
   EXPECT_EQ(camera.getFrameAlpha(), 60);

@@ -19,6 +19,7 @@
 #include "hunt/EffectManager.h"
 #include "hunt/Player.h"
 #include "hunt/SKCamera.h"
+#include "tests/hunt/HudShows.h"
 #include "tests/hunt/ScriptTestSupport.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/support/ExpectVector.h"
@@ -662,33 +663,8 @@ class ScriptHudCommands : public ScriptCommands {
     for (const std::string& line : huntlog::take()) shown.push_back(line);
     return shown;
   }
-  void clearHud() {
-    ui.m_bLine = ui.m_bMessage = ui.m_bStamp = ui.m_bResult = ui.m_bSeenChange = false;
-    ui.m_bErase = false;
-    for (auto& layer : ui.m_animationInstance) {
-      for (SKActionUI::AnimationInstance& instance : layer) instance.active = false;
-    }
-  }
-  Lines hudShows() const {
-    Lines shown;
-    auto pair = [](int a, int b) { return std::to_string(a) + " " + std::to_string(b); };
-    if (ui.m_bLine) shown.push_back("hud lines " + pair(ui.m_iLineFrame, ui.m_iLineKind));
-    if (ui.m_bMessage) shown.push_back("hud message " + pair(ui.m_iMessage, ui.m_iMessageFrame));
-    for (const auto& layer : ui.m_animationInstance) {
-      for (const SKActionUI::AnimationInstance& instance : layer) {
-        if (instance.active) shown.push_back("hud animation " + std::to_string(instance.slot));
-      }
-    }
-    if (ui.m_bStamp) shown.push_back("hud stamp " + pair(ui.m_iStampImage, ui.m_iStampFrames));
-    if (ui.m_bErase) {
-      shown.push_back("hud erased " + pair(ui.m_iEraseAlphaStep, ui.m_iEraseSlideStep));
-    }
-    if (ui.m_bResult) shown.push_back("hud result");
-    if (ui.m_bSeenChange) {
-      shown.push_back("hud scene change " + pair(ui.m_iSeenChangeSpeed, ui.m_iSeenChangeKind));
-    }
-    return shown;
-  }
+  void clearHud() { hudshows::clear(ui); }
+  Lines hudShows() const { return hudshows::shown(ui); }
 
   SKActionUI ui;
   Player hunter{WEAPON_TYPE_SWORD};
@@ -733,33 +709,40 @@ TEST_F(ScriptHudCommands, Command31AsksForTheHighestWordWhileTheWindowIsOpen) {
     const char* rows;
     std::function<void(TestScript&)> prepare;
     Lines log;
+    bool rated;  // the hunter may not be rated for 21 frames from now
   };
   const WordCase cases[] = {
       {"word 4 while the window is open",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n",
        nullptr,
-       {"hud lines 0 1", "hud animation 0"}},
+       {"hud lines 0 1", "hud animation 0"},
+       false},
       {"the highest word of the frame",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n0 0 31 2 0 0\n",
        nullptr,
-       {"hud lines 0 1", "hud animation 0"}},
+       {"hud lines 0 1", "hud animation 0"},
+       false},
       {"5 counts as 3 without a counter",
        "0 0 29 0 1 0\n0 0 31 5 0 0\n",
        nullptr,
-       {"hud lines 0 1", "hud animation 7", "player ? noValuation"}},
+       {"hud lines 0 1", "hud animation 7"},
+       true},
       {"5 with a counter running",
        "0 0 29 0 1 0\n0 0 31 5 0 0\n",
        [](TestScript& s) { s.startCounter(); },
-       {"hud lines 0 1", "hud animation 8"}},
+       {"hud lines 0 1", "hud animation 8"},
+       false},
       {"a window of 0 resets the pending word",
        "0 0 31 4 0 0\n",
        [](TestScript& s) { s.setScreenWordWindow(0); },
-       {}},
-      {"a closed window asks for nothing", "0 0 31 4 0 0\n", nullptr, {}},
+       {},
+       false},
+      {"a closed window asks for nothing", "0 0 31 4 0 0\n", nullptr, {}, false},
       {"only while the figure targets this device's hunter",
        "0 0 29 0 1 0\n0 0 31 4 0 0\n",
        [](TestScript& s) { s.setTargetPlayerID(1); },
-       {"hud lines 0 1"}},
+       {"hud lines 0 1"},
+       false},
   };
   for (const WordCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -768,6 +751,10 @@ TEST_F(ScriptHudCommands, Command31AsksForTheHighestWordWhileTheWindowIsOpen) {
     if (c.prepare) c.prepare(figure);
     EXPECT_EQ(runLogged(figure, c.rows), c.log);
     EXPECT_EQ(figure.getPendingScreenWord(), -1);
+    EXPECT_EQ(hunter.m_bNoValuation != 0, c.rated);
+    if (c.rated) {
+      EXPECT_EQ(hunter.m_iNoValuationFrames, 21);
+    }
   }
 }
 
@@ -801,21 +788,24 @@ TEST_F(ScriptHudCommands, Commands32To35DriveTheHud) {
   struct HudCase {
     const char* row;
     Lines log;
+    bool stopsHunter;
   };
   const HudCase cases[] = {
-      {"0 30 32 1 0 0", {"hud stamp 0 30", "player ? setStop(1)"}},
-      {"0 30 32 2 0 0", {"hud stamp 2 30"}},
-      {"0 30 32 3 0 0", {}},
-      {"0 0 33 0 40 10", {"hud erased 40 10"}},
-      {"0 0 33 2 0 0", {}},
-      {"0 0 34 0 0 0", {"hud result"}},
-      {"0 4 35 200 0 0", {"hud scene change 50 2"}},
-      {"0 0 35 200 0 0", {"hud scene change 0 2"}},
+      {"0 30 32 1 0 0", {"hud stamp 0 30"}, true},
+      {"0 30 32 2 0 0", {"hud stamp 2 30"}, false},
+      {"0 30 32 3 0 0", {}, false},
+      {"0 0 33 0 40 10", {"hud erased 40 10"}, false},
+      {"0 0 33 2 0 0", {}, false},
+      {"0 0 34 0 0 0", {"hud result"}, false},
+      {"0 4 35 200 0 0", {"hud scene change 50 2"}, false},
+      {"0 0 35 200 0 0", {"hud scene change 0 2"}, false},
   };
   for (const HudCase& c : cases) {
     SCOPED_TRACE(c.row);
     TestScript figure;
+    hunter.setStop(false);
     EXPECT_EQ(runLogged(figure, std::string(c.row) + "\n"), c.log);
+    EXPECT_EQ(hunter.isStop(), c.stopsHunter) << "the pool's hunter";
   }
   // Command 33 with 1 shows the HUD again.
   TestScript shown;

@@ -1,7 +1,8 @@
 // What a script reaches outside its figure: the effect and sound slot
 // lists, positioned sounds through the hunt's cue layer (a recording sound
-// service stands in for the host here), spawning through the effect pool's
-// double, and the counter camera on the real hunt camera, frame by frame.
+// service stands in for the host here), and the counter camera on the real
+// hunt camera, frame by frame. Spawning effects through the pool is
+// ScriptEffects_test.cpp's.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +18,6 @@
 #include "hunt/SKCamera.h"
 #include "tests/hunt/RecordingSound.h"
 #include "tests/hunt/ScriptTestSupport.h"
-#include "tests/hunt/doubles/EffectDoubles.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/support/ExpectVector.h"
 
@@ -187,102 +187,6 @@ TEST_F(ScriptSound, NothingPlaysWhileMutedOrForAnUnknownIdOrAMusicCue) {
   EXPECT_EQ(script.getRefusedLookupCount(), 1);
   script.addSound(6, 1, &at);
   EXPECT_TRUE(sound.plays.empty()) << "the cue layer plays no music at a position";
-}
-
-// ---- Spawning effects ----
-
-class ScriptEffects : public ScriptTest {
- protected:
-  void SetUp() override {
-    ScriptTest::SetUp();
-    effectdouble::clearOffers();
-    pool.m_player = &hunter;
-    script.m_effectManager = &pool;
-    script.m_soundManager = &cues;
-    Script::EffectSlot* slot = script.getEffectSlot(3);
-    slot->id = 77;
-    slot->figure = 94;
-    slot->actionTable = 74;
-    slot->texture = 81;
-    slot->scriptFile = "ef_fire";
-    slot->blendMode = 1;
-    slot->speed = 80;
-    slot->loop = 1;
-    slot->baseScale = 0.5f;
-    owner.setRotate(0, 45, 0);
-    huntlog::clear();
-  }
-  void TearDown() override {
-    effectdouble::clearOffers();
-    ScriptTest::TearDown();
-  }
-
-  EffectManager pool;
-  Player hunter{WEAPON_TYPE_SWORD};
-  SKSoundManager cues;
-  TestScript owner;
-  TestScript target;
-};
-
-TEST_F(ScriptEffects, AddEffectSetsUpTheEffectOfTheSlot) {
-  Effect effect;
-  effectdouble::offer(&effect);
-  Vector3D at = {1, 2, 3};
-  EXPECT_EQ(script.addEffect(77, &at, 123.0f, 5, &owner, &target), &effect);
-  EXPECT_EQ(huntlog::take(),
-            (Lines{"pool createEffect((1, 2, 3), 94, 74, 81)",
-                   "effect setScriptProcess(\"ef_fire\")", "effect setScriptSpeed(80)",
-                   "effect setLoop(1)", "effect initialize", "effect setMonster"}));
-  EXPECT_EQ(effect.getBlendMode(), 1);
-  EXPECT_TRUE(effect.isFigureFlagEnable(4));
-  EXPECT_EQ(effect.m_iTargetBone, 5);
-  EXPECT_EQ(effect.m_random, &random);
-  EXPECT_EQ(effect.getFigureA(), &owner);
-  EXPECT_EQ(effect.getFigureB(), &target);
-  EXPECT_EQ(effect.getBaseScale(), 0.5f);
-  EXPECT_EQ(effect.m_effectManager, &pool);
-  EXPECT_EQ(effect.m_soundManager, &cues);
-  expectVector(*effect.getScriptRotation(), 0, 45, 0);
-  EXPECT_EQ(effect.m_player, &hunter);
-  EXPECT_EQ(effect.getEffectSlot(3)->id, 77) << "effects spawn effects from the same list";
-  EXPECT_EQ(effect.m_bAttached, 0);
-  EXPECT_EQ(script.getRefusedLookupCount(), 0);
-}
-
-TEST_F(ScriptEffects, AddEffectRefusesAnUnknownIdAndAFullPool) {
-  Vector3D at = {1, 2, 3};
-  EXPECT_EQ(script.addEffect(78, &at, 0, -1, &owner, &target), nullptr);
-  EXPECT_TRUE(huntlog::take().empty()) << "no slot: the pool is not asked";
-  EXPECT_EQ(script.addEffect(77, &at, 0, -1, &owner, &target), nullptr);
-  EXPECT_EQ(huntlog::take(), (Lines{"pool createEffect((1, 2, 3), 94, 74, 81)"}));
-  EXPECT_EQ(script.getRefusedLookupCount(), 2);
-}
-
-TEST_F(ScriptEffects, Command27AttachesTheEffectToThisFigure) {
-  Effect effect;
-  effectdouble::offer(&effect);
-  load(
-      "1 9 1 0 0 0\n"
-      "0 0 27 77 -1 0\n");
-  ASSERT_TRUE(script.setScript(1, false));
-  *script.getWorkPosition() = Vector3D{4, 5, 6};
-  script.script();
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "pool"),
-            (Lines{"pool createEffect((4, 5, 6), 94, 74, 81)"}));
-  EXPECT_EQ(effect.m_bAttached, 1);
-  EXPECT_EQ(effect.m_iAttachBone, -1);
-  EXPECT_EQ(effect.getParentScript(), &script);
-}
-
-TEST_F(ScriptEffects, EffectRowsNameABoneSphereOrNothing) {
-  load(
-      "1 9 3 0 0 0\n"
-      "0 0 26 77 2 0\n"     // bone 2 has no sphere: nothing
-      "0 0 26 77 45 0\n"    // no bone 45: nothing
-      "0 0 17 77 -1 0\n");  // the working position
-  ASSERT_TRUE(script.setScript(1, false));
-  script.script();
-  EXPECT_EQ(huntlog::take(), (Lines{"pool createEffect((0, 0, 0), 94, 74, 81)"}));
 }
 
 // ---- The counter camera ----

@@ -22,6 +22,7 @@
 #include "engine/files/ByteDataControl.h"
 #include "hunt/Script.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
+#include "tests/hunt/DrawCount.h"
 #include "tests/hunt/TableScript.h"
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tools/fixtures/DatTableFixture.h"
@@ -120,14 +121,7 @@ class ScriptTest : public gfxtest::GraphicsTest {
   // How many numbers the script has drawn from its generator since the
   // start: the position of the generator's next number in the sequence of
   // the seed, less the numbers these checks took themselves.
-  int drawsSoFar() {
-    const int32_t next = random.nextS32();
-    Random reference(kSeed);
-    for (int position = 0; position < 10000; ++position) {
-      if (reference.nextS32() == next) return position - m_iChecks++;
-    }
-    return -1;
-  }
+  int drawsSoFar() { return m_draws.drawsSoFar(); }
   // The n-th number (from 1) of the seed's sequence.
   static int32_t drawNumber(int n) {
     Random reference(kSeed);
@@ -140,7 +134,7 @@ class ScriptTest : public gfxtest::GraphicsTest {
   TestScript script;
 
  private:
-  int m_iChecks = 0;  // the numbers drawsSoFar itself took
+  DrawCount m_draws{&random, kSeed};
 };
 
 }  // namespace scripttest

@@ -18,7 +18,9 @@
 #include "engine/net/INetworkManager.h"
 #include "hud/Effect2dto3d.h"
 #include "hud/SKActionUI.h"
+#include "hunt/Effect.h"
 #include "hunt/EffectManager.h"
+#include "hunt/Field.h"
 #include "hunt/Player.h"
 #include "hunt/ReplayCamera.h"
 #include "hunt/SKCamera.h"
@@ -166,8 +168,10 @@ TEST_F(HuntLoading, TickStepsAndWiringStepsReadNoFile) {
   equip(1);
   makeHunt();
   const std::set<int> ticks = {2, 3, 10, 11, 15, 16, 26, 27, 33, 34, 39, 40};
-  // Step 30 reads the HUD's animation tables and line figure (its initialize).
-  const std::set<int> reading = {0, 1, 5, 6, 7, 30, 32, 36};
+  // The hunters read their own files as they are set up (steps 23 to 25
+  // and 29): the body, its motions, the player table; step 30 reads the
+  // HUD's animation tables and line figure (its initialize).
+  const std::set<int> reading = {0, 1, 5, 6, 7, 23, 24, 25, 29, 30, 32, 36};
   for (int k = 0; k < 45; ++k) {
     const Step s = step();
     if (reading.count(k) != 0) {
@@ -305,8 +309,7 @@ TEST_F(HuntLoading, FieldSetsByField) {
     EXPECT_EQ(minus(figures(), f), c.figures);
     EXPECT_EQ(minus(actions(), a), c.actions);
     EXPECT_EQ(minus(textures(), t), c.textures);
-    EXPECT_EQ(huntlog::starting(last.log, "field initialize").size(), 1u)
-        << "every field id builds its arena";
+    EXPECT_EQ(hunt->m_field->getSize(), 350.0f) << "every field id builds its arena";
   }
 }
 
@@ -597,8 +600,13 @@ TEST_F(HuntLoading, TheWiringSteps) {
   EXPECT_EQ(monster->m_bCoop, 0);
 
   s = step();  // 14
-  EXPECT_EQ(s.log, (Lines{"effects setGraphics", "effects setCamera", "effects setAmbLight",
-                          "effects setDirLight", "effects setUI"}));
+  EffectManager* pool = hunt->m_effectManager;
+  EXPECT_EQ(pool->m_graphics, g());
+  EXPECT_EQ(pool->m_camera, hunt->m_camera);
+  EXPECT_EQ(pool->m_ambLight, hunt->m_lights[0]);
+  EXPECT_EQ(pool->m_dirLight, hunt->m_lights[1]);
+  EXPECT_EQ(pool->m_actionUI, hunt->m_actionUI);
+  EXPECT_EQ(pool->getEffect(99)->getCamera(), hunt->m_camera) << "handed to every effect";
   EXPECT_EQ(hunt->m_effectManager->m_player, hunt->m_players[0]);
   EXPECT_EQ(hunt->m_effectManager->m_monster, monster);
 
@@ -612,15 +620,11 @@ TEST_F(HuntLoading, TheWiringSteps) {
   EXPECT_EQ(hunt->m_replayCamera->m_camera, hunt->m_camera);
 
   s = step();  // 19
-  EXPECT_EQ(huntlog::starting(s.log, "player 3 "),
-            (Lines{"player 3 setNumber(3)", "player 3 setItemData(0)", "player 3 setItemData(1)",
-                   "player 3 setItemData(2)", "player 3 setItemData(3)", "player 3 setItemData(4)",
-                   "player 3 setItemData(5)", "player 3 setItemData(6)", "player 3 setItemData(7)",
-                   "player 3 setItemData(8)", "player 3 setItemData(9)", "player 3 setItemData(10)",
-                   "player 3 setItemData(11)", "player 3 setTeammate(player 0, 0)",
-                   "player 3 setTeammate(player 1, 1)", "player 3 setTeammate(player 2, 2)"}));
-  EXPECT_EQ(huntlog::starting(s.log, "player 0 setTeammate(0)").size(), 1u)
-      << "the local hunter is no co-op partner";
+  Player* last = hunt->m_players[3];
+  EXPECT_EQ(last->getNumber(), 3);
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(last->getItemData(k), hunt->m_itemData[k]) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(last->getTeammate(k), hunt->m_players[k]) << k;
+  EXPECT_FALSE(hunt->m_players[0]->isTeammate()) << "the local hunter is no co-op partner";
   const float starts[4][4] = {
       {0, 0.2f, 85, 180}, {0, 0.2f, -85, 0}, {-85, 0.2f, 0, 90}, {85, 0.2f, 0, 270}};
   for (int i = 0; i < 4; ++i) {
@@ -639,8 +643,12 @@ TEST_F(HuntLoading, TheWiringSteps) {
   EXPECT_EQ(monster->m_actionUI, hunt->m_actionUI);
   EXPECT_EQ(step().log, Lines{"monster Quillbeak initializeEffectList"});
   EXPECT_EQ(step().log, Lines{"monster Quillbeak initializeSoundList"});
-  EXPECT_EQ(step().log, (Lines{"player 0 setWeaponElement(1)", "player 0 initialize",
-                               "player 0 setVisible(0)"}));
+  step();  // 23: the local hunter, set up and hidden until step 29
+  EXPECT_EQ(hunt->m_players[0]->getWeaponElement(), 1);
+  EXPECT_EQ(hunt->m_players[0]->getNpcState(), 1001) << "initialised";
+  EXPECT_TRUE(hunt->m_players[0]->m_bNoItemUsed);
+  EXPECT_FALSE(hunt->m_players[0]->isVisible());
+  EXPECT_FALSE(hunt->m_players[1]->m_bNoItemUsed) << "the next one waits for its step";
   stepAt(29);
   EXPECT_TRUE(hunt->m_players[0]->isVisible()) << "one hunter shown in a single hunt";
   for (int i = 1; i < 4; ++i) EXPECT_FALSE(hunt->m_players[i]->isVisible()) << i;
@@ -673,8 +681,10 @@ TEST_F(HuntLoading, TheWiringSteps) {
   EXPECT_FALSE(hud->m_bMonsterGaugeHidden);
 
   s = step();  // 31
-  EXPECT_EQ(s.log, (Lines{"field setGraphics", "field setPlayer", "field setMonster",
-                          "field setType(0)"}));
+  EXPECT_EQ(hunt->m_field->getGraphics(), g());
+  EXPECT_EQ(hunt->m_field->m_player, hunt->m_players[0]);
+  EXPECT_EQ(hunt->m_field->m_monster, monster);
+  EXPECT_EQ(hunt->m_field->getType(), FIELD_MORIOKA);
   stepAt(37);
   EXPECT_EQ(hunt->m_iTimeMinute, 3);
   EXPECT_EQ(hunt->m_iTimeLimit, 18000);
@@ -694,10 +704,12 @@ TEST_F(HuntLoading, AReplayReadsTheRecordedInputOfHunterZero) {
   makeHunt();
   stepAt(19);
   for (Player* p : hunt->m_players) EXPECT_EQ(p->m_bReplay, 1);
-  EXPECT_EQ(stepAt(23).log, (Lines{"player 0 setWeaponElement(0)", "player 0 initialize",
-                                   "player 0 setVisible(0)", "weapon loadReplayData"}));
-  EXPECT_EQ(stepAt(24).log, (Lines{"player 1 setWeaponElement(0)", "player 1 initialize",
-                                   "player 1 setVisible(0)"}));
+  const Lines first = stepAt(23).log;
+  EXPECT_EQ(huntlog::starting(first, "weapon loadReplayData").size(), 1u);
+  EXPECT_EQ(first.back(), "weapon loadReplayData") << "after the hunter's set-up";
+  EXPECT_TRUE(hunt->m_players[0]->m_bNoItemUsed);
+  EXPECT_TRUE(huntlog::starting(stepAt(24).log, "weapon loadReplayData").empty())
+      << "hunter 0 only";
 }
 
 TEST_F(HuntLoading, TheDrinksOfStepFortyThree) {
@@ -733,13 +745,13 @@ TEST_F(HuntLoading, DeveloperFlagFourShowsFourHuntersAndSetsThePartners) {
   struct Case {
     bool coop;
     int playerId, send, recv, partnerSlot;
-    const char* teammate;  // the hunter made a partner, if any
+    int teammate;  // the hunter made a partner, or -1
   };
   const Case cases[] = {
-      {false, 0, -1, -1, -1, nullptr},
-      {true, 0, 2, 3, 2, "player 3 setTeammate(1)"},
-      {true, 1, 3, 2, 3, "player 2 setTeammate(1)"},
-      {true, 2, -1, -1, -1, nullptr},
+      {false, 0, -1, -1, -1, -1},
+      {true, 0, 2, 3, 2, 3},
+      {true, 1, 3, 2, 3, 2},
+      {true, 2, -1, -1, -1, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.playerId);
@@ -755,8 +767,8 @@ TEST_F(HuntLoading, DeveloperFlagFourShowsFourHuntersAndSetsThePartners) {
     EXPECT_EQ(hunt->m_iRecvPartner, c.recv);
     EXPECT_EQ(hunt->m_networkManager->m_iPartnerSlot, c.partnerSlot);
     for (Player* p : hunt->m_players) EXPECT_TRUE(p->isVisible());
-    if (c.teammate != nullptr) {
-      EXPECT_EQ(huntlog::starting(s.log, c.teammate).size(), 1u);
+    if (c.teammate >= 0) {
+      EXPECT_TRUE(hunt->m_players[c.teammate]->isTeammate());
     }
   }
   PDM::setDebugFlag(DEBUG_FLAG_CPU, false);

@@ -114,9 +114,11 @@ TEST_F(HuntSetUp, CheckDBTakesKindsAndElementsFromTheWeaponDatabase) {
   makeHunt();
   EXPECT_EQ(PDM::getBattlePlayerWeapon(0), 1);
   EXPECT_EQ(hunt->m_iWeaponType[0], WEAPON_TYPE_SWORD);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "player ? made"),
-            (Lines{"player ? made(1)", "player ? made(0)", "player ? made(0)", "player ? made(0)"}))
+  EXPECT_EQ(huntlog::starting(huntlog::take(), "weapon made"),
+            (Lines{"weapon made Sword", "weapon made Claymore", "weapon made Claymore",
+                   "weapon made Claymore"}))
       << "the hunters are made with their kinds";
+  EXPECT_EQ(hunt->m_players[0]->getWeaponType(), WEAPON_TYPE_SWORD);
 }
 
 TEST_F(HuntSetUp, ATrainingCategoryGivesEveryHunterItsWeapon) {
@@ -311,11 +313,10 @@ TEST_F(HuntSetUp, InitializeMultiPlayBindsAtMostFourAndFreesEveryRecord) {
     EXPECT_TRUE(network->getPlayerMap(slot)->peerId == ids[slot]) << slot;
     EXPECT_EQ(network->m_actionUI, hunt->m_actionUI);
   }
-  EXPECT_EQ(huntlog::starting(log, "player ? setTeammate"),
-            (Lines{"player ? setTeammate(1)", "player ? setTeammate(0)", "player ? setTeammate(1)",
-                   "player ? setTeammate(1)"}));
-  EXPECT_EQ(huntlog::starting(log, "player ? setNet(").size(), 4u);
+  const bool partners[4] = {true, false, true, true};
   for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(hunt->m_players[i]->isTeammate(), partners[i]) << i;
+    EXPECT_TRUE(hunt->m_players[i]->isNet()) << i;
     EXPECT_EQ(hunt->m_actionUI->getPlayer(i), hunt->m_players[i]) << "the HUD's hunter " << i;
   }
 
@@ -327,9 +328,10 @@ TEST_F(HuntSetUp, InitializeMultiPlayBindsAtMostFourAndFreesEveryRecord) {
   hunt->initializeMultiPlay(nullptr, {only}, "me");
   EXPECT_EQ(hunt->m_iSessionPlayerNum, 1);
   const Lines one = huntlog::take();
-  EXPECT_EQ(huntlog::starting(one, "player ? setTeammate"), Lines{"player ? setTeammate(1)"})
+  EXPECT_TRUE(hunt->m_players[0]->isTeammate())
       << "an own id that matches no entry marks the entry a teammate";
-  EXPECT_EQ(huntlog::starting(one, "player ? setNet(").size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(hunt->m_players[i]->isNet()) << i;
+  for (int i = 1; i < 4; ++i) EXPECT_FALSE(hunt->m_players[i]->isTeammate()) << i;
 }
 
 TEST_F(HuntSetUp, ASingleHuntPausesItsSound) {
@@ -409,7 +411,7 @@ TEST_F(HuntSetUp, DeletingAHuntUnequipsItsDrinksSavesAndFreesEverything) {
     EXPECT_EQ(mceTest_liveObjects(-1), before) << "every library object of the hunt is gone";
     const Lines log = huntlog::take();
     EXPECT_EQ(huntlog::starting(log, "monster deleted").size(), 1u);
-    EXPECT_EQ(huntlog::starting(log, "player 3 deleted").size(), 1u);
+    EXPECT_EQ(huntlog::starting(log, "weapon deleted").size(), 4u) << "each hunter with its weapon";
   }
 }
 
@@ -417,10 +419,11 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   makeHunt();
   huntlog::clear();
   deleteHunt();
-  EXPECT_EQ(huntlog::take(), (Lines{"monster deleted", "player ? deleted", "player ? deleted",
-                                    "player ? deleted", "player ? deleted", "replay camera deleted",
-                                    "field deleted", "effects deleted"}))
-      << "then the co-op manager and the HUD";
+  // The monster, the four hunters (each with its weapon), the replay
+  // camera, the arena and the pool (real: they leave no line), then the
+  // co-op manager and the HUD (real: no line either).
+  EXPECT_EQ(huntlog::take(), (Lines{"monster deleted", "weapon deleted", "weapon deleted",
+                                    "weapon deleted", "weapon deleted"}));
 }
 
 }  // namespace

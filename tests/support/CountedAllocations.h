@@ -3,8 +3,10 @@
 // Counts every allocation of the program that includes it, so that a test or
 // a benchmark can show that a piece of code allocates nothing. It replaces
 // the global operators new and delete: include it in exactly one source file
-// of a program. (The replacements pair malloc with free throughout, which
-// the compiler cannot see across the replaced operators.)
+// of a program; the program's other sources that read the count define
+// SK_ALLOCATION_COUNT_ONLY before including it. (The replacements pair
+// malloc with free throughout, which the compiler cannot see across the
+// replaced operators.)
 
 #include <cstddef>
 #include <cstdlib>
@@ -24,6 +26,8 @@ inline std::size_t& allocationCount() {
 
 }  // namespace testsupport
 
+#ifndef SK_ALLOCATION_COUNT_ONLY
+
 void* operator new(std::size_t size) {
   ++testsupport::allocationCount();
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -41,3 +45,5 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+#endif  // SK_ALLOCATION_COUNT_ONLY

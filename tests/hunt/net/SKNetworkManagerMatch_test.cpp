@@ -169,6 +169,7 @@ struct Hunt {
     for (auto& d : devices) {
       for (int slot = 0; slot < count; ++slot) {
         players.emplace_back(new Player(WEAPON_TYPE_CLAYMORE));
+        players.back()->setVisible(true);  // as its initialize leaves it
         d->manager.setPlayer(players.back().get(), String(devices[slot]->id().c_str()));
       }
     }

@@ -161,6 +161,7 @@ std::string act(const std::string& action) {
     while (words >> id) {
       for (SKNetworkManager* m : {&g_a->manager, &g_b->manager}) {
         g_players.emplace_back(new Player(WEAPON_TYPE_SWORD));
+        g_players.back()->setVisible(true);  // as its initialize leaves it
         m->setPlayer(g_players.back().get(), String(idOf(id).c_str()));
       }
     }

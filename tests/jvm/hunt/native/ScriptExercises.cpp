@@ -14,17 +14,15 @@
 #include <jni.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/app/ApplicationManager.h"
-#include "engine/app/IApplication.h"
 #include "engine/graphics/Vector3D.h"
 #include "engine/sound/ISoundManager.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hunt/SKCamera.h"
 #include "hunt/Script.h"
+#include "tests/jvm/hunt/native/ExerciseSound.h"
 #include "tests/jvm/native/Probe.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
@@ -47,14 +45,6 @@ class SoundScript : public Script {
   void motion() override {}
 };
 
-// The running application's sound service (the hunt test library runs the
-// game's application object).
-ISoundManager* service() {
-  ApplicationManager* manager = ApplicationManager::instance;
-  IApplication* application = manager != nullptr ? manager->getApplication() : nullptr;
-  return application != nullptr ? application->getSoundManager() : nullptr;
-}
-
 std::string setup(const std::string& folder) {
   std::vector<uint8_t> bytes;
   std::string error;
@@ -69,7 +59,7 @@ std::string setup(const std::string& folder) {
 }
 
 std::string sound() {
-  ISoundManager* manager = service();
+  ISoundManager* manager = exercises::soundService();
   if (manager == nullptr) return "no sound manager";
   SKSoundManager cues;
   cues.setManager(manager);
@@ -96,16 +86,10 @@ std::string sound() {
 }
 
 std::string act(const std::string& action) {
-  const size_t space = action.find(' ');
-  const std::string verb = action.substr(0, space);
-  const std::string argument = space == std::string::npos ? "" : action.substr(space + 1);
+  std::string verb, argument;
+  exercises::split(action, &verb, &argument);
   if (verb == "setup") return setup(argument);
-  if (verb == "volume") {
-    ISoundManager* manager = service();
-    if (manager == nullptr) return "no sound manager";
-    manager->setMasterVolume(std::strtof(argument.c_str(), nullptr));
-    return "volume";
-  }
+  if (verb == "volume") return exercises::setVolume(argument);
   if (verb == "sound") return sound();
   return "unknown action " + action;
 }

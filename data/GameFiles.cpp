@@ -1,12 +1,16 @@
 #include "data/GameFiles.h"
 
+#include <new>
+
 #include "engine/app/GameStateManager.h"
 #include "engine/app/IApplicationManager.h"
 #include "engine/files/Bundle.h"
+#include "engine/files/ByteDataControl.h"
 #include "engine/files/IBufferReader.h"
 #include "engine/files/IBufferWriter.h"
 #include "engine/files/IFileSystem.h"
 #include "engine/files/Localize.h"
+#include "engine/files/WholeFile.h"
 
 namespace GameFiles {
 
@@ -38,6 +42,17 @@ bool saveBundle(Bundle* bundle, const char* name) {
   const bool saved = writer->finish();  // the new file takes the old one's place here
   delete writer;
   return saved;
+}
+
+ByteDataControl* readTable(const String& name) {
+  IFileSystem* files = getFileSystem();
+  if (files == nullptr) return nullptr;
+  int size = 0;
+  unsigned char* bytes = readWholeFile(files, name, &size);
+  if (bytes == nullptr) return nullptr;
+  ByteDataControl* table = new (std::nothrow) ByteDataControl(bytes, size);
+  delete[] bytes;
+  return table;
 }
 
 }  // namespace GameFiles

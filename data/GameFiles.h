@@ -1,7 +1,9 @@
 #pragma once
 
 class Bundle;
+class ByteDataControl;
 class IFileSystem;
+class String;
 
 // How the game data reach their files: through the application's file system
 // (the state manager's application manager, its localisation, its file
@@ -21,5 +23,9 @@ bool loadBundle(Bundle* bundle, const char* name);
 // created, or any byte of it failed to reach the disk. The previous file then
 // stays as it was, and no partial file is left.
 bool saveBundle(Bundle* bundle, const char* name);
+
+// A new ".dat" table of the resource file `name` (the caller deletes it), or
+// none when there is no file system, no such file or no memory.
+ByteDataControl* readTable(const String& name);
 
 }  // namespace GameFiles

@@ -537,6 +537,10 @@ class Player : public GameFigure {
   // Set by the weapon's roll when it turns into an escape attack; a hunter's
   // own effect then raises no caption on the monster.
   uint8_t m_bEscapeAttack = 0;
+  // The monster's rapid-hit chain: the count it keeps and the goal that
+  // makes a rapid hit stagger, set by the weapon kind at initialisation.
+  int32_t m_iRapidHitCount = 0;
+  int32_t m_iRapidHitGoal = 0;
 
  private:
   // The heading from one ground point to another, 0 to below 360.

@@ -1,12 +1,10 @@
 // The hunter's set-up for a hunt and its player table.
-#include <new>
 
 #include "data/DataBaseManager.h"
 #include "data/GameFiles.h"
 #include "data/PlayerDataManager.h"
 #include "engine/Sphere.h"
 #include "engine/files/ByteDataControl.h"
-#include "engine/files/WholeFile.h"
 #include "engine/graphics/Figure.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "hud/SKActionUI.h"
@@ -46,6 +44,8 @@ constexpr int kStartItemMax = 10;
 constexpr int kShadowFigure = 59;
 constexpr int kShadowTexture = 26;
 constexpr float kRunSpeedSkillBonus = 0.44f;
+// The rapid-hit goal of each weapon kind: 10 for every kind.
+constexpr int kRapidHitGoal[WEAPON_TYPE_COUNT] = {10, 10, 10, 10, 10, 10, 10};
 
 IFileSystem* files() { return GameFiles::getFileSystem(); }
 
@@ -68,6 +68,10 @@ void Player::initialize() {
   m_iGauge = 0;
   m_iCounterPoint = 0;
   m_iGaugeStock = 0;
+  m_iRapidHitCount = 0;
+  if (m_eWeaponType >= 0 && m_eWeaponType < WEAPON_TYPE_COUNT) {
+    m_iRapidHitGoal = kRapidHitGoal[m_eWeaponType];
+  }
   for (uint8_t& skill : m_bArmorSkill) skill = 0;
   for (int column = DataBaseManager::ARMOR_SKILL1; column <= DataBaseManager::ARMOR_SKILL3;
        ++column) {
@@ -274,13 +278,7 @@ void Player::initialize() {
 }
 
 void Player::readParam() {
-  IFileSystem* fileSystem = files();
-  if (fileSystem == nullptr) return;
-  int size = 0;
-  unsigned char* bytes = readWholeFile(fileSystem, String(kParamFile), &size);
-  if (bytes == nullptr) return;
-  ByteDataControl* table = new (std::nothrow) ByteDataControl(bytes, size);
-  delete[] bytes;
+  ByteDataControl* table = GameFiles::readTable(String(kParamFile));
   if (table == nullptr) return;
   delete m_param;
   m_param = table;

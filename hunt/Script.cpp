@@ -3,13 +3,11 @@
 #include "hunt/Script.h"
 
 #include <cstdint>
-#include <new>
 
 #include "data/GameFiles.h"
 #include "engine/Random.h"
 #include "engine/Sphere.h"
 #include "engine/files/ByteDataControl.h"
-#include "engine/files/WholeFile.h"
 #include "engine/graphics/PositionTransformer.h"
 #include "hunt/ScriptNumbers.h"
 
@@ -36,17 +34,6 @@ constexpr uint64_t kWindowCommands = bit(4) | bit(5) | bit(6) | bit(10) | bit(11
 // Scripts whose start clears every bone's attack timer.
 bool clearsBoneTimers(int id) { return id == 46 || id == 48 || id == 49; }
 
-ByteDataControl* readTable(const String& name) {
-  IFileSystem* files = GameFiles::getFileSystem();
-  if (files == nullptr) return nullptr;
-  int size = 0;
-  unsigned char* bytes = readWholeFile(files, name, &size);
-  if (bytes == nullptr) return nullptr;
-  ByteDataControl* table = new (std::nothrow) ByteDataControl(bytes, size);
-  delete[] bytes;
-  return table;
-}
-
 }  // namespace
 
 Script::Script() {}
@@ -67,14 +54,14 @@ Script::~Script() {
 // ---- Tables ----
 
 void Script::getResourceData(String name) {
-  ByteDataControl* table = readTable(name);
+  ByteDataControl* table = GameFiles::readTable(name);
   if (table == nullptr) return;
   delete m_scriptTable;
   m_scriptTable = table;
 }
 
 void Script::setCameraData(String name) {
-  ByteDataControl* table = readTable(name);
+  ByteDataControl* table = GameFiles::readTable(name);
   if (table != nullptr) setDataTable(kCameraTable, table);
 }
 

@@ -278,6 +278,7 @@ class Script : public GameFigure {
   bool isExtraMode() const { return m_bExtraMode != 0; }
   void setExtraMode(bool on) { m_bExtraMode = on ? 1 : 0; }
   bool isMute() const { return m_bMute != 0; }
+  void setMute(bool on) { m_bMute = on ? 1 : 0; }
   bool isStop() const { return m_bStop != 0; }
   bool isTopLevel() const { return m_bTopLevel != 0; }
   bool isEnable() const { return m_bEnable != 0; }

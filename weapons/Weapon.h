@@ -75,6 +75,8 @@ class Weapon : public GameFigure {
   virtual void checkTouch();
   virtual void checkCpu();
   virtual void setLevel(int level);
+  // The charge level setLevel left (0 when none).
+  int getLevel();
   virtual int checkAutoGuard();
   virtual int checkCondition_guard();
   virtual int checkCondition_autoGuard();

@@ -1,10 +1,10 @@
-# The HUD's tests: the HUD meets the real hunters, effect pool, arena and
-# replay camera (staged), and the hunt's recording doubles of the neighbours
-# still missing (tests/hunt/doubles: the weapon, the monster, the co-op
-# manager) join the programs that exercise the staged HUD code: the HUD's
-# test program, its allocation count and its benchmark. They never reach the
-# shipped library. (This part runs before hunt.cmake, so it lists them
-# itself.)
+# The HUD's tests: the HUD meets the real hunters, monster, effect pool,
+# arena and replay camera (staged), and the hunt's recording doubles of the
+# neighbours still missing (tests/hunt/doubles: the weapon, the monster
+# kinds, the co-op manager) join the programs that exercise the staged HUD
+# code: the HUD's test program, its allocation count and its benchmark. They
+# never reach the shipped library. (This part runs before hunt.cmake, so it
+# lists them itself.)
 file(GLOB SK_HUD_DOUBLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/hunt/doubles/*.cpp)
 foreach(target IN ITEMS test_hud test_hud_alloc hud_bench)
   if(TARGET ${target})

@@ -4,9 +4,9 @@
 // its application and state managers, a temporary resource folder of files
 // made with the fixture writers (an effect model, a hunter's body and
 // motions, the armour table and player.dat), a drawing context with the
-// hunt's slots, the hunt camera and lights, the effect pool, and the
-// monster and HUD doubles. The 3D stand-in keeps no record and rasterises
-// nothing, so what is measured is the engine's own work.
+// hunt's slots, the hunt camera and lights, the effect pool, the monster
+// and the HUD. The 3D stand-in keeps no record and rasterises nothing, so
+// what is measured is the engine's own work.
 
 #include <cstdint>
 #include <cstdio>

@@ -5,10 +5,11 @@
 // with the HUD's sheets in their texture slots, four hunters, an arena, an
 // effect pool and the replay camera (the real ones, not set up further than
 // the HUD needs: the tests write the hunters' fields directly, as a hunt's
-// frame would leave them), the hunt's monster double (tests/hunt/doubles),
-// a seeded Random, the hunt's Fade and cameras, the 12 item records, and
-// the HUD wired in the order of the hunt's load. The engine (the host
-// entry, the state manager) is its user's to start.
+// frame would leave them), the real monster with its hits recorded
+// (tests/hunt/RecordingMonster.h), a seeded Random, the hunt's Fade and
+// cameras, the 12 item records, and the HUD wired in the order of the
+// hunt's load. The engine (the host entry, the state manager) is its user's
+// to start.
 //
 // The fixture files (writeFixtures) are one-colour sheets of 1024 x 1024
 // texels (a source unit is 1/512 of a sheet), the line figure, and tables
@@ -44,9 +45,9 @@
 #include "hunt/SKCamera.h"
 #include "monsters/Monster.h"
 #include "platform/mce/mce_inspect.h"
+#include "tests/hunt/RecordingMonster.h"
 #include "tests/hunt/RecordingSound.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/support/TestFolders.h"
 #include "tools/fixtures/DatTableFixture.h"
 #include "tools/fixtures/McaWriter.h"
@@ -283,7 +284,7 @@ class HudScene {
     const eWeaponType kinds[4] = {WEAPON_TYPE_SWORD, WEAPON_TYPE_HAMMER, WEAPON_TYPE_BOW,
                                   WEAPON_TYPE_LANCE};
     for (int i = 0; i < 4; ++i) players[i] = std::make_unique<Player>(kinds[i]);
-    monster = std::make_unique<Monster>();
+    monster = std::make_unique<RecordingMonster>();
     field = std::make_unique<Field>();
     effects = std::make_unique<EffectManager>();
     effects->setGraphics(graphics);
@@ -325,7 +326,6 @@ class HudScene {
     monster->m_iDivisionCount = 3;
     monster->m_iDivisionsLeft = 3;
     monster->m_iDivisionSize = 500;
-    monsterdouble::answers().perHpGauge = 100.0f;
     field->m_fSize = Field::kSize;  // as its initialize leaves it
   }
 
@@ -467,7 +467,7 @@ class HudScene {
   GraphicsMC* graphics = nullptr;
   std::unique_ptr<ItemData> items[12];
   std::unique_ptr<Player> players[4];
-  std::unique_ptr<Monster> monster;
+  std::unique_ptr<RecordingMonster> monster;
   std::unique_ptr<Field> field;
   std::unique_ptr<EffectManager> effects;
   std::unique_ptr<SKCamera> camera;

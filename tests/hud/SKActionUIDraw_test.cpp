@@ -251,7 +251,7 @@ TEST_F(HudParts, AFullSkillGaugeGlowsWithItsBadgeAndTheStockShowsItsPoints) {
 
 TEST_F(HudParts, TheMonsterGaugeFollowsItsDivisionsAndItsCurrentDivision) {
   monster->m_iDivisionsLeft = 2;
-  monsterdouble::answers().perHpGauge = 37.5f;  // 187 of 500: 54 of 144
+  monster->m_iAppliedDamage = 313;  // 187 of 500 left (37.4%): 54 of 144
   std::vector<std::string> f = drawFrame();
   EXPECT_EQ(
       withPart(f, "src 312,272 24x24"),
@@ -262,7 +262,7 @@ TEST_F(HudParts, TheMonsterGaugeFollowsItsDivisionsAndItsCurrentDivision) {
                                       sheet34(168, 16, 54, 7, 472, 8, 7, 7, 255, 255, 170, 0)}));
 
   monster->m_iDivisionsLeft = 0;
-  monsterdouble::answers().perHpGauge = 0.0f;
+  monster->m_iAppliedDamage = 500;
   f = drawFrame();
   EXPECT_TRUE(withPart(f, "src 312,272 24x24").empty());
   EXPECT_EQ(withPart(f, "src 472,8 7x7"),

@@ -2,8 +2,9 @@
 // hunter (exact HP and state by the kind's element, the roll that dodges,
 // teammates that never decide, the armed bones and the swept test between
 // two spheres), roars, tremors and wind, the script's traps and bombs, the
-// hunter's own attack on the monster and the monster hit, with the monster
-// double's arguments.
+// hunter's own attack on the monster and the monster hit, with the
+// arguments the recording monster takes (tests/hunt/RecordingMonster.h), and
+// the traps on the real monster's wanaDamage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataBaseManager.h"
 #include "engine/Sphere.h"
 #include "tests/hunt/EffectTestSupport.h"
 #include "tests/support/ExpectVector.h"
@@ -41,6 +43,23 @@ class EffectHits : public EffectTest {
   }
   Lines monsterLines() { return huntlog::starting(huntlog::take(), "monster "); }
   Lines uiLines() { return takeHud(); }
+  // What the monster's wanaDamage asks for before a trap holds it, besides
+  // the trap's reach and the ground: a trap length (status row 0 column 14,
+  // 200 frames here) and a running script (script 60 of 9 frames). Its hold
+  // timer and holding trap then tell whether a trap caught it.
+  void makeTrappable() {
+    std::string columns = "columns";
+    std::string row;
+    for (int column = 0; column <= 14; ++column) {
+      columns += " s4";
+      row += (column > 0 ? " " : "") + std::to_string(column == 14 ? 200 : 0);
+    }
+    writeTable("skarnh/script/em_045/db_em_045.dat", columns + "\n" + row + "\n");
+    DataBaseManager::openMonsterSTDB(1);  // quest monster 1 reads em_045
+    writeTable("skarnh/script/monster.dat", "columns s4 s4 s4 s4 s4 s4\n60 9 0 0 0 0\n");
+    monster.getResourceData("skarnh/script/monster.dat");
+    monster.setScript(60, true);
+  }
 };
 
 // Bone attack on bone 0 with range 300 (a sphere of radius 3 on the effect's
@@ -326,11 +345,15 @@ TEST_F(EffectHits, TremorAndWindReachTheHunterWithoutARating) {
 // ---- The monster ----
 
 TEST_F(EffectHits, TheScriptsTrapAndBombAreAppliedOnce) {
+  makeTrappable();
+  // 23.2 from the monster at (0, 0, -20): within the trap's 250.
   Effect* trap = attack("0 20 7 0 0 250\n0 20 8 12 0 0\n", {1, 2, 3});
-  clearLogs();
   trap->motion();
+  EXPECT_EQ(monster.m_holdingTrap, trap);
+  EXPECT_EQ(monster.m_iHoldTimer, 200);
+  monster.m_iHoldTimer = 0;
   trap->motion();
-  EXPECT_EQ(monsterLines(), (Lines{"monster wanaDamage(250)"}));
+  EXPECT_EQ(monster.m_iHoldTimer, 0) << "tried once: a second catch would hold again";
 
   Effect* bomb = attack("0 20 7 0 0 90\n0 20 8 30 81 0\n", {1, 2, 3});
   clearLogs();
@@ -348,18 +371,23 @@ TEST_F(EffectHits, TheScriptsTrapAndBombAreAppliedOnce) {
 }
 
 TEST_F(EffectHits, ATrapTriesEveryFrameUntilItCatches) {
+  makeTrappable();
   Effect* trap = attack("", {4, 0, 4});
   trap->setTrap(true);
-  clearLogs();
+  trap->motion();  // 24.3 from the monster at (0, 0, -20): beyond the 20
   trap->motion();
-  trap->motion();
-  EXPECT_EQ(monsterLines(), (Lines{"monster wanaDamage(20)", "monster wanaDamage(20)"}));
-  monsterdouble::answers().wanaDamage = 1;
+  EXPECT_EQ(trap->m_iTrapSprung, 0);
+  EXPECT_TRUE(trap->m_bTrap);
+  EXPECT_EQ(monster.m_holdingTrap, nullptr);
+  monster.setPosition(0, 0, 0);  // 5.7 from the trap
   trap->motion();
   EXPECT_EQ(trap->m_iTrapSprung, 1);
   EXPECT_FALSE(trap->m_bTrap);
+  EXPECT_EQ(monster.m_holdingTrap, trap);
+  EXPECT_EQ(monster.m_iHoldTimer, 200);
+  monster.m_iHoldTimer = 0;
   trap->motion();
-  EXPECT_EQ(monsterLines(), (Lines{"monster wanaDamage(20)"}));
+  EXPECT_EQ(monster.m_iHoldTimer, 0) << "sprung: no more tries";
 }
 
 TEST_F(EffectHits, ABombWithFuse1ExplodesInItsFirstFrame) {
@@ -373,7 +401,7 @@ TEST_F(EffectHits, ABombWithFuse1ExplodesInItsFirstFrame) {
 }
 
 TEST_F(EffectHits, TheHuntersOwnAttackHitsTheMonsterOnce) {
-  monsterdouble::answers().damage = 1;
+  monster.answers.damage = 1;
   weapondouble::of(hunter->getWeapon()).defaultPower = 120;
   weapondouble::of(hunter->getWeapon()).power2 = 12;
   hunter->setWeaponElement(Weapon::ELEMENT2_WATER);
@@ -388,7 +416,7 @@ TEST_F(EffectHits, TheHuntersOwnAttackHitsTheMonsterOnce) {
 }
 
 TEST_F(EffectHits, AHeldMonsterHitByTheHunterReactsWithAction48) {
-  monsterdouble::answers().damage = 1;
+  monster.answers.damage = 1;
   struct HeldCase {
     const char* what;
     std::function<void()> prepare;
@@ -417,16 +445,14 @@ TEST_F(EffectHits, AHeldMonsterHitByTheHunterReactsWithAction48) {
         scripted(attackScript("0 20 7 0 0 100\n0 20 8 24 150 30\n"), {0, 8, 60}, hunter, &monster);
     clearLogs();
     own->motion();
-    const Lines log = huntlog::take();
-    const bool reacted =
-        std::find(log.begin(), log.end(), "monster changeNextAction(48)") != log.end();
+    const bool reacted = monster.m_bNextAction && monster.m_iNextAction == 48;
     EXPECT_EQ(reacted, c.reacts);
     EXPECT_EQ(takeHud() == Lines{"hud animation 1"}, c.reacts);
   }
 }
 
 TEST_F(EffectHits, AMonsterHitPlaysCue35AndEndsTheEffectUnlessThrough) {
-  monsterdouble::answers().damage = 1;
+  monster.answers.damage = 1;
   for (bool through : {false, true}) {
     SCOPED_TRACE(through);
     Effect* arrow = plain({10, 5, 0});

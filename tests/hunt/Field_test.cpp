@@ -126,6 +126,7 @@ TEST_F(Arena, TheMonsterSlidesAlongTheWallInTheDirectionOfItsFirstContact) {
   field.initialize();
   monster.m_fBodyCenterOffset = 5.0f;
   monster.m_fBodyRadius = 15.0f;  // the limit is 280 - 20 = 260
+  monster.m_positionCopy = new Vector3D{};  // as the monster's initialize makes it (owned)
   // From (0, 3, 250) to (0, 3, 270): the walk leaves the bound at t = 11
   // (z 261); the rest, 9, is an arc of 9 / 1758.4 x 360 degrees, clockwise
   // (the monster's heading against the contact is 0: direction 1).

@@ -5,8 +5,9 @@
 // writers (tables with the fixture tool, models, motions and textures with
 // the 3D stand-in's writers, all stored scrambled), a drawing context with
 // the hunt's slot counts, the hunt's services (camera, lights, generator,
-// pool, cue layer over a recording sound service, the HUD double) and the
-// monster double, wired as the hunt wires them. The figures and tables
+// pool, cue layer over a recording sound service, the HUD) and the real
+// monster with its hits recorded (RecordingMonster.h), wired as the hunt
+// wires them. The figures and tables
 // themselves are in HuntModels.h.
 
 #include <gtest/gtest.h>
@@ -34,9 +35,9 @@
 #include "tests/hunt/HudShows.h"
 #include "tests/hunt/HuntModels.h"
 #include "tests/hunt/HuntWiring.h"
+#include "tests/hunt/RecordingMonster.h"
 #include "tests/hunt/RecordingSound.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/hunt/doubles/WeaponAnswers.h"
 #include "tools/fixtures/DatTableFixture.h"
 
@@ -60,7 +61,6 @@ class SceneTest : public gfxtest::GraphicsTest {
     PlayerDataManager::m_bExtraMode = false;
     huntlog::clear();
     weapondouble::reset();
-    monsterdouble::reset();
     database = new DataBaseManager();
     graphics = new GraphicsMC();
     graphics->initFigures(kFigureSlots);
@@ -101,7 +101,6 @@ class SceneTest : public gfxtest::GraphicsTest {
     PlayerDataManager::initialize();
     huntlog::clear();
     weapondouble::reset();
-    monsterdouble::reset();
     gfxtest::GraphicsTest::TearDown();
   }
 
@@ -200,7 +199,7 @@ class SceneTest : public gfxtest::GraphicsTest {
   SKCamera camera;
   SKActionUI ui;
   EffectManager pool;
-  Monster monster;
+  RecordingMonster monster;
   std::vector<ItemData*> items;
   std::vector<Player*> players;
 };

@@ -3,7 +3,7 @@
 // The hunt's services wired together as the hunt's load wires them, for the
 // hunt's tests, benchmarks and JVM exercises: the effect pool over the
 // drawing context, the cue layer, the camera, the lights and the HUD; the
-// monster (the hunt's double) beside it; and a hunter given all of them.
+// monster beside it; and a hunter given all of them.
 // Set-up of files, slots and the camera's view is each user's own.
 
 #include <vector>
@@ -11,7 +11,6 @@
 #include "engine/Random.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/Light.h"
-#include "engine/graphics/PositionTransformer.h"
 #include "engine/sound/SKSoundManager.h"
 #include "hud/SKActionUI.h"
 #include "hunt/EffectManager.h"
@@ -34,8 +33,7 @@ struct Services {
   Monster* monster = nullptr;
 };
 
-// The pool, made afresh (every effect released), and the monster, which
-// gets a position transformer as the monster's own constructor would make.
+// The pool, made afresh (every effect released), and the monster.
 inline void wirePoolAndMonster(const Services& s) {
   EffectManager& pool = *s.pool;
   pool.setGraphics(s.graphics);
@@ -48,7 +46,6 @@ inline void wirePoolAndMonster(const Services& s) {
   pool.m_monster = s.monster;
   Monster& monster = *s.monster;
   monster.setGraphics(s.graphics);
-  monster.setPositionTransformer(new PositionTransformer());
   monster.m_bPushOut = 1;
   monster.m_random = s.random;
   monster.m_effectManager = s.pool;

@@ -282,6 +282,17 @@ TEST_F(PlayerSetup, ExtraModeLeavesNoContinueAndTheTrainingGaugeStartsFull) {
   EXPECT_TRUE(player->m_bGaugeFull);
 }
 
+TEST_F(PlayerSetup, InitializeStartsTheRapidHitChainAtTheGoalOfTheWeaponKind) {
+  for (int kind = 0; kind < WEAPON_TYPE_COUNT; ++kind) {
+    SCOPED_TRACE(kind);
+    Player* player = makePlayer(static_cast<eWeaponType>(kind), 1);
+    player->m_iRapidHitCount = 7;  // left from a hunt before
+    player->initialize();
+    EXPECT_EQ(player->m_iRapidHitCount, 0);
+    EXPECT_EQ(player->m_iRapidHitGoal, 10) << "the same goal for every kind";
+  }
+}
+
 TEST_F(PlayerSetup, TheLocalHunterLoadsTheAfterimageModelAndOthersDoNot) {
   for (int slot : {0, 2}) {
     SCOPED_TRACE(slot);

@@ -638,8 +638,8 @@ TEST_F(HuntLoading, TheWiringSteps) {
   }
 
   s = step();  // 20
-  EXPECT_EQ(s.log, (Lines{"monster setPlayer(0)", "monster setPlayer(1)", "monster setPlayer(2)",
-                          "monster setPlayer(3)", "monster Quillbeak initialize"}));
+  EXPECT_EQ(s.log, Lines{"monster Quillbeak initialize"});
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(monster->getPlayer(i), hunt->m_players[i]) << i;
   EXPECT_EQ(monster->m_actionUI, hunt->m_actionUI);
   EXPECT_EQ(step().log, Lines{"monster Quillbeak initializeEffectList"});
   EXPECT_EQ(step().log, Lines{"monster Quillbeak initializeSoundList"});

@@ -410,7 +410,7 @@ TEST_F(HuntSetUp, DeletingAHuntUnequipsItsDrinksSavesAndFreesEverything) {
     EXPECT_FALSE(PDM::m_bReplay);
     EXPECT_EQ(mceTest_liveObjects(-1), before) << "every library object of the hunt is gone";
     const Lines log = huntlog::take();
-    EXPECT_EQ(huntlog::starting(log, "monster deleted").size(), 1u);
+    EXPECT_EQ(huntlog::starting(log, "monster Quillbeak deleted").size(), 1u);
     EXPECT_EQ(huntlog::starting(log, "weapon deleted").size(), 4u) << "each hunter with its weapon";
   }
 }
@@ -422,7 +422,7 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   // The monster, the four hunters (each with its weapon), the replay
   // camera, the arena and the pool (real: they leave no line), then the
   // co-op manager and the HUD (real: no line either).
-  EXPECT_EQ(huntlog::take(), (Lines{"monster deleted", "weapon deleted", "weapon deleted",
+  EXPECT_EQ(huntlog::take(), (Lines{"monster Quillbeak deleted", "weapon deleted", "weapon deleted",
                                     "weapon deleted", "weapon deleted"}));
 }
 

@@ -1,5 +1,6 @@
-// Recording doubles of the 26 monster kinds: each logs its making and its
-// set-up hooks as "monster KIND CALL" and otherwise acts as the base double.
+// Recording doubles of the 26 monster kinds: each logs its making, its
+// set-up hooks and its deletion as "monster KIND CALL"; everything else is
+// the real monster base's.
 #include "monsters/kinds/Abyssmaw.h"
 #include "monsters/kinds/Emberking.h"
 #include "monsters/kinds/Emberqueen.h"
@@ -30,7 +31,7 @@
 
 #define KIND_DOUBLE(Kind)                                                                       \
   Kind::Kind() { huntlog::add("monster " #Kind " made"); }                                      \
-  Kind::~Kind() {}                                                                              \
+  Kind::~Kind() { huntlog::add("monster " #Kind " deleted"); }                                  \
   void Kind::draw() { huntlog::add("monster " #Kind " draw"); }                                 \
   void Kind::motion() { huntlog::add("monster " #Kind " motion"); }                             \
   void Kind::initialize() { huntlog::add("monster " #Kind " initialize"); }                     \

@@ -107,6 +107,7 @@ int Weapon::getAnimation_sirimoti() { return answers(this).animationSirimoti; }
 int Weapon::checkCondition_cancel() { return answers(this).cancelCondition; }
 void Weapon::checkTouch() { log("checkTouch"); }
 void Weapon::checkCpu() { log("checkCpu"); }
+int Weapon::getLevel() { return answers(this).level; }
 void Weapon::setLevel(int level) {
   answers(this).level = level;
   log("setLevel(" + std::to_string(level) + ")");

@@ -157,7 +157,7 @@ std::string buildScene(const std::string& name) {
   g_scene = name;
   SKActionUI* hud = g_hunt->hud.get();
   hudtest::HunterFields me = g_hunt->hunter();
-  monsterdouble::answers().perHpGauge = 72.0f;
+  g_hunt->monster->m_iAppliedDamage = 140;  // 72% of the division left
   g_hunt->monster->m_iDivisionsLeft = 2;
   me.skillPoint = 2;
   me.skillGauge = 420;
@@ -178,7 +178,7 @@ std::string buildScene(const std::string& name) {
   } else if (name == "monster-shake") {
     hud->createEffect(SKActionUI::UI_EFFECT_DIVISION_BURST, 2 * 16 + 174, 12);
     g_hunt->monster->m_iDivisionsLeft = 1;
-    monsterdouble::answers().perHpGauge = 96.0f;
+    g_hunt->monster->m_iAppliedDamage = 20;  // 96% left
     g_hunt->frames(3);
   } else if (name == "clock-30") {
     g_hunt->setClock(0, 28, 40);

@@ -4,8 +4,10 @@
 // host reports and read through the application's real file system; then a
 // Sword hunter and the effect pool, wired as the hunt wires them over the
 // test application's sound service, whose cues reach the host's "SetSE".
-// The weapon, the monster and the HUD are the hunt's recording doubles. The
-// natives run on the engine thread between the host's entry calls.
+// The weapon is the hunt's recording double, the HUD the real one and the
+// monster the real base with its hits recorded
+// (tests/hunt/RecordingMonster.h). The natives run on the engine thread
+// between the host's entry calls.
 //
 // Actions (HunterProbe.action), words separated by spaces:
 //   setup FOLDER/   writes the files under the folder and opens the armour
@@ -40,8 +42,8 @@
 #include "monsters/Monster.h"
 #include "tests/hunt/HuntModels.h"
 #include "tests/hunt/HuntWiring.h"
+#include "tests/hunt/RecordingMonster.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/MonsterAnswers.h"
 #include "tests/hunt/doubles/WeaponAnswers.h"
 #include "tests/jvm/hunt/native/ExerciseSound.h"
 #include "tests/jvm/native/Probe.h"
@@ -103,12 +105,11 @@ std::string setup(const std::string& folder) {
 }
 
 // The hunt's services, a Sword hunter in slot 0 (this device's) and the
-// monster double, as the hunt wires them; the camera's eye at the origin.
+// recording monster, as the hunt wires them; the camera's eye at the origin.
 struct Hunt {
   Hunt() {
     huntlog::clear();
     weapondouble::reset();
-    monsterdouble::reset();
     PlayerDataManager::m_iBattlePlayerID = 0;
     for (int slot = 0; slot < 4; ++slot) PlayerDataManager::setBattlePlayerArmor(slot, 5);
     PlayerDataManager::setHaveArmor(5, 3);
@@ -138,7 +139,6 @@ struct Hunt {
     delete directional;
     huntlog::clear();
     weapondouble::reset();
-    monsterdouble::reset();
   }
   Hunt(const Hunt&) = delete;
   Hunt& operator=(const Hunt&) = delete;
@@ -162,7 +162,7 @@ struct Hunt {
   SKCamera camera;
   SKActionUI ui;
   EffectManager pool;
-  Monster monster;
+  RecordingMonster monster;
   std::vector<ItemData*> items;
   Player* hunter = nullptr;
 };
@@ -211,7 +211,7 @@ std::string cues() {
     // An arrow at (300, 5, -400) that the monster takes: cue 35, plain, then
     // from the arrow heard at the eye.
     Hunt hunt;
-    monsterdouble::answers().damage = 1;
+    hunt.monster.answers.damage = 1;
     Effect* arrow = hunt.effect({300, 5, -400});
     if (arrow == nullptr) return report + " no effect";
     arrow->setHitMonster(&hunt.monster, 0, 2.0f);

@@ -41,6 +41,17 @@ struct DeviceStatics {
     std::swap(hostPeerId, Roster::m_hostPeerId);
     std::swap(myName, PDM::m_sMyName);
   }
+
+  // Runs f with these statics in place of the globals.
+  template <typename F>
+  auto run(F f) -> decltype(f()) {
+    struct Scope {
+      DeviceStatics* s;
+      explicit Scope(DeviceStatics* statics) : s(statics) { s->swapWithGlobals(); }
+      ~Scope() { s->swapWithGlobals(); }
+    } scope(this);
+    return f();
+  }
 };
 
 class NetDevice {
@@ -59,12 +70,7 @@ class NetDevice {
   // Runs f with this device's statics in place.
   template <typename F>
   auto run(F f) -> decltype(f()) {
-    struct Scope {
-      DeviceStatics* s;
-      explicit Scope(DeviceStatics* statics) : s(statics) { s->swapWithGlobals(); }
-      ~Scope() { s->swapWithGlobals(); }
-    } scope(&statics);
-    return f();
+    return statics.run(f);
   }
 
   // A game-list record for this device's roster (which owns it).

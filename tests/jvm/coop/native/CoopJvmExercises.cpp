@@ -20,23 +20,43 @@
 //   b-sent                     B's sends since the last call: CHANNEL TO HEX
 //   teardown                   both devices freed
 //
-// DEV is a or b.
+// DEV is a or b. A hunt of the two, each with the monster tests' world over
+// the files written into FOLDER (the host's resource folder):
+//
+//   hunt-setup FOLDER/         A in slot 0, B ("BB:BB:BB:BB:BB:02") in slot 1
+//   hunt DEV [walk] [hit] [pose X Z HEADING]
+//                              one hunt frame of the device: its hunter steps
+//                              (A +x, B -x) and lands a hit of 90, or stands
+//                              where it is told, before its monster's frame
+//   hunt-state                 what each device holds of both hunters, the
+//                              monster and the clock
+//   hunt-teardown              both hunts end
+//
+// While a hunt runs, to-b and b-sent carry its B's frames.
 #include <jni.h>
 
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/GameFiles.h"
 #include "engine/app/ClassFactory.h"
+#include "engine/app/GameStateManager.h"
+#include "engine/app/IStateBase.h"
 #include "engine/net/IAdHocNetworkManager.h"
+#include "hunt/ApplicationSkarnhold.h"
 #include "hunt/Player.h"
 #include "hunt/SKNetworkManager.h"
+#include "tests/hunt/net/CoopHuntDevice.h"
 #include "tests/hunt/net/NetBytes.h"
 #include "tests/hunt/net/NetDevice.h"
 #include "tests/hunt/net/NetSnapshot.h"
-#include "tests/support/IdleTestApplication.h"
+#include "tests/jvm/native/Probe.h"
+#include "tests/support/TestFolders.h"
+#include "tools/fixtures/ResourceScramble.h"
 
 namespace {
 
@@ -51,12 +71,7 @@ struct RealDevice {
 
   template <typename F>
   auto run(F f) -> decltype(f()) {
-    struct Scope {
-      DeviceStatics* s;
-      explicit Scope(DeviceStatics* statics) : s(statics) { s->swapWithGlobals(); }
-      ~Scope() { s->swapWithGlobals(); }
-    } scope(&statics);
-    return f();
+    return statics.run(f);
   }
   ~RealDevice() {
     run([] { AdHocMatchDataManager::initialize(); });
@@ -66,6 +81,20 @@ struct RealDevice {
 std::unique_ptr<RealDevice> g_a;
 std::unique_ptr<NetDevice> g_b;
 std::vector<std::unique_ptr<Player>> g_players;
+
+// The hunt: A on the real transport, B on its own fake one.
+std::unique_ptr<nettest::CoopHuntDevice> g_huntA;
+std::unique_ptr<nettest::FakeNetwork> g_huntBNet;
+std::unique_ptr<nettest::CoopHuntDevice> g_huntB;
+std::string g_huntAId;
+const char kHuntB[] = "BB:BB:BB:BB:BB:02";
+
+// The fake transport B is on now.
+nettest::FakeNetwork* bNetwork() {
+  if (g_huntB) return g_huntBNet.get();
+  return g_b ? &g_b->net : nullptr;
+}
+const std::string& aId() { return g_huntB ? g_huntAId : g_a->id; }
 
 std::string bytesText(const std::vector<uint8_t>& bytes) {
   static const char digits[] = "0123456789abcdef";
@@ -115,6 +144,94 @@ std::string describe(const std::string& device) {
   return out.str();
 }
 
+// The monster tests' world over the host's resource folder.
+void writeScrambled(const std::string& folder, const std::string& name,
+                    std::vector<uint8_t> bytes) {
+  scrambleResource(bytes);
+  const std::string path = folder + name;
+  testsupport::makeFolders(path.substr(0, path.rfind('/')));
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+std::string huntState() {
+  std::ostringstream out;
+  for (nettest::CoopHuntDevice* d : {g_huntA.get(), g_huntB.get()}) {
+    out << (d == g_huntA.get() ? "a" : "b") << ":";
+    for (int i = 0; i < 2; ++i) {
+      Player* p = d->hunter(i);
+      out << " hunter" << i << " " << p->getPositionX() << "," << p->getPositionZ() << " hp "
+          << p->getHp() << " visible " << p->isVisible();
+    }
+    Monster* m = d->monster();
+    out << " monster " << m->m_iDivisionsLeft << " " << m->m_iAppliedDamage << " script "
+        << m->getCurrentScriptID() << " | host " << d->manager.isMonsterHost() << " | clock "
+        << d->clock() << "\n";
+  }
+  return out.str();
+}
+
+std::string huntAction(const std::string& verb, std::istringstream& words) {
+  if (verb == "hunt-setup") {
+    std::string folder;
+    words >> folder;
+    auto writer = [folder](const std::string& name, std::vector<uint8_t> bytes) {
+      writeScrambled(folder, name, std::move(bytes));
+    };
+    auto files = [] { return GameFiles::getFileSystem(); };
+    IAdHocNetworkManager* transport = ClassFactory::createAdHocNetworkManager();
+    if (transport == nullptr) return std::string("no transport");
+    g_huntAId = transport->getLocalPeerId().toCharArray();
+    g_huntA.reset(new nettest::CoopHuntDevice(transport, 0, writer, files));
+    g_huntBNet.reset(new nettest::FakeNetwork(nullptr, kHuntB));
+    g_huntB.reset(new nettest::CoopHuntDevice(g_huntBNet.get(), 1, writer, files));
+    for (nettest::CoopHuntDevice* d : {g_huntA.get(), g_huntB.get()}) d->setUp({g_huntAId, kHuntB});
+    g_huntA->own()->setPosition(-20.0f, 0.0f, -60.0f);
+    g_huntB->own()->setPosition(20.0f, 0.0f, -60.0f);
+    return "hunt a=" + g_huntAId + " b=" + kHuntB;
+  }
+  if (!g_huntA || !g_huntB) return std::string("no hunt");
+  if (verb == "hunt") {
+    std::string device, word;
+    words >> device;
+    nettest::CoopHuntDevice* d = device == "a" ? g_huntA.get() : g_huntB.get();
+    bool walk = false, hit = false, pose = false;
+    float x = 0.0f, z = 0.0f, heading = 0.0f;
+    while (words >> word) {
+      if (word == "walk") walk = true;
+      if (word == "hit") hit = true;
+      if (word == "pose") {
+        pose = true;
+        words >> x >> z >> heading;
+      }
+    }
+    d->frame([&](nettest::CoopHuntDevice& h) {
+      Player* own = h.own();
+      if (walk) {
+        own->setPosition(own->getPositionX() + (h.slot == 0 ? 0.25f : -0.25f), 0.0f,
+                         own->getPositionZ() + 0.1f);
+      }
+      if (pose) {
+        own->setPosition(x, 0.0f, z);
+        own->setRotateY(heading);
+      }
+      if (hit) h.monster()->m_iPendingDamage += 90;
+    });
+    return std::string("frame");
+  }
+  if (verb == "hunt-state") return huntState();
+  if (verb == "hunt-teardown") {
+    for (nettest::CoopHuntDevice* d : {g_huntA.get(), g_huntB.get()}) d->tearDown();
+    g_huntA.reset();
+    g_huntB.reset();
+    g_huntBNet.reset();
+    return std::string("hunt torn down");
+  }
+  return "unknown hunt action " + verb;
+}
+
 std::string idOf(const std::string& word) { return word == "A" && g_a ? g_a->id : word; }
 
 std::string act(const std::string& action) {
@@ -142,6 +259,27 @@ std::string act(const std::string& action) {
     g_b.reset();
     g_players.clear();
     return "torn down";
+  }
+  if (verb.rfind("hunt", 0) == 0) return huntAction(verb, words);
+  if (verb == "to-b" || verb == "b-sent") {
+    nettest::FakeNetwork* net = bNetwork();
+    if (net == nullptr) return "no setup";
+    if (verb == "b-sent") {
+      std::string lines;
+      for (const nettest::SentPacket& p : net->sent) {
+        lines += std::to_string(p.channel) + " " + p.to + " " + bytesText(p.data) + "\n";
+      }
+      net->sent.clear();
+      return lines;
+    }
+    std::string hex;
+    words >> hex;
+    const std::vector<uint8_t> frame = textBytes(hex);
+    if (frame.size() < 4) return "short frame";
+    const unsigned int channel =
+        frame[0] | frame[1] << 8 | frame[2] << 16 | static_cast<unsigned int>(frame[3]) << 24;
+    net->queue(aId(), channel, std::vector<uint8_t>(frame.begin() + 4, frame.end()));
+    return "queued";
   }
   if (!g_a || !g_b) return "no setup";
   if (verb == "game-list") {
@@ -212,24 +350,6 @@ std::string act(const std::string& action) {
     }
     return "set";
   }
-  if (verb == "to-b") {
-    std::string hex;
-    words >> hex;
-    const std::vector<uint8_t> frame = textBytes(hex);
-    if (frame.size() < 4) return "short frame";
-    const unsigned int channel =
-        frame[0] | frame[1] << 8 | frame[2] << 16 | static_cast<unsigned int>(frame[3]) << 24;
-    g_b->net.queue(g_a->id, channel, std::vector<uint8_t>(frame.begin() + 4, frame.end()));
-    return "queued";
-  }
-  if (verb == "b-sent") {
-    std::string lines;
-    for (const nettest::SentPacket& p : g_b->net.sent) {
-      lines += std::to_string(p.channel) + " " + p.to + " " + bytesText(p.data) + "\n";
-    }
-    g_b->net.sent.clear();
-    return lines;
-  }
   // The device calls.
   std::string call;
   words >> call;
@@ -268,14 +388,34 @@ std::string act(const std::string& action) {
 
 }  // namespace
 
-// The seam: this library runs no game; the probe drives the devices.
-IApplication* createAppilcation() { return new (std::nothrow) IdleTestApplication(); }
+namespace {
+
+// The first screen: nothing; the probe drives the devices between frames.
+class IdleScreen : public IStateBase {
+ public:
+  int getClassID() override { return 102; }
+  void onStateChange(IGameState*) override {}
+  void run() override {}
+  void draw() override {}
+  void initSound() override {}
+};
+
+// The game's managers (the state manager through which files are read, the
+// databases, the progress), with an idle first screen.
+class CoopJvmApplication : public ApplicationSkarnhold {
+ public:
+  void onInitialize(IApplicationManager* manager) override {
+    buildGame(manager);
+    if (getStateManager() != nullptr) getStateManager()->pushState(new IdleScreen());
+  }
+};
+
+}  // namespace
+
+// The seam: this library's application is the co-op test's.
+IApplication* createAppilcation() { return new (std::nothrow) CoopJvmApplication(); }
 
 extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_CoopProbe_action(JNIEnv* env, jclass,
                                                                              jstring action) {
-  const char* chars = env->GetStringUTFChars(action, nullptr);
-  if (chars == nullptr) return nullptr;
-  const std::string result = act(chars);
-  env->ReleaseStringUTFChars(action, chars);
-  return env->NewStringUTF(result.c_str());
+  return probe::answer(env, action, &act);
 }

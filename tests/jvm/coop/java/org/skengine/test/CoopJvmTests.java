@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.LinkedHashMap;
@@ -23,6 +25,7 @@ public final class CoopJvmTests {
     static {
         GROUPS.put("coop-golden", CoopJvmTests::golden);
         GROUPS.put("coop-exchange", CoopJvmTests::exchange);
+        GROUPS.put("coop-hunt", CoopJvmTests::hunt);
     }
 
     public static void main(String[] args) { GroupRunner.main("CoopJvmTests", GROUPS, args); }
@@ -33,7 +36,8 @@ public final class CoopJvmTests {
 
     static String act(String action) { return CoopProbe.action(action); }
 
-    static SKEngineActivity started() {
+    static SKEngineActivity started() throws Exception {
+        Folders.emptySaveFolder();
         SKEngineActivity host = new SKEngineActivity();
         host.StartEngine(480, 320, false, 480, 320);
         return host;
@@ -113,7 +117,7 @@ public final class CoopJvmTests {
             + "00 00 00 05 00 00 00 03 00 00 00 02 00 00 00 07 00 00 00 01 00 00 00 02 "
             + "00 00 0e 10 00 00 07 e8 00 00 00 06 00 00 00 0f 00 00 00 0d 00 00 00 2d";
 
-    static void golden() {
+    static void golden() throws Exception {
         SKEngineActivity host = started();
         setUpPair("A", B);
         act("card a A 0 Ann 5 3 2 7 1 2 3600 2024 6 15 13 45");
@@ -175,7 +179,7 @@ public final class CoopJvmTests {
 
     // ---- Whole exchanges over the loopback ----
 
-    static void exchange() {
+    static void exchange() throws Exception {
         SKEngineActivity host = started();
         setUpPair("A", B);
         act("set a name=Ann monster=9 field=2 level=2");
@@ -194,9 +198,10 @@ public final class CoopJvmTests {
         act("b receive-ready");
         act("a receive-ready");
         Check.equal(0, pump(host), "nothing more in flight");
-        Check.isTrue(act("a describe").contains(" Bo 00 0 0 ready 2 ack 1 1 "),
+        // (The cards come from the progress: a fresh one, hunter rank 1.)
+        Check.isTrue(act("a describe").matches("(?s).* Bo 00 \\d+ \\d+ ready 2 ack 1 1 .*"),
                 "A sees Bo ready and acknowledged: " + act("a describe"));
-        Check.isTrue(act("b describe").contains(" Ann 00 0 0 ready 2 ack 1 1 "),
+        Check.isTrue(act("b describe").matches("(?s).* Ann 00 \\d+ \\d+ ready 2 ack 1 1 .*"),
                 "B sees Ann ready and acknowledged: " + act("b describe"));
 
         // The host's stage and list reach the joiner.
@@ -224,5 +229,101 @@ public final class CoopJvmTests {
                 "A hid the silent peer: " + act("a describe"));
         act("teardown");
         host.StopEngine();
+    }
+
+    // ---- A hunt over the loopback ----
+
+    /** n zero bytes, as spaced hex with a leading space. */
+    static String zeros(int n) { return n == 0 ? "" : " " + spaced(hex(new byte[n])); }
+
+    /** One frame of both devices, in turn, with the frames carried between them. */
+    static void huntFrame(SKEngineActivity host, String aMove, String bMove, boolean carryA) {
+        Check.equal("frame", act("hunt a " + aMove), "A's frame");
+        if (carryA) {
+            pump(host);
+        } else {
+            host.bluetooth.sent.clear();  // A is out of reach
+            pump(host);
+        }
+        Check.equal("frame", act("hunt b " + bMove), "B's frame");
+        pump(host);
+    }
+
+    /** Each device's line of the hunt state, without its name. */
+    static String[] huntLines() {
+        String[] lines = act("hunt-state").split("\n");
+        Check.equal(2, lines.length, "two devices: " + String.join(" / ", lines));
+        return new String[] {lines[0].substring(3), lines[1].substring(3)};
+    }
+
+    /** The part of a state line: 0 hunters and monster, 1 host, 2 clock. */
+    static String part(String line, int i) { return line.split(" \\| ")[i]; }
+
+    static void hunt() throws Exception {
+        Path resources = Files.createTempDirectory("sk-coop-jvm");
+        Folders.emptySaveFolder();
+        SKEngineActivity host = new SKEngineActivity();
+        host.resourcePath = resources + "/";
+        host.StartEngine(480, 320, false, 480, 320);
+        Check.equal("hunt a=00:11:22:33:44:55 b=" + B, act("hunt-setup " + host.resourcePath),
+                "two hunts");
+
+        // A's record goes to the host as one frame: channel 4, then the 264
+        // bytes, here with A's hunter placed by hand and no partner.
+        act("hunt a pose 12.5 -30.25 135");
+        Check.equal(1, host.bluetooth.sent.size(), "one record a frame");
+        byte[] frame = host.bluetooth.sent.get(0);
+        Check.equal(268, frame.length, "the record's frame");
+        String record = spaced(hex(frame));
+        Check.equal("04 00 00 00 96 00 00 00", record.substring(0, 23), "channel 4; HP 150");
+        Check.equal("00 00 48 41 00 00 00 00 00 00 f2 c1 00 00 07 43",
+                spaced(hex(Arrays.copyOfRange(frame, 4 + 112, 4 + 128))),
+                "at (12.5, 0, -30.25), heading 135");
+        Check.equal(spaced(hex(new byte[40])), spaced(hex(Arrays.copyOfRange(frame, 4 + 224, 268))),
+                "no partner block");
+        host.bluetooth.sent.clear();
+
+        // A record frame from B's address, written by hand: B's hunter at
+        // (7, 0, 7) with 99 HP, its monster at A's 7 divisions and idle.
+        String handRecord = "04 00 00 00 63 00 00 00" + zeros(20) + " 07 00 00 00" + zeros(81)
+                + " 01" + zeros(2) + " 00 00 e0 40 00 00 00 00 00 00 e0 40" + zeros(140);
+        Check.equal(268, bytes(handRecord).length, "a whole frame");
+        fromB(host, handRecord);
+        Check.equal("frame", act("hunt a"), "A applies it");
+        Check.isTrue(huntLines()[0].contains(" hunter1 7,7 hp 99 visible 1 "),
+                "B's hunter where the frame puts it: " + huntLines()[0]);
+        host.bluetooth.sent.clear();
+        Check.equal("frame", act("hunt b"), "B's first frame");
+        pump(host);
+
+        // 300 frames: both walk, A hits every 10th frame, B every 15th.
+        for (int i = 1; i <= 300; i++) {
+            huntFrame(host, "walk" + (i % 10 == 0 ? " hit" : ""), "walk" + (i % 15 == 0 ? " hit" : ""),
+                    true);
+        }
+        huntFrame(host, "", "", true);
+        huntFrame(host, "", "", true);  // the last records settle
+        String[] lines = huntLines();
+        Check.equal(part(lines[0], 0), part(lines[1], 0), "both devices hold the same hunters and monster");
+        Check.isTrue(lines[0].startsWith("hunter0 87.5,"), "A's hunter walked 300 steps: " + lines[0]);
+        Check.isTrue(lines[0].contains(" hunter1 -55,"), "B's hunter walked 300 steps: " + lines[0]);
+        Check.isTrue(!lines[0].contains("monster 7 "), "the hits cost divisions: " + lines[0]);
+        Check.equal("host 1", part(lines[0], 1), "A hosts the monster");
+        Check.equal("host 0", part(lines[1], 1), "B does not");
+        double clockA = Double.parseDouble(part(lines[0], 2).substring(6));
+        double clockB = Double.parseDouble(part(lines[1], 2).substring(6));
+        Check.near(clockA, clockB, 4.0, "the clocks, within the frame a record takes");
+
+        // A goes out of reach: B hides its hunter after 100 silent frames
+        // and becomes the monster host.
+        for (int i = 0; i < 99; i++) huntFrame(host, "", "", false);
+        Check.isTrue(huntLines()[1].contains("hp 150 visible 1 hunter1"), "still there");
+        huntFrame(host, "", "", false);
+        Check.isTrue(huntLines()[1].contains("hp 150 visible 0 hunter1"), "hidden: " + huntLines()[1]);
+        Check.equal("host 1", part(huntLines()[1], 1), "B hosts the monster now");
+
+        Check.equal("hunt torn down", act("hunt-teardown"), "the hunts end");
+        host.StopEngine();
+        Folders.removeTree(resources);
     }
 }

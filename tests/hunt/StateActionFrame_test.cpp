@@ -7,11 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
+#include "engine/net/INetworkManager.h"
+#include "engine/net/INetworkPacket.h"
 #include "tests/hunt/RunningHunt.h"
 #include "ui/Image.h"
 
@@ -185,51 +190,116 @@ TEST_F(HuntFrame, TheMusicFollowsTheStunAndTheLastDivision) {
   EXPECT_EQ(sounds(), Lines{}) << "the battle music plays on to the end";
 }
 
-TEST_F(HuntFrame, CoopWaitsForStandbyThenStartsWithoutAnAdHocManager) {
-  start();
-  hunt->initializeMultiPlay(nullptr, {}, "me");
-  huntlog::clear();
+// A transport of one partner ("mate"): it records the channel of every
+// send and hands out the packets a test queues.
+class PartnerLink : public INetworkManager {
+ public:
+  class Packet : public INetworkPacket {
+   public:
+    Packet(unsigned int channel, std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {
+      m_peerId = "mate";
+      m_uType = channel;
+      m_iLength = static_cast<int32_t>(m_bytes.size());
+      m_pData = m_bytes.data();
+    }
+
+   private:
+    std::vector<uint8_t> m_bytes;
+  };
+
+  std::vector<unsigned int> sent;
+  std::vector<Packet*> inbox;
+  ~PartnerLink() override {
+    for (Packet* packet : inbox) delete packet;
+  }
+  bool sendPacketToAll(unsigned int type, void*, unsigned int, eSendMode,
+                       INetworkError**) override {
+    sent.push_back(type);
+    return true;
+  }
+  bool sendPacket(unsigned int type, String, void*, unsigned int, eSendMode,
+                  INetworkError**) override {
+    sent.push_back(type);
+    return true;
+  }
+  bool popReceivePacketResult(unsigned int type, INetworkPacket** packet) override {
+    for (size_t i = 0; i < inbox.size(); ++i) {
+      if (inbox[i]->getPacketType() != type) continue;
+      if (packet != nullptr) *packet = inbox[i];
+      inbox.erase(inbox.begin() + static_cast<long>(i));
+      return true;
+    }
+    return false;
+  }
+  bool popChangePeerStateResult(NetworkPeer**) override { return false; }
+  bool popMatchFailedResult(INetworkError**) override { return false; }
+  void quitMatch() override {}
+
+  size_t sentOn(unsigned int channel) const {
+    return static_cast<size_t>(std::count(sent.begin(), sent.end(), channel));
+  }
+};
+
+constexpr unsigned int kStandbyChannel = 3;
+constexpr unsigned int kGameChannel = 4;
+
+class HuntCoopFrame : public HuntFrame {
+ protected:
+  // A co-op hunt of the own hunter and "mate", loaded.
+  void startCoop() {
+    PDM::m_iBattlePlayerNum = 2;
+    start();
+    std::list<StateAction::NetworkPlayer*> players;
+    for (const char* id : {"own", "mate"}) {
+      auto* entry = new StateAction::NetworkPlayer();
+      entry->m_sPeerId = id;
+      players.push_back(entry);
+    }
+    hunt->initializeMultiPlay(&link, players, "own");
+    for (int i = 0; i < 2; ++i) hunt->m_players[i]->setVisible(true);
+    sounds();
+    link.sent.clear();
+  }
+  PartnerLink link;
+};
+
+TEST_F(HuntCoopFrame, TheHuntWaitsForStandbyThenStartsWithoutAnAdHocManager) {
+  startCoop();
   frame();
-  EXPECT_EQ(huntlog::take(), Lines{"network isStandBy(1)"}) << "waiting for the partners";
-  hunt->m_bStandBy = true;  // every partner reported
+  EXPECT_FALSE(hunt->m_bStandBy) << "the partner has not stood by";
+  EXPECT_EQ(link.sentOn(kStandbyChannel), 1u) << "the own mark goes out";
+  link.inbox.push_back(new PartnerLink::Packet(kStandbyChannel, {1}));
+  frame();
+  EXPECT_FALSE(hunt->m_bStandBy) << "the partner's mark is taken in";
+  frame();
+  EXPECT_TRUE(hunt->m_bStandBy) << "and counts from the next call";
   hunt->m_bShowImage[5] = true;
+  link.sent.clear();
   frame();
-  // No ad-hoc manager is lent to this hunt: the queue is not there to empty.
-  EXPECT_EQ(huntlog::take(), Lines{"network sendGameData"});
+  // No ad-hoc manager is lent to this hunt: there is no queue to empty, and
+  // the first record still goes out.
   EXPECT_FALSE(hunt->m_bMultiStart);
   EXPECT_TRUE(hunt->m_bSkipDraw);
+  EXPECT_EQ(link.sentOn(kGameChannel), 1u);
   EXPECT_FALSE(hunt->m_bShowImage[5]);
   for (int slot : {48, 49, 50, 51}) EXPECT_EQ(hunt->getGraphicsMC()->getTexture(slot), nullptr);
   EXPECT_EQ(sounds(),
             (Lines{"readSound(27, iphone_sk_b06, wave)", "readSound(28, iphone_sk_b05, wave)",
                    "readSound(26, iphone_sk_b13, wave)"}));
-  // The next frame takes in the partner's record; with fewer than two
-  // visible players the hunt ends (the co-op error screen is not built
-  // yet: the hunt stays on its last frame).
-  for (Player* player : hunt->m_players) player->setVisible(false);
-  own()->setVisible(true);
+  // A running co-op frame: the own record goes out after the monster moved.
+  link.sent.clear();
   frame();
-  const Lines log = huntlog::take();
-  EXPECT_EQ(std::count(log.begin(), log.end(), "network update"), 1);
-  EXPECT_EQ(std::count(log.begin(), log.end(), "network updateGameData"), 1);
-  EXPECT_EQ(monsterMotions(log), 0u);
+  EXPECT_EQ(link.sentOn(kGameChannel), 1u);
+  EXPECT_EQ(monsterMotions(huntlog::take()), 1u);
+  EXPECT_FALSE(hunt->m_bSkipDraw);
+  // With fewer than two visible players the hunt ends at once (the co-op
+  // error screen is not built yet: the hunt stays on its last frame).
+  hunt->m_players[1]->setVisible(false);
+  frame();
+  EXPECT_EQ(monsterMotions(huntlog::take()), 0u);
   EXPECT_EQ(sounds(), (Lines{"stopBGM", "release(25)", "release(27)", "release(26)"}));
   EXPECT_TRUE(hunt->m_bReleased);
   EXPECT_EQ(successor(), nullptr);
-}
-
-TEST_F(HuntFrame, CoopLeavesTheQueuedActionToThePartnersRecord) {
-  start();
-  hunt->initializeMultiPlay(nullptr, {}, "me");
-  hunt->m_bStandBy = true;
-  hunt->m_bMultiStart = false;
-  for (Player* player : hunt->m_players) player->setVisible(true);
-  monster()->m_iNextAction = 3;
-  monster()->m_bNextAction = 1;
-  frame();
-  EXPECT_NE(monster()->m_bNextAction, 0) << "step 4 is single play only";
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "network sendGameData").size(), 1u)
-      << "the own record goes out after the monster moved";
 }
 
 }  // namespace

@@ -53,6 +53,18 @@ sk_add_jvm_test(GROUP hunt-continue-gallery CLASS HuntJvmTests LIBRARY SKEngineH
                 TIMEOUT 180)
 add_dependencies(SKHuntJvmTests SKInspect)
 
+# Scripted hunts to their ends (tests/jvm/hunt/java/.../HuntRulesJvmTests.java):
+# the host's sound calls frame by frame, the successor and the saves.
+foreach(group IN ITEMS hunt-rules-continue hunt-rules-decline hunt-rules-three-faints
+                       hunt-rules-time-over hunt-rules-clear hunt-rules-replay-clear)
+  sk_add_jvm_test(GROUP ${group} CLASS HuntRulesJvmTests LIBRARY SKEngineHuntJvmTest
+                  CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_hunt_tests_jar}"
+                  OPTIONS -Xcheck:jni -Xshare:auto -Djava.awt.headless=true
+                  ENVIRONMENT ${sk_jvm_environment}
+                              "SK_SAVE_FOLDER=${CMAKE_BINARY_DIR}/jvm-hunt/${group}/save/"
+                  TIMEOUT 240)
+endforeach()
+
 # The hunters' and effects' cues (tests/jvm/hunt/native/HunterExercises.cpp;
 # HunterJvmTests.java is in the jar above by its name).
 sk_add_jvm_test(GROUP hunter-sound CLASS HunterJvmTests LIBRARY SKEngineHuntJvmTest

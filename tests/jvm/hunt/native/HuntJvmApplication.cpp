@@ -20,6 +20,14 @@
 //   png PATH              the last frame as a PNG
 //   faint                 the current hunt's own hunter faints (its hit
 //                         points 0, a life taken)
+//   battle 0|1            the monster's battle flag (its script's, which the
+//                         recording kinds never set); with it three HP
+//                         divisions left when the set-up made none
+//   defeat                the monster is defeated, and the results tally its
+//                         death script would start has run to its end
+//   rules                 the hunt's rule state: "lose STEP COUNT clear STEP
+//                         continues N penalty P"
+//   state                 the class id of the current screen
 #include <jni.h>
 
 #include <cstdlib>
@@ -38,9 +46,11 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/MCGraphics3D.h"
 #include "engine/sound/ISoundManager.h"
+#include "hud/SKActionUI.h"
 #include "hunt/ApplicationSkarnhold.h"
 #include "hunt/Player.h"
 #include "hunt/StateAction.h"
+#include "monsters/Monster.h"
 #include "platform/mce/mce_frame.h"
 #include "platform/mce/mce_inspect.h"
 #include "tests/hunt/fixtures/HuntFixture.h"
@@ -186,6 +196,38 @@ std::string act(const std::string& action) {
     own->setHp(0);
     own->die();
     return "fainted";
+  }
+  if (verb == "battle") {
+    int on = 0;
+    words >> on;
+    if (g_hunt == nullptr || g_hunt->m_monster == nullptr) return "no hunt";
+    g_hunt->m_monster->m_bSlot30Flag = on != 0 ? 1 : 0;
+    if (g_hunt->m_monster->m_iDivisionsLeft <= 0) g_hunt->m_monster->m_iDivisionsLeft = 3;
+    return "battle " + std::to_string(on);
+  }
+  if (verb == "defeat") {
+    if (g_hunt == nullptr || g_hunt->m_monster == nullptr || g_hunt->m_actionUI == nullptr) {
+      return "no hunt";
+    }
+    g_hunt->m_monster->m_bDefeated = 1;
+    SKActionUI* hud = g_hunt->m_actionUI;
+    hud->m_bResult = true;
+    hud->m_iResultState = 12;
+    hud->m_iResultCounter = 100;
+    return "defeated";
+  }
+  if (verb == "rules") {
+    if (g_hunt == nullptr) return "no hunt";
+    return "lose " + std::to_string(g_hunt->m_bLose ? g_hunt->m_iLoseStep : -1) + " " +
+           std::to_string(g_hunt->m_iLoseCount) + " clear " +
+           std::to_string(g_hunt->m_bClear ? g_hunt->m_iClearStep : -1) + " continues " +
+           std::to_string(g_hunt->m_iContinueCount) + " penalty " +
+           std::to_string(g_hunt->m_iPenalty);
+  }
+  if (verb == "state") {
+    GameStateManager* states = GameStateManager::instance;
+    IGameState* current = states != nullptr ? states->getCurrentState() : nullptr;
+    return current != nullptr ? std::to_string(current->getClassID()) : "none";
   }
   if (verb == "png") {
     std::string path;

@@ -38,6 +38,10 @@ int64_t& hostClock() {
   static int64_t millis = 0;
   return millis;
 }
+ITwitterManager*& twitterAtStart() {
+  static ITwitterManager* twitter = nullptr;
+  return twitter;
+}
 int& folderQueries() {
   static int count = 0;
   return count;
@@ -162,7 +166,7 @@ void HuntTest::SetUp() {
   manager_ = new ClockedManager(480, 320);
   // The process's 3D context exists before the hunt, as after the boot logo.
   MCGraphics3D::getInstance();
-  states_ = new GameStateManager(manager_, &sound(), nullptr);
+  states_ = new GameStateManager(manager_, &sound(), twitterAtStart());
   dataBase_ = new DataBaseManager();
   for (int category = 0; category < DataBaseManager::DB_CATEGORY_COUNT; ++category) {
     DataBaseManager::openDB(category);

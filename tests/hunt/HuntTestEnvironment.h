@@ -19,6 +19,7 @@
 #include "engine/sound/Sound.h"
 
 class DataBaseManager;
+class ITwitterManager;
 class GameStateManager;
 class PlayerDataManager;
 class StateAction;
@@ -33,6 +34,9 @@ std::vector<std::string>& soundLog();
 bool& lendSound();
 // The host's millisecond clock as the hunt reads it.
 int64_t& hostClock();
+// The social-network manager the next SetUp hands the state manager (none
+// unless a test sets one first).
+ITwitterManager*& twitterAtStart();
 // How often the file system asked for the resource folder (once per open).
 int& folderQueries();
 

@@ -106,6 +106,25 @@ TEST_F(HuntClear, AReplayPlayedToItsClearStaysOnItsLastFrame) {
   EXPECT_FALSE(PDM::m_bNoPotionClearFlag);
 }
 
+TEST_F(HuntClear, ACoopClearShowsGradeAWhenItsResultsEnd) {
+  start();
+  hunt->m_bMultiPlay = true;
+  hunt->m_bStandBy = true;
+  hunt->m_bMultiStart = false;
+  hunt->m_iSessionPlayerNum = 2;
+  hud()->m_bCoop = true;  // the co-op results end at once
+  for (int i = 0; i < 2; ++i) hunt->m_players[i]->setVisible(true);
+  monster()->m_bDefeated = 1;
+  frame();
+  ASSERT_TRUE(hunt->m_bClear);
+  EXPECT_NE(hunt->m_players[1]->m_bHuntCleared, 0) << "both hunters are cleared";
+  EXPECT_EQ(hunt->m_players[2]->m_bHuntCleared, 0);
+  PDM::setBattleGrade(0, 1);
+  frame();
+  EXPECT_EQ(hunt->m_iClearStep, 1);
+  EXPECT_EQ(PDM::getBattleGrade(0), 4) << "grade A whatever the score";
+}
+
 TEST_F(HuntClear, TheClearRecords) {
   struct Case {
     const char* why;

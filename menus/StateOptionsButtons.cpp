@@ -10,6 +10,7 @@
 #include "menus/IPauseMenuParent.h"
 #include "menus/StateOptions.h"
 #include "menus/StateTitle.h"
+#include "side/StateReplay.h"
 #include "ui/MenuButton.h"
 
 namespace {
@@ -42,6 +43,16 @@ bool StateOptions::isLeavingDue(int slot) {
 void StateOptions::stayOnInertRoute(int slot) {
   setAnimationState(MENU_ANIMATION_START);
   if (MenuButton* button = getMenuButton(slot)) button->setSelectState();
+}
+
+template <class Screen>
+void StateOptions::leaveHuntFor() {
+  saveAll();
+  stopMenuBGM();
+  delete m_pParent;
+  m_pParent = nullptr;
+  Screen* next = new (std::nothrow) Screen();
+  if (next != nullptr) setNextState(next->initialize());
 }
 
 void StateOptions::saveAll() {
@@ -119,8 +130,7 @@ void StateOptions::CheckClickPauseButton() {
 void StateOptions::CheckClickReturnTitleButton() {
   if (!isLeavingDue(m_iReturnTitleSlot)) return;
   if (PlayerDataManager::m_bReplay) {
-    // The replay list (StateReplay()) is not built yet.
-    stayOnInertRoute(m_iReturnTitleSlot);
+    leaveHuntFor<StateReplay>();
     return;
   }
   if (PlayerDataManager::m_bFinishFirstTutorial) {
@@ -130,12 +140,7 @@ void StateOptions::CheckClickReturnTitleButton() {
     stayOnInertRoute(m_iReturnTitleSlot);
     return;
   }
-  saveAll();
-  stopMenuBGM();
-  delete m_pParent;
-  m_pParent = nullptr;
-  StateTitle* title = new (std::nothrow) StateTitle();
-  if (title != nullptr) setNextState(title->initialize());
+  leaveHuntFor<StateTitle>();
 }
 
 void StateOptions::CheckClickStartReplayButton() {
@@ -147,7 +152,8 @@ void StateOptions::CheckClickStartReplayButton() {
 
 void StateOptions::CheckClickDeleteReplayButton() {
   if (!isLeavingDue(m_iDeleteReplaySlot)) return;
-  // Deleting leads to the replay list (StateReplay()), which is not built
-  // yet: the slot is kept and nothing is left.
-  stayOnInertRoute(m_iDeleteReplaySlot);
+  // Only the slot's saved flag goes: its record and file stay until the
+  // slot is stored again.
+  PlayerDataManager::setReplaySave(PlayerDataManager::m_iReplayDataIndex, false);
+  leaveHuntFor<StateReplay>();
 }

@@ -162,6 +162,38 @@ inline std::string monsterTable() {
   return d;
 }
 
+// A save description's int array entry: the values (0 past them) as
+// 4-byte little-endian elements, size of them.
+inline std::string intArray(const char* key, const std::vector<int>& values, int size) {
+  std::string d = std::string("array ") + key;
+  char byte[4];
+  for (int i = 0; i < size; ++i) {
+    const uint32_t v = static_cast<uint32_t>(i < static_cast<int>(values.size()) ? values[i] : 0);
+    for (int b = 0; b < 4; ++b) {
+      std::snprintf(byte, sizeof byte, "%02x", (v >> (8 * b)) & 0xffu);
+      d += std::string(" ") + byte;
+    }
+  }
+  return d + "\n";
+}
+
+// A save description's flag array entry: one byte a flag.
+inline std::string flagArray(const char* key, const std::vector<int>& flags, int size) {
+  std::string d = std::string("array ") + key;
+  for (int i = 0; i < size; ++i) {
+    d += i < static_cast<int>(flags.size()) && flags[i] != 0 ? " 01" : " 00";
+  }
+  return d + "\n";
+}
+
+// The start of a progress: the first tutorial done, edition 3, the hunter
+// "Aki", equipment weapon 27 and armour 1. The other keys take their load
+// defaults.
+inline std::string progressStart() {
+  return "int PDM_VERSION 3\nint PDM_FIRST_TUTORIAL 1\nstring PDM_MYNAME \"Aki\"\n"
+         "int PDM_EQ_WEAPON 27\nint PDM_EQ_ARMOR 1\n";
+}
+
 // One slot's record in a save description.
 struct Slot {
   int slot;
@@ -169,40 +201,25 @@ struct Slot {
   int quest, score, grade, weapon, armor, weaponLevel, armorLevel;
 };
 
-// "playerData.bbf" with the first tutorial done, edition 3, the hunter
-// "Aki", equipment weapon 27 and armour 1, and the slots' records (the other
-// slots empty). The other keys take their load defaults.
+// The progress's start with the slots' records (the other slots empty).
 inline std::string progressWith(const std::vector<Slot>& slots) {
-  int saved[PDM::kReplaySlotCount] = {};
-  int fields[12][PDM::kReplaySlotCount] = {};
+  constexpr int kSlots = PDM::kReplaySlotCount;
+  std::vector<int> saved(kSlots, 0);
+  std::vector<std::vector<int>> fields(12, std::vector<int>(kSlots, 0));
   for (const Slot& s : slots) {
     saved[s.slot] = 1;
     const int values[12] = {s.year,  s.month, s.day,    s.hour,  s.minute,      s.quest,
                             s.score, s.grade, s.weapon, s.armor, s.weaponLevel, s.armorLevel};
     for (int k = 0; k < 12; ++k) fields[k][s.slot] = values[k];
   }
-  std::string d = "int PDM_VERSION 3\nint PDM_FIRST_TUTORIAL 1\nstring PDM_MYNAME \"Aki\"\n";
-  d += "int PDM_EQ_WEAPON 27\nint PDM_EQ_ARMOR 1\n";
-  d += "array PDM_SAVE_REPLAY_FLAGS";
-  for (int flag : saved) d += flag != 0 ? " 01" : " 00";
-  d += "\n";
-  const char* keys[12] = {
-      "PDM_SAVE_REPLAY_YEAR",   "PDM_SAVE_REPLAY_MONTH",   "PDM_SAVE_REPLAY_DAY",
-      "PDM_SAVE_REPLAY_TIME",   "PDM_SAVE_REPLAY_MINT",    "PDM_SAVE_REPLAY_QNUM",
-      "PDM_SAVE_REPLAY_QSCORE", "PDM_SAVE_REPLAY_QGREAD",  "PDM_SAVE_REPLAY_WEPON",
-      "PDM_SAVE_REPLAY_ARMOR",  "PDM_SAVE_REPLAY_WEPONLV", "PDM_SAVE_REPLAY_ARMORLV"};
-  for (int k = 0; k < 12; ++k) {
-    d += std::string("array ") + keys[k];
-    char byte[4];
-    for (int value : fields[k]) {
-      const uint32_t v = static_cast<uint32_t>(value);
-      for (int b = 0; b < 4; ++b) {
-        std::snprintf(byte, sizeof byte, "%02x", (v >> (8 * b)) & 0xffu);
-        d += std::string(" ") + byte;
-      }
-    }
-    d += "\n";
-  }
+  const char* keys[12] = {"PDM_SAVE_REPLAY_YEAR",    "PDM_SAVE_REPLAY_MONTH",
+                          "PDM_SAVE_REPLAY_DAY",     "PDM_SAVE_REPLAY_TIME",
+                          "PDM_SAVE_REPLAY_MINT",    "PDM_SAVE_REPLAY_QNUM",
+                          "PDM_SAVE_REPLAY_QSCORE",  "PDM_SAVE_REPLAY_QGREAD",
+                          "PDM_SAVE_REPLAY_WEPON",   "PDM_SAVE_REPLAY_ARMOR",
+                          "PDM_SAVE_REPLAY_WEPONLV", "PDM_SAVE_REPLAY_ARMORLV"};
+  std::string d = progressStart() + flagArray("PDM_SAVE_REPLAY_FLAGS", saved, kSlots);
+  for (int k = 0; k < 12; ++k) d += intArray(keys[k], fields[k], kSlots);
   return d;
 }
 

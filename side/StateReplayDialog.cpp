@@ -5,8 +5,8 @@
 
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
-#include "data/ReplayPreserver.h"
 #include "menus/StateMainMenu.h"
+#include "menus/base/ReplayStore.h"
 #include "side/StateReplay.h"
 #include "ui/MenuButton.h"
 
@@ -20,7 +20,6 @@ constexpr int kPlayQuestionText = 1687;
 constexpr int kDeleteQuestionText = 1688;
 constexpr int kDeleteWarningText = 1698;
 constexpr int kExtraQuest = 100;
-constexpr int kDateParts = 5;  // year, month, day, hour, minute
 constexpr int kMainMenuReplayButton = 1;
 
 }  // namespace
@@ -81,22 +80,7 @@ void StateReplay::deleteSlot(int slot) {
 }
 
 bool StateReplay::storeSlot(int slot) {
-  // The copy first: a record must never point at a file that did not
-  // reach the disk.
-  if (m_pReplayPreserver == nullptr || !m_pReplayPreserver->saveReplayData(slot)) return false;
-  const int monster = PDM::m_iBattleMonsterID;
-  PDM::setReplaySave(slot, true);
-  for (int kind = 0; kind < kDateParts; ++kind) PDM::setReplayData(slot, kind);
-  PDM::setReplayQuestNum(slot, PDM::m_bExtraMode ? monster + kExtraQuest : monster);
-  PDM::setReplayQuestScore(slot, PDM::m_iBattleStageScore);
-  PDM::setReplayQuestGread(slot, PDM::getBattleGrade(0));
-  PDM::setReplayWepon(slot, PDM::m_iEquipWeapon);
-  PDM::setReplayArmor(slot, PDM::m_iEquipArmor);
-  PDM::setReplayWeponLV(slot, PDM::getHaveWeapon(PDM::m_iEquipWeapon));
-  PDM::setReplayArmorLV(slot, PDM::getHaveArmor(PDM::m_iEquipArmor));
-  PDM::save();
-  PDM::m_iReplaySaveGameFlag = 1;
-  return true;
+  return replaystore::storeLastHunt(m_pReplayPreserver, slot);
 }
 
 void StateReplay::handBackParent() {

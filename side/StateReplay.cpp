@@ -5,7 +5,7 @@
 #include <new>
 
 #include "data/DataBaseManager.h"
-#include "data/LanguageCode.h"
+#include "data/LanguageDate.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "data/ReplayPreserver.h"
@@ -178,29 +178,9 @@ bool StateReplay::isPlayable(int slot) {
 }
 
 String StateReplay::dateText(int slot, int language) {
-  const String year = digits(PDM::getReplayData(slot, 0));
-  const String month = digits(PDM::getReplayData(slot, 1));
-  const String day = digits(PDM::getReplayData(slot, 2));
-  String date;
-  switch (language) {
-    case LANGUAGE_EN:
-      date = month + "/" + day + "/" + year;
-      break;
-    case LANGUAGE_SP:
-    case LANGUAGE_FR:
-      date = day + "/" + month + "/" + year;
-      break;
-    case LANGUAGE_KN:
-    case LANGUAGE_HN:
-      date = year + "-" + month + "-" + day;
-      break;
-    default:
-      date = year + "/" + month + "/" + day;
-      break;
-  }
-  const int minute = PDM::getReplayData(slot, 4);
-  return date + " " + digits(PDM::getReplayData(slot, 3)) + ":" + (minute <= 9 ? "0" : "") +
-         digits(minute);
+  return languageDateText(language, PDM::getReplayData(slot, 0), PDM::getReplayData(slot, 1),
+                          PDM::getReplayData(slot, 2), PDM::getReplayData(slot, 3),
+                          PDM::getReplayData(slot, 4));
 }
 
 String StateReplay::questText(int quest) {

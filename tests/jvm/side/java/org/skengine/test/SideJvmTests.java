@@ -16,7 +16,8 @@ import org.skengine.SKEngineActivity;
  * application, whose first screen opens the screen a step describes): the
  * replay list filled (in English and Japanese) and empty, its play and
  * delete questions, its save mode with the save question and Back, the
- * save-data menu, the developer flags, the sound test and the quick start.
+ * save-data menu, the developer flags, the sound test (its ALL PLAY, PLAY
+ * and Back reaching the host) and the quick start (a line stepped by taps).
  * Each screen's texts at rest are checked by what they say (the quick
  * start's word for word with their places), no draw may lack its texture,
  * and each look is written as a PNG with the host's texts over it.
@@ -33,6 +34,18 @@ public final class SideJvmTests {
   public static void main(String[] args) { GroupRunner.main("SideJvmTests", GROUPS, args); }
 
   static List<String> list(String... lines) { return Arrays.asList(lines); }
+
+  static List<String> plus(List<String> a, List<String> b) {
+    List<String> out = new ArrayList<>(a);
+    out.addAll(b);
+    return out;
+  }
+
+  static List<String> times(String line, int n) {
+    List<String> out = new ArrayList<>();
+    for (int i = 0; i < n; i++) out.add(line);
+    return out;
+  }
 
   static String setting(String name) {
     String value = System.getenv(name);
@@ -57,6 +70,8 @@ public final class SideJvmTests {
     final int type;
     final String pictures;
     final List<String> empty = new ArrayList<>();
+    /** The host calls of the last loop, besides measuring texts and the sound loop. */
+    List<String> loopCalls = new ArrayList<>();
 
     Run(SKEngineActivity host, int type, String pictures) {
       this.host = host;
@@ -70,7 +85,9 @@ public final class SideJvmTests {
       Inspector.resetRecord();
       if (tap != null)
         host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
+      host.record.clear();
       host.RunningEngineLoop();
+      loopCalls = host.record.linesExcept("getStingWidth", "onSoundLoop");
       if (tap != null)
         host.AndroidTouchesEnded(tap[0] * scale, tap[1] * scale, 0);
       host.record.clear();
@@ -89,15 +106,23 @@ public final class SideJvmTests {
     void tap(int x, int y, String what) { frame(new int[] {x, y}, what); }
 
     /**
+     * The frame in which a screen hands over after its last draw: that draw
+     * is read once the screen has gone with its textures, so it is not read.
+     */
+    void handOver(String what) {
+      int before = empty.size();
+      frame(null, what);
+      while (empty.size() > before) empty.remove(empty.size() - 1);
+    }
+
+    /**
      * Opens a screen: the screen before draws once more and goes with its
      * textures (that draw is not read), then the first screen opens the
      * described one, whose start animation runs and settles.
      */
     void open(String description) {
       Check.equal("pending", SideProbe.action("open " + description), description);
-      int before = empty.size();
-      frame(null, "before " + description);
-      while (empty.size() > before) empty.remove(empty.size() - 1);
+      handOver("before " + description);
       frames(12, description);
     }
 
@@ -204,12 +229,8 @@ public final class SideJvmTests {
     run.tap(312, 204, "NO");
     run.frames(8, "the list again");
     run.tap(20, 20, "Back");
-    // The fifth frame hands over after the list's last draw, which is read
-    // once the list has gone with its textures: that draw is not read.
     run.frames(4, "Back's end animation");
-    int before = run.empty.size();
-    run.frame(null, "the hand-over");
-    while (run.empty.size() > before) run.empty.remove(run.empty.size() - 1);
+    run.handOver("the parent again");
     run.frames(3, "the first screen again");
     Check.lines(list(), said(run.frame(null, "the first screen")), "Back leaves the list" + on);
 
@@ -230,6 +251,29 @@ public final class SideJvmTests {
     Check.lines(sorted(list("SOUND DEBUG", "BGM 1", "SE 1", "Loop 0", "pos x 0", "pos z 0", "開始0",
                     "終了0", "ALL PLAY", "STOP", "intro", "loop", "PLAY", "STOP")),
         sorted(said(run.picture("debug-sound"))), "the sound test's labels" + on);
+
+    // ALL PLAY, selected from the start, acts on every tap: the music
+    // stopped, music 1 read and pushed looping. PLAY takes a tap to select
+    // (no sound) and acts on the next: the effect straight away (the sound
+    // manager here always says one is playing, so nothing is read first).
+    List<String> allPlay =
+        list("StopBGM()", "readSound(1, \"iphone_sk_b01\", 0)", "SetBGM(1, 0.5, 1, 1)");
+    run.tap(280, 92, "ALL PLAY");
+    Check.lines(allPlay, run.loopCalls, "ALL PLAY" + on);
+    run.tap(280, 92, "ALL PLAY again");
+    Check.lines(allPlay, run.loopCalls, "ALL PLAY again" + on);
+    run.tap(280, 192, "PLAY selected");
+    Check.lines(list(), run.loopCalls, "PLAY selected" + on);
+    run.tap(280, 192, "PLAY");
+    Check.lines(list("SetSE(0, 0.5, 0, 0)"), run.loopCalls, "PLAY" + on);
+    // Back: its sound, then after the end animation music 1 again and the
+    // main menu's four slots.
+    run.tap(20, 20, "Back");
+    Check.lines(list("SetSE(11, 0.5, 0, 0)"), run.loopCalls, "Back" + on);
+    run.frames(4, "Back's end animation");
+    run.handOver("the main menu made");
+    Check.lines(plus(allPlay, times("GetResourcePath()", 8)), run.loopCalls,
+        "Back opens the main menu with music 1" + on);
 
     // ---- The quick start: host texts on black, not doubled ----
     run.open("select");

@@ -4,8 +4,8 @@
 // the social network.
 //
 // Screens not built yet leave their route inert: the hunt names no
-// successor and stays on its last frame (matchmaking, the quest flow's
-// lists and the replay list).
+// successor and stays on its last frame (matchmaking and the quest flow's
+// lists).
 #include <cstdio>
 #include <new>
 
@@ -21,6 +21,7 @@
 #include "hunt/StateAction.h"
 #include "menus/StateResultReward.h"
 #include "menus/StateTitle.h"
+#include "side/StateReplay.h"
 #include "town/StateTrainingSelect.h"
 #include "weapons/Weapon.h"
 
@@ -80,9 +81,7 @@ void StateAction::handOverClear() {
 }
 
 IStateBase* StateAction::makeClearSuccessor() {
-  // The replay list (StateReplay()) is not built yet: a replay played to its
-  // clear stays on its last frame.
-  if (m_bReplayMode) return nullptr;
+  if (m_bReplayMode) return handOver(new (std::nothrow) StateReplay());
   return handOver(new (std::nothrow) StateResultReward(StateResultReward::REWARD_STATE_RESULT));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/PlayerDataManager.h"
+#include "side/StateReplay.h"
 #include "tests/hunt/RunningHunt.h"
 #include "ui/Image.h"
 
@@ -96,12 +97,15 @@ TEST_F(HuntClear, TheSequenceSavesReleasesAndNamesTheResultsScreen) {
   delete next;
 }
 
-TEST_F(HuntClear, AReplayPlayedToItsClearStaysOnItsLastFrame) {
+TEST_F(HuntClear, AReplayPlayedToItsClearGoesToTheReplayList) {
   PDM::m_bReplay = true;
   start();
   clearAndHandOver();
-  // The replay list is not built yet.
-  EXPECT_EQ(successor(), nullptr);
+  IGameState* next = successor();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(dynamic_cast<StateReplay*>(next), nullptr) << "the replay list";
+  hunt->resetNextState();
+  delete next;
   EXPECT_FALSE(saveExists("Replay.bbf")) << "a replay records nothing";
   EXPECT_FALSE(PDM::m_bNoPotionClearFlag);
 }

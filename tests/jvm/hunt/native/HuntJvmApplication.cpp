@@ -142,6 +142,14 @@ std::string slots(GraphicsMC* g) {
   return "figures" + figures + "\nactions" + actions + "\ntextures" + textures;
 }
 
+// The hunt while it is the current screen (none once the state manager has
+// replaced and deleted it).
+StateAction* liveHunt() {
+  GameStateManager* states = GameStateManager::instance;
+  if (g_hunt == nullptr || states == nullptr) return nullptr;
+  return states->getCurrentState() == g_hunt ? g_hunt : nullptr;
+}
+
 std::string act(const std::string& action) {
   std::istringstream words(action);
   std::string verb;
@@ -189,9 +197,10 @@ std::string act(const std::string& action) {
     mceFrame_setRasterEnabled(on);
     return "raster " + std::to_string(on);
   }
+  StateAction* hunt = liveHunt();
   if (verb == "faint") {
-    if (g_hunt == nullptr) return "no hunt";
-    Player* own = g_hunt->m_players[g_hunt->m_iPlayerID];
+    if (hunt == nullptr) return "no hunt";
+    Player* own = hunt->m_players[hunt->m_iPlayerID];
     if (own == nullptr) return "no hunter";
     own->setHp(0);
     own->die();
@@ -200,29 +209,28 @@ std::string act(const std::string& action) {
   if (verb == "battle") {
     int on = 0;
     words >> on;
-    if (g_hunt == nullptr || g_hunt->m_monster == nullptr) return "no hunt";
-    g_hunt->m_monster->m_bSlot30Flag = on != 0 ? 1 : 0;
-    if (g_hunt->m_monster->m_iDivisionsLeft <= 0) g_hunt->m_monster->m_iDivisionsLeft = 3;
+    if (hunt == nullptr || hunt->m_monster == nullptr) return "no hunt";
+    hunt->m_monster->m_bSlot30Flag = on != 0 ? 1 : 0;
+    if (hunt->m_monster->m_iDivisionsLeft <= 0) hunt->m_monster->m_iDivisionsLeft = 3;
     return "battle " + std::to_string(on);
   }
   if (verb == "defeat") {
-    if (g_hunt == nullptr || g_hunt->m_monster == nullptr || g_hunt->m_actionUI == nullptr) {
+    if (hunt == nullptr || hunt->m_monster == nullptr || hunt->m_actionUI == nullptr) {
       return "no hunt";
     }
-    g_hunt->m_monster->m_bDefeated = 1;
-    SKActionUI* hud = g_hunt->m_actionUI;
+    hunt->m_monster->m_bDefeated = 1;
+    SKActionUI* hud = hunt->m_actionUI;
     hud->m_bResult = true;
     hud->m_iResultState = 12;
     hud->m_iResultCounter = 100;
     return "defeated";
   }
   if (verb == "rules") {
-    if (g_hunt == nullptr) return "no hunt";
-    return "lose " + std::to_string(g_hunt->m_bLose ? g_hunt->m_iLoseStep : -1) + " " +
-           std::to_string(g_hunt->m_iLoseCount) + " clear " +
-           std::to_string(g_hunt->m_bClear ? g_hunt->m_iClearStep : -1) + " continues " +
-           std::to_string(g_hunt->m_iContinueCount) + " penalty " +
-           std::to_string(g_hunt->m_iPenalty);
+    if (hunt == nullptr) return "no hunt";
+    return "lose " + std::to_string(hunt->m_bLose ? hunt->m_iLoseStep : -1) + " " +
+           std::to_string(hunt->m_iLoseCount) + " clear " +
+           std::to_string(hunt->m_bClear ? hunt->m_iClearStep : -1) + " continues " +
+           std::to_string(hunt->m_iContinueCount) + " penalty " + std::to_string(hunt->m_iPenalty);
   }
   if (verb == "state") {
     GameStateManager* states = GameStateManager::instance;

@@ -55,6 +55,7 @@ public final class HuntRulesJvmTests {
   static final int YES_X = 160, NO_X = 316, BUTTON_Y = 160;
   static final int RESULTS_SCREEN = 24;
   static final String HUNT = "1"; // the hunt's class id
+  static final int REPLAY_LIST = 19;
 
   static List<String> list(String... lines) { return Arrays.asList(lines); }
 
@@ -335,7 +336,7 @@ public final class HuntRulesJvmTests {
     hunt.stop();
   }
 
-  /** A replay played to its clear records nothing and stays (the replay list is not built). */
+  /** A replay played to its clear records nothing and goes to the replay list. */
   static void replayToItsClear() throws Exception {
     Hunt hunt = new Hunt("monster=2 field=0 weapon=1 language=1 tutorialdone=1 replay=0");
     hunt.frames(50);
@@ -344,12 +345,19 @@ public final class HuntRulesJvmTests {
     int cleared = hunt.frame;
     hunt.frames(27);
     int released = hunt.frame;
-    hunt.frames(15);
-    Check.equal("lose -1 0 clear 3", hunt.rules().substring(0, 17), "handed over");
-    Check.equal(HUNT, act("state"), "the replay list is an inert route");
+    hunt.frames(9);
+    Check.equal(HUNT, act("state"), "nine frames: still the hunt");
+    hunt.frame();
+    int handedOver = hunt.frame;
+    Check.equal(String.valueOf(REPLAY_LIST), act("state"), "the replay list");
     Check.isTrue(!Files.exists(hunt.saves.resolve("Replay.bbf")), "a replay records nothing");
+    // The list, made in the hand-over, starts the menu music; the switch
+    // then deletes the hunt, whose destruction releases its music once more.
+    List<String> atTheSwitch = new ArrayList<>(list("SetBGM(1, 0.5, 1, 0)"));
+    atTheSwitch.addAll(CLEAR_RELEASE);
     hunt.expectSounds(
-        expect(cleared, list(CLEAR_MUSIC), released, CLEAR_RELEASE), 1, "frame by frame");
+        expect(cleared, list(CLEAR_MUSIC), released, CLEAR_RELEASE, handedOver, atTheSwitch), 1,
+        "frame by frame");
     hunt.stop();
   }
 }

@@ -55,9 +55,14 @@ void StateAction::runRules() {
     return;
   }
   const bool timeOver = !(m_bRevive || m_bClear || m_bTutorial) && runClock();
-  // The time over runs the first loss step in the same frame.
+  // The time over runs the first loss step in the same frame (in co-op the
+  // co-op loss mode's).
   if (timeOver) {
-    runLoseStep();
+    if (m_bTeamLose) {
+      runTeamLoseStep();
+    } else {
+      runLoseStep();
+    }
   } else {
     checkFaint();
   }

@@ -4,21 +4,58 @@
 // engine drives it: the touch manager's update, then the hunt's run (and,
 // where a test wants it, its draw). Touches go in through the touch
 // manager's messages, as the host's entry points put them there.
+//
+// The hunt's monster and hunters are the real kinds with their frames and
+// draws counted in one sequence ("hunter 2 motion", "monster motion",
+// "monster draw"), so a test sees what ran in a frame and in which order; a
+// monster can also be held still (its frame skipped), as before its script
+// begins the fight.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "data/PlayerDataManager.h"
 #include "engine/input/TouchManager.h"
 #include "hud/SKActionUI.h"
 #include "hunt/Player.h"
 #include "hunt/StateAction.h"
 #include "monsters/Monster.h"
+#include "monsters/kinds/Quillbeak.h"
 #include "tests/hunt/HuntTestEnvironment.h"
 #include "tests/hunt/doubles/HuntLog.h"
 
 namespace hunttest {
+
+// What the counted figures did, oldest first.
+inline std::vector<std::string>& figureSequence() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+class CountedHunter : public Player {
+ public:
+  explicit CountedHunter(eWeaponType kind) : Player(kind) {}
+  void motion() override {
+    figureSequence().push_back("hunter " + std::to_string(getNumber()) + " motion");
+    Player::motion();
+  }
+};
+
+// The quest-0 monster, counted.
+class CountedMonster : public Quillbeak {
+ public:
+  bool still = false;  // its frame does nothing
+  void motion() override {
+    figureSequence().push_back("monster motion");
+    if (!still) Quillbeak::motion();
+  }
+  void draw() override {
+    figureSequence().push_back("monster draw");
+    Quillbeak::draw();
+  }
+};
 
 class RunningHunt : public HuntTest {
  protected:
@@ -27,12 +64,36 @@ class RunningHunt : public HuntTest {
   // field's.
   void start() {
     makeHunt();
+    // The counted figures take the made ones' places before the loader
+    // wires them.
+    if (PlayerDataManager::m_iBattleMonsterID == 0) {
+      delete hunt->m_monster;
+      hunt->m_monster = counted = new CountedMonster();
+    }
+    for (int i = 0; i < StateAction::kPlayerCount; ++i) {
+      const eWeaponType kind = static_cast<eWeaponType>(hunt->m_iWeaponType[i]);
+      delete hunt->m_players[i];
+      hunt->m_players[i] = new CountedHunter(kind);
+    }
     loadAll();
     monster()->m_bSlot30Flag = 1;
     monster()->m_iDivisionsLeft = 3;
     monster()->m_iDivisionCount = 3;
     soundLog().clear();
     huntlog::clear();
+    figureSequence().clear();
+  }
+
+  // What the counted figures did since the last take.
+  std::vector<std::string> figures() {
+    std::vector<std::string> out = figureSequence();
+    figureSequence().clear();
+    return out;
+  }
+  size_t monsterMotions() {
+    size_t n = 0;
+    for (const std::string& line : figures()) n += line == "monster motion" ? 1 : 0;
+    return n;
   }
 
   // One frame of the engine's loop: touches, then the hunt.
@@ -78,6 +139,7 @@ class RunningHunt : public HuntTest {
   Player* own() { return hunt->m_players[hunt->m_iPlayerID]; }
   Monster* monster() { return hunt->m_monster; }
   SKActionUI* hud() { return hunt->m_actionUI; }
+  CountedMonster* counted = nullptr;  // the quest-0 monster, counted
   // The successor the hunt named, or none while it runs on.
   IGameState* successor() {
     IGameState* next = hunt->getNextState();

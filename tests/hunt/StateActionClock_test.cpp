@@ -125,7 +125,10 @@ TEST_F(HuntClock, WhatStopsTheClock) {
       {"drink 4 stops it completely", [] { PDM::setEquipDrink(4, true); },
        [](StateAction*) {}, false},
       {"the monster's script has not begun the fight", [] {},
-       [](StateAction* h) { h->m_monster->m_bSlot30Flag = 0; }, false},
+       [](StateAction* h) {
+         h->m_monster->m_bSlot30Flag = 0;
+         static_cast<hunttest::CountedMonster*>(h->m_monster)->still = true;
+       }, false},
       {"a lesson holds the world", [] {},
        [](StateAction* h) { h->m_bLessonPause = true; }, false},
       {"a tutorial hunt has no clock", [] { PDM::m_bTutorialFlag = true; },

@@ -17,6 +17,8 @@
 
 namespace {
 
+using Lines = std::vector<std::string>;
+
 // The colours the test gives the two fades, as the 3D library is handed
 // them (red in the low byte).
 constexpr uint32_t kHuntFadeWord = 0x11223380u;  // red 0x11 ... alpha 0x80
@@ -104,7 +106,7 @@ TEST_F(HuntDrawing, ARunningFrameDrawsInTheFixedOrder) {
   start();
   frame();
   dress();
-  huntlog::clear();
+  figures();
   const Drawn d = draw();
   ASSERT_FALSE(d.tags.empty());
   EXPECT_EQ(d.tags[0], "clear 3") << "colour and depth first";
@@ -128,8 +130,7 @@ TEST_F(HuntDrawing, ARunningFrameDrawsInTheFixedOrder) {
   EXPECT_GT(huntFade, window);
   EXPECT_GT(hudFade, huntFade) << "the HUD's fade over the hunt's";
   EXPECT_EQ(hudFade, static_cast<int>(d.tags.size()) - 1) << "and nothing after it";
-  // The monster of these tests is a recording kind: it says it was drawn.
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "monster Quillbeak draw").size(), 1u);
+  EXPECT_EQ(figures(), Lines{"monster draw"}) << "the monster, once";
 }
 
 TEST_F(HuntDrawing, ImageTwoIsNeverDrawnAndNoHuntFadeAfterALoss) {

@@ -25,12 +25,7 @@ namespace {
 using PDM = PlayerDataManager;
 using Lines = std::vector<std::string>;
 
-class HuntFrame : public hunttest::RunningHunt {
- protected:
-  size_t monsterMotions(const Lines& log) {
-    return huntlog::starting(log, "monster Quillbeak motion").size();
-  }
-};
+class HuntFrame : public hunttest::RunningHunt {};
 
 TEST_F(HuntFrame, TheQueuedActionStartsAtTheTopOfEveryFrameEvenPaused) {
   start();
@@ -55,11 +50,11 @@ TEST_F(HuntFrame, APausedHuntOnlyAnimatesThePauseDisplayUntilATouch) {
   EXPECT_TRUE(hunt->m_bShowImage[2]);
   EXPECT_TRUE(hunt->m_bSoundPause);
   EXPECT_EQ(sounds(), Lines{"pause"});
-  huntlog::clear();
+  figures();
   const float hundredths = hunt->m_fTimeHundredth;
   const int pauseAlpha = hud()->m_iPauseAlpha;
   frames(3);
-  EXPECT_EQ(monsterMotions(huntlog::take()), 0u) << "the world stands";
+  EXPECT_EQ(monsterMotions(), 0u) << "the world stands";
   EXPECT_EQ(hunt->m_fTimeHundredth, hundredths) << "the clock too";
   EXPECT_NE(hud()->m_iPauseAlpha, pauseAlpha) << "the pause display pulses";
   press(300.0f, 200.0f);
@@ -68,11 +63,11 @@ TEST_F(HuntFrame, APausedHuntOnlyAnimatesThePauseDisplayUntilATouch) {
   EXPECT_FALSE(hunt->m_bShowImage[2]);
   EXPECT_FALSE(hunt->m_bSoundPause);
   EXPECT_EQ(sounds(), Lines{"resume"});
-  EXPECT_EQ(monsterMotions(huntlog::take()), 0u) << "the touch that resumes reaches nothing else";
+  EXPECT_EQ(monsterMotions(), 0u) << "the touch that resumes reaches nothing else";
   EXPECT_EQ(hunt->m_fTimeHundredth, hundredths);
   lift(300.0f, 200.0f);
   frame();
-  EXPECT_EQ(monsterMotions(huntlog::take()), 1u);
+  EXPECT_EQ(monsterMotions(), 1u);
   EXPECT_NE(hunt->m_fTimeHundredth, hundredths);
 }
 
@@ -97,9 +92,7 @@ TEST_F(HuntFrame, ALessonHoldsTheWorldButNotTheRulesMusicOrHud) {
   monster()->m_iStunTimer = 5;
   hud()->m_iMinute = -1;
   frame();
-  const Lines log = huntlog::take();
-  EXPECT_EQ(monsterMotions(log), 0u);
-  EXPECT_EQ(huntlog::starting(log, "weapon motion").size(), 0u) << "no hunter moves";
+  EXPECT_EQ(figures(), Lines{}) << "no hunter and no monster moves";
   EXPECT_EQ(monster()->m_iAppliedDamage, 0) << "the shared copies wait for the world";
   EXPECT_EQ(sounds(), Lines{"playBGM(26, 1)"}) << "the music follows the stun";
   EXPECT_EQ(hud()->m_iMinute, 3) << "the HUD gets the clock";
@@ -123,15 +116,9 @@ TEST_F(HuntFrame, TheWorldMovesInOrderAndTheMonsterGetsItsSharedCopies) {
   for (int part = 0; part < Monster::kPartRecords; ++part) {
     EXPECT_EQ(monster()->m_iPartDamage[part], monster()->getPartDestroy(part)) << part;
   }
-  const Lines log = huntlog::take();
-  EXPECT_EQ(monsterMotions(log), 1u);
-  // The hunters move before the monster.
-  size_t lastWeapon = 0, monsterAt = 0;
-  for (size_t i = 0; i < log.size(); ++i) {
-    if (log[i].rfind("weapon motion", 0) == 0) lastWeapon = i;
-    if (log[i].rfind("monster Quillbeak motion", 0) == 0) monsterAt = i;
-  }
-  EXPECT_LT(lastWeapon, monsterAt);
+  EXPECT_EQ(figures(), (Lines{"hunter 0 motion", "hunter 1 motion", "hunter 2 motion",
+                              "hunter 3 motion", "monster motion"}))
+      << "the hunters move before the monster, in index order";
 }
 
 TEST_F(HuntFrame, TheReplayCameraTogglesAtMostOnceAFrame) {
@@ -290,13 +277,13 @@ TEST_F(HuntCoopFrame, TheHuntWaitsForStandbyThenStartsWithoutAnAdHocManager) {
   link.sent.clear();
   frame();
   EXPECT_EQ(link.sentOn(kGameChannel), 1u);
-  EXPECT_EQ(monsterMotions(huntlog::take()), 1u);
+  EXPECT_EQ(monsterMotions(), 1u);
   EXPECT_FALSE(hunt->m_bSkipDraw);
   // With fewer than two visible players the hunt ends at once (the co-op
   // error screen is not built yet: the hunt stays on its last frame).
   hunt->m_players[1]->setVisible(false);
   frame();
-  EXPECT_EQ(monsterMotions(huntlog::take()), 0u);
+  EXPECT_EQ(monsterMotions(), 0u);
   EXPECT_EQ(sounds(), (Lines{"stopBGM", "release(25)", "release(27)", "release(26)"}));
   EXPECT_TRUE(hunt->m_bReleased);
   EXPECT_EQ(successor(), nullptr);

@@ -304,6 +304,24 @@ TEST_F(HuntLoss, TheSuccessorsAreTestedInTheTableOrder) {
   }
 }
 
+TEST_F(HuntLoss, ACoopTimeOverRunsTheCoopLossStepInItsFrame) {
+  start();
+  for (int i = 0; i < 2; ++i) hunt->m_players[i]->setVisible(true);
+  hunt->m_players[1]->m_bTimeOver = 1;  // the partner's clock ran out too
+  hunt->m_bMultiPlay = true;
+  hunt->m_bStandBy = true;
+  hunt->m_bMultiStart = false;
+  hunt->m_iTimeMinute = 0;
+  hunt->m_iTimeSecond = 0;
+  hunt->m_fTimeHundredth = 1.0f;
+  frame();
+  EXPECT_TRUE(hunt->m_bLose);
+  EXPECT_NE(own()->m_bTimeOver, 0);
+  EXPECT_EQ(hunt->m_iLoseStep, 100) << "everyone is out of time: the time-up picture at once";
+  EXPECT_FALSE(hunt->m_bTeamLose);
+  EXPECT_TRUE(hud()->m_bTeamFail);
+}
+
 TEST_F(HuntLoss, CoopWaitsForThePartnerThenTakesItsOwnRoad) {
   struct Case {
     const char* why;

@@ -1,8 +1,8 @@
 // The hunt's own code allocates nothing in a running frame: every
 // allocation of this program is counted over the frames of a running hunt
 // (touches, run and draw), and what the frame allocates is exactly what its
-// neighbours allocate when called alone: the HUD's clock text in its draw,
-// and the recording monster kind's log lines.
+// neighbours allocate when called alone: the HUD's clock text in its draw
+// (and whatever the monster's own frame and draw allocate).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -38,7 +38,11 @@ TEST_F(FrameAllocation, ARunningFrameAllocatesOnlyWhatItsNeighboursDo) {
     frame();
     hunt->draw();
   }
+  // The counted figures' sequence keeps its room: emptied outside the counts.
+  hunttest::figureSequence().reserve(256);
+  auto empty = [] { hunttest::figureSequence().clear(); };
   GraphicsMC* g = hunt->getGraphicsMC();
+  empty();
   const std::size_t monsterMotion = allocations([&] { monster()->motion(); });
   const std::size_t monsterDraw = allocations([&] {
     g->drawBegin();
@@ -51,10 +55,12 @@ TEST_F(FrameAllocation, ARunningFrameAllocatesOnlyWhatItsNeighboursDo) {
     g->drawEnd();
   });
   EXPECT_GT(hudDraw, 0u) << "the clock text";
+  empty();
   for (int i = 0; i < 40; ++i) {
     EXPECT_EQ(allocations([&] { touches()->update(); }), 0u) << i;
     EXPECT_EQ(allocations([&] { hunt->run(); }), monsterMotion) << i;
     EXPECT_EQ(allocations([&] { hunt->draw(); }), monsterDraw + hudDraw) << i;
+    empty();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMenuOptions.h"
 #include "menus/StateTitle.h"
+#include "town/StateHuntLogGuildCard.h"
 #include "ui/Image.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -237,10 +238,12 @@ void StateMainMenu::NextState(int i) {
       // The quest list (StateMissionSelect(0)) is not built yet.
       stayHere(i);
       break;
-    case MAIN_MENU_HUNTER_LOG:
-      // The guild card (StateHuntLogGuildCard()) is not built yet.
-      stayHere(i);
+    case MAIN_MENU_HUNTER_LOG: {
+      // The hunter's log opens on its guild card.
+      StateHuntLogGuildCard* card = new (std::nothrow) StateHuntLogGuildCard();
+      if (card != nullptr) setNextState(card->initialize());
       break;
+    }
     case MAIN_MENU_OPTIONS: {
       stayHere(i);
       // The options build themselves, protect the menu and return to it.

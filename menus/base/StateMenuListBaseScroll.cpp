@@ -116,7 +116,9 @@ void StateMenuListBase::drawMenuButton() {
     if (!normal && k == kDrawnSlots - 1) continue;
     MenuButton* button = m_ppMenuButton[row];
     if (button == nullptr) continue;
-    button->setDrawRect(m_iBoxX, m_iBoxY + m_iRowHeight * k - offset, m_iRowWidth, m_iRowHeight);
+    // The slot moves the row; its size stays the one its screen gave it.
+    button->setDrawRect(m_iBoxX, m_iBoxY + m_iRowHeight * k - offset, button->m_iDrawW,
+                        button->m_iDrawH);
     if (normal) {
       int alpha = 255;
       if (k == 0) alpha = 255 - fade;

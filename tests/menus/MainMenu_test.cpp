@@ -1,7 +1,7 @@
 // The main menu through the host's entries: its buttons by edition, its
-// banner and header, its decisions (the routes to screens not built yet stay
-// where they are), the book, the return to the title and the round trip
-// through the options overlay.
+// banner and header, its decisions (the hunter's log opens its guild card;
+// the routes to screens not built yet stay where they are), the book, the
+// return to the title and the round trip through the options overlay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "menus/StateMenuOptions.h"
 #include "tests/menus/MenuTestEnvironment.h"
 #include "tests/menus/TestScreens.h"
+#include "town/StateHuntLogGuildCard.h"
 
 namespace menutest {
 namespace {
@@ -127,7 +128,7 @@ TYPED_TEST(MainMenuTest, RoutesToScreensNotYetBuiltKeepTheMenu) {
     int battleMode;  // -1: left as it was
     int trainingCategory;
   };
-  const Case cases[] = {{0, 1, 9}, {1, -1, 9}, {3, -1, 0}};
+  const Case cases[] = {{0, 1, 9}, {3, -1, 0}};
   StateMainMenu* menu = this->start(4);
   for (const Case& c : cases) {
     PlayerDataManager::m_iBattleMode = 7;
@@ -155,6 +156,22 @@ TYPED_TEST(MainMenuTest, RoutesToScreensNotYetBuiltKeepTheMenu) {
     EXPECT_EQ(PlayerDataManager::m_iTrainingCategory, c.trainingCategory) << c.button;
     this->frames(5);
   }
+}
+
+TYPED_TEST(MainMenuTest, TheHuntersLogOpensOnTheGuildCard) {
+  StateMainMenu* menu = this->start(3);
+  this->frame();
+  this->tapButton(1);
+  this->tapButton(1);
+  EXPECT_EQ(this->sound().take(), (Strings{"playSE(8, 0)", "playSE(9, 0)"}));
+  this->frames(4);
+  EXPECT_EQ(this->current(), menu);
+  this->frame();
+  auto* card = dynamic_cast<StateHuntLogGuildCard*>(this->current());
+  ASSERT_NE(card, nullptr);
+  // Made and initialised: its card window and page arrows are there.
+  EXPECT_NE(card->m_pGuildCard, nullptr);
+  EXPECT_NE(card->m_pSwitchR, nullptr);
 }
 
 TYPED_TEST(MainMenuTest, TheReturnButtonLeadsToTheTitle) {

@@ -1,0 +1,169 @@
+#include "town/StateHuntLogGuildCard.h"
+
+#include <cstdio>
+#include <new>
+
+#include "data/DataBaseManager.h"
+#include "data/LanguageCode.h"
+#include "data/OptionData.h"
+#include "data/PlayerDataManager.h"
+#include "engine/graphics/GraphicsMC.h"
+#include "menus/StateMainMenu.h"
+#include "town/HuntLogPages.h"
+#include "town/StateHuntLogGetOrder.h"
+#include "town/StateHuntLogScore.h"
+#include "ui/GuildCardDialog.h"
+
+namespace {
+
+using PDM = PlayerDataManager;
+using DB = DataBaseManager;
+
+constexpr int kTitleText = 853;
+constexpr int kNameLabel = 771;
+constexpr int kRankLabel = 772;
+constexpr int kTitleLabel = 773;
+constexpr int kAttackLabel = 774;
+constexpr int kWeaponLabel = 775;
+constexpr int kDefenseLabel = 776;
+constexpr int kArmorLabel = 777;
+constexpr int kPlayTimeLabel = 778;
+constexpr int kLastUpdateLabel = 779;
+constexpr int kFirstTitleName = 610;
+// The full-width colon between a label and its value.
+constexpr const char* kColon = "：";
+constexpr int kMainMenuLogButton = 1;
+
+String label(int id) { return DataBaseManager::getStringData(id); }
+
+String withColon(const String& text) { return String(kColon) + text; }
+
+String twoDigits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return String(text);
+}
+
+}  // namespace
+
+StateHuntLogGuildCard::StateHuntLogGuildCard() : StateMenuBase(0) {}
+
+StateHuntLogGuildCard::~StateHuntLogGuildCard() { delete m_pGuildCard; }
+
+void StateHuntLogGuildCard::initializeTexture() {
+  readTextureSlots(3, {m_sBackgroundPath, m_sUISheetPath, "skarnh/Texture/window"});
+}
+
+StateHuntLogGuildCard* StateHuntLogGuildCard::initialize() {
+  huntlog::prepareBase(this);
+  m_sTitle = DataBaseManager::getStringData(kTitleText);
+  m_sSubTitle = String();
+  StateMenuBase::initialize();
+  if (m_pGuildCard == nullptr) m_pGuildCard = new (std::nothrow) GuildCardDialog();
+  if (m_pGuildCard != nullptr) setGCData(m_pGuildCard);
+  huntlog::placePageArrows(this);
+  return this;
+}
+
+int StateHuntLogGuildCard::hunterRank() {
+  int rank = 1;
+  for (int level = 0; level < PDM::kLevelCount && PDM::getLevelClearNum(level) > 0; ++level) {
+    ++rank;
+  }
+  return rank;
+}
+
+String StateHuntLogGuildCard::playTimeText(int seconds) {
+  return String(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
+         twoDigits(seconds % 60);
+}
+
+String StateHuntLogGuildCard::lastUpdateText(int language) {
+  const String year(PDM::m_iLastUpdataYear);
+  const String month(PDM::m_iLastUpdataMonth);
+  const String day(PDM::m_iLastUpdataDay);
+  String date;
+  switch (language) {
+    case LANGUAGE_EN:
+      date = month + "/" + day + "/" + year;
+      break;
+    case LANGUAGE_SP:
+    case LANGUAGE_FR:
+      date = day + "/" + month + "/" + year;
+      break;
+    case LANGUAGE_KN:
+    case LANGUAGE_HN:
+      date = year + "-" + month + "-" + day;
+      break;
+    default:
+      date = year + "/" + month + "/" + day;
+      break;
+  }
+  return date + " " + String(PDM::m_iLastUpdataHour) + ":" + twoDigits(PDM::m_iLastUpdataMin);
+}
+
+void StateHuntLogGuildCard::setGCData(GuildCardDialog* card) {
+  card->setGraphics(getGraphicsMC());
+  card->setDrawRect(kCardX, kCardY, kCardW, kCardH);
+  card->setFontSize(kCardFontSize);
+
+  // Values are read at the upgrade level: the owned level minus one.
+  const int weapon = PDM::m_iEquipWeapon;
+  const int armor = PDM::m_iEquipArmor;
+  const int weaponLevel = PDM::getHaveWeapon(weapon) - 1;
+  const int armorLevel = PDM::getHaveArmor(armor) - 1;
+  const String fields[GuildCardDialog::STRING_ID_COUNT] = {
+      label(kNameLabel) + kColon + PDM::m_sMyName,
+      label(kRankLabel) + kColon + String(hunterRank()),
+      label(kTitleLabel) + kColon + label(kFirstTitleName + PDM::m_iEquipOrder),
+      label(kAttackLabel),
+      withColon(String(DB::getWeaponData(weapon, DB::WEAPON_ATTACK, weaponLevel))),
+      label(kWeaponLabel),
+      withColon(label(DB::getWeaponData(weapon, DB::WEAPON_NAME, 0))),
+      label(kDefenseLabel),
+      withColon(String(DB::getArmorData(armor, DB::ARMOR_DEFENSE, armorLevel))),
+      label(kArmorLabel),
+      withColon(label(DB::getArmorData(armor, DB::ARMOR_NAME, 0))),
+      label(kPlayTimeLabel),
+      playTimeText(PDM::m_iTotalPlayTime),
+      label(kLastUpdateLabel),
+      lastUpdateText(OptionData::getInstance()->getLanguage()),
+  };
+  for (int id = 0; id < GuildCardDialog::STRING_ID_COUNT; ++id) {
+    card->setString(fields[id], static_cast<GuildCardDialog::eStringID>(id));
+  }
+}
+
+void StateHuntLogGuildCard::run() {
+  StateMenuBase::run();
+  if (m_pGuildCard != nullptr) m_pGuildCard->motion();
+}
+
+void StateHuntLogGuildCard::draw() {
+  GraphicsMC* graphics = getGraphicsMC();
+  if (graphics == nullptr) return;
+  graphics->drawBegin();
+  drawBase();
+  if (m_pGuildCard != nullptr) m_pGuildCard->draw();
+  drawMask(0, 0, 0);
+  graphics->drawEnd();
+}
+
+// The card fades in place with the page.
+void StateHuntLogGuildCard::setButtonStartAnimation(int i) {
+  StateMenuBase::setButtonStartAnimation(i);
+  StartAnimationImage(m_pGuildCard, Image::SLIDE_NONE, Image::FADE_IN, kAnimationFrames);
+}
+
+void StateHuntLogGuildCard::setButtonEndAnimation(int i) {
+  StateMenuBase::setButtonEndAnimation(i);
+  EndAnimationImage(m_pGuildCard, Image::SLIDE_NONE, Image::FADE_OUT, kAnimationFrames);
+}
+
+void StateHuntLogGuildCard::BackState() {
+  huntlog::openPage<StateMainMenu>(this, kMainMenuLogButton);
+}
+
+void StateHuntLogGuildCard::SwitchL() { huntlog::openPage<StateHuntLogGetOrder>(this); }
+
+void StateHuntLogGuildCard::SwitchR() { huntlog::openPage<StateHuntLogScore>(this); }

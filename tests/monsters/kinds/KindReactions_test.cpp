@@ -301,6 +301,22 @@ TEST_F(KindReactions, FrostmaneAndFuryapeLoseTheirHeadPartOnAPeersScript) {
   EXPECT_EQ(frost->m_iHoldTimer, 60);
 }
 
+TEST_F(KindReactions, APartZeroBreakWithoutAHeadBoneSpawnsNoEffectAndGoesOn) {
+  // A status table without part code 33: the break has no head sphere to
+  // spawn its effect at, and still breaks the part and holds the monster.
+  monsterfixture::StatusTable table = monsterkinds::statusTable(51);
+  table.at(2, monsterkinds::kHeadBone) = 1;
+  writeTable("skarnh/script/em_051/db_em_051.dat", table.describe());
+  Monster* frost = ready(6);
+  ASSERT_EQ(frost->m_iHeadBone, -1);
+  frost->otherChance(116);
+  EXPECT_TRUE(spawned(574).empty());
+  EXPECT_EQ(frost->m_iBreaksMade, 1);
+  EXPECT_EQ(frost->m_iPartBreaksLeft[0], 2);
+  EXPECT_EQ(hiddenParts(), Parts{2});
+  EXPECT_EQ(frost->m_iHoldTimer, 60);
+}
+
 // ---- Hits ----
 
 TEST_F(KindReactions, TheKindsThatAnswerALandedHitQueueTheirAction) {

@@ -62,6 +62,7 @@ foreach(group IN ITEMS hunt-rules-continue hunt-rules-decline hunt-rules-three-f
                   OPTIONS -Xcheck:jni -Xshare:auto -Djava.awt.headless=true
                   ENVIRONMENT ${sk_jvm_environment}
                               "SK_SAVE_FOLDER=${CMAKE_BINARY_DIR}/jvm-hunt/${group}/save/"
+                              "SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>"
                   TIMEOUT 240)
 endforeach()
 

@@ -9,6 +9,7 @@ import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
+import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
 /**
@@ -20,7 +21,8 @@ import org.skengine.SKEngineActivity;
  * time over; a clear to the results screen; a replay played to its clear.
  * Each is checked frame by frame against the host's sound calls (SetBGM,
  * SetSE, StopBGM, unloadSound, PauseSound, ResumeSound), the successor
- * screen and the files on disk.
+ * screen and the files on disk; the dialog's and the stamp's draws are read
+ * from the 3D stand-in's record.
  * {@code HuntRulesJvmTests GROUP PATH/libSKEngineHuntJvmTest.so}.
  */
 public final class HuntRulesJvmTests {
@@ -59,7 +61,23 @@ public final class HuntRulesJvmTests {
 
   static List<String> list(String... lines) { return Arrays.asList(lines); }
 
+  /** Whether a rectangle draw of the record begins so and holds the source. */
+  static boolean drew(List<String> draws, String start, String source) {
+    for (String line : draws) {
+      if (line.startsWith(start) && line.contains(source))
+        return true;
+    }
+    return false;
+  }
+
   static String act(String action) { return HuntProbe.action(action); }
+
+  static String setting(String name) {
+    String value = System.getenv(name);
+    if (value == null || value.isEmpty())
+      throw new IllegalStateException(name + " is not set");
+    return value;
+  }
 
   /** A hunt between the host and the test: frames counted from its first running frame. */
   static final class Hunt {
@@ -203,19 +221,33 @@ public final class HuntRulesJvmTests {
    * list, not built yet: the hunt stays) and saves the progress.
    */
   static void declineWithNo() throws Exception {
+    Inspector.load(setting("SK_INSPECT_LIBRARY"));
     Hunt hunt = new Hunt("monster=2 field=0 weapon=1 language=1 tutorialdone=1");
     act("faint");
     hunt.frame();
     int f = hunt.frame;
     hunt.frames(65);
+    // The dialog at rest, in the 3D stand-in's record: the window of
+    // texture 43 and the two buttons of texture 37, YES in its selected cut.
+    Inspector.resetRecord();
     hunt.frame();
+    List<String> dialog = Arrays.asList(Inspector.rectDraws());
+    Check.isTrue(
+        drew(dialog, "image 88 74 304 40 ", "source=0,376,304,40"), "the window " + dialog);
+    Check.isTrue(drew(dialog, "image 88 138 152 48 ", "source=152,216,152,48"), "YES selected");
+    Check.isTrue(drew(dialog, "image 240 138 152 48 ", "source=0,216,152,48"), "NO normal");
     hunt.tap(NO_X, BUTTON_Y);
     int select = hunt.frame;
     hunt.frame();
     hunt.tap(NO_X, BUTTON_Y);
     int confirm = hunt.frame;
     Check.equal("lose 4 0 clear -1 continues 0 penalty 0", hunt.rules(), "declined");
-    hunt.frames(20 + 20 + 1 + 61);
+    hunt.frames(20 + 20 + 1 + 60);
+    // The HUD's failure stamp (texture 43's second cell) over the hunt.
+    Inspector.resetRecord();
+    hunt.frame();
+    Check.isTrue(drew(Arrays.asList(Inspector.rectDraws()), "image ", "source=0,160,216,216"),
+        "the failure stamp");
     Check.equal("lose 8 61", hunt.rules().substring(0, 9), "the stamp waits for a free screen");
     hunt.frame();
     Check.equal("lose 9", hunt.rules().substring(0, 6), "and then for a touch");

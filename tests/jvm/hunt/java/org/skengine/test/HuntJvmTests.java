@@ -331,9 +331,10 @@ public final class HuntJvmTests {
 
     /**
      * The continue dialog as a player sees it, on both display types: the
-     * hunter faints, and 65 frames later the window, the advice and the two
-     * buttons stand, YES preselected and pulsing; the frame is written with
-     * the host's texts painted over it into SK_FRAMES_DIR.
+     * hunter faints, and 65 frames later the window and the two buttons
+     * stand, YES preselected and pulsing; then a time over's picture. The
+     * frames are written with the host's texts painted over them into
+     * SK_FRAMES_DIR.
      */
     static void continueDialogs() throws Exception {
       String dir = setting("SK_FRAMES_DIR");
@@ -359,6 +360,23 @@ public final class HuntJvmTests {
         BufferedImage png = ImageIO.read(new File(path));
         Check.equal(display[0], png.getWidth(), "width");
         Check.equal(display[1], png.getHeight(), "height");
+        stop(host);
+
+        // The time over: the clock runs out on frame 6145 of the fight, the
+        // time-up picture shows from the tenth frame of the loss and has
+        // grown in five frames later.
+        host = started(display[0], display[1], 1.0f);
+        copyPack(Paths.get(host.resourcePath));
+        startHunt(host, "monster=2 field=0 weapon=1 language=1 tutorialdone=1");
+        for (int step = 0; step < 45; step++) frame(host);
+        Check.equal("battle 1", act("battle 1"), "the fight is on from the first running frame");
+        for (int f = 0; f < 6145 + 9 + 6; f++) frame(host);
+        Check.equal("lose 100 6", act("rules").substring(0, 10), "the time-up picture at rest");
+        Inspector.setRaster(true);
+        frame(host);
+        path = dir + "/hunt-time-up-type" + type + ".png";
+        Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
+        Inspector.setRaster(false);
         stop(host);
       }
       System.out.println("continue dialogs written to " + new File(dir).getAbsolutePath());

@@ -29,6 +29,8 @@
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/support/PinnedClock.h"
 #include "tools/fixtures/FixtureFile.h"
+#include "weapons/kinds/Claymore.h"
+#include "weapons/kinds/Sword.h"
 
 namespace {
 
@@ -113,10 +115,11 @@ TEST_F(HuntSetUp, CheckDBTakesKindsAndElementsFromTheWeaponDatabase) {
   makeHunt();
   EXPECT_EQ(PDM::getBattlePlayerWeapon(0), 1);
   EXPECT_EQ(hunt->m_iWeaponType[0], WEAPON_TYPE_SWORD);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "weapon made"),
-            (Lines{"weapon made Sword", "weapon made Claymore", "weapon made Claymore",
-                   "weapon made Claymore"}))
+  EXPECT_NE(dynamic_cast<Sword*>(hunt->m_players[0]->getWeapon()), nullptr)
       << "the hunters are made with their kinds";
+  for (int k = 1; k < 4; ++k) {
+    EXPECT_NE(dynamic_cast<Claymore*>(hunt->m_players[k]->getWeapon()), nullptr) << k;
+  }
   EXPECT_EQ(hunt->m_players[0]->getWeaponType(), WEAPON_TYPE_SWORD);
 }
 
@@ -407,7 +410,6 @@ TEST_F(HuntSetUp, DeletingAHuntUnequipsItsDrinksSavesAndFreesEverything) {
     EXPECT_EQ(mceTest_liveObjects(-1), before) << "every library object of the hunt is gone";
     const Lines log = huntlog::take();
     EXPECT_EQ(huntlog::starting(log, "monster Quillbeak deleted").size(), 1u);
-    EXPECT_EQ(huntlog::starting(log, "weapon deleted").size(), 4u) << "each hunter with its weapon";
   }
 }
 
@@ -415,11 +417,10 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   makeHunt();
   huntlog::clear();
   deleteHunt();
-  // The monster, the four hunters (each with its weapon), the replay
-  // camera, the arena and the pool (real: they leave no line), the co-op
-  // manager, then the HUD (real: no line either).
-  EXPECT_EQ(huntlog::take(), (Lines{"monster Quillbeak deleted", "weapon deleted", "weapon deleted",
-                                    "weapon deleted", "weapon deleted", "network deleted"}));
+  // The monster, the four hunters with their weapons, the replay camera,
+  // the arena and the pool (real: they leave no line), the co-op manager,
+  // then the HUD (real: no line either).
+  EXPECT_EQ(huntlog::take(), (Lines{"monster Quillbeak deleted", "network deleted"}));
 }
 
 }  // namespace

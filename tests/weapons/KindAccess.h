@@ -3,6 +3,7 @@
 // The kinds' settings and window flags in the weapon base, for the kind
 // tests to read and set (the kinds write them from their own members).
 
+#include "engine/files/ByteDataControl.h"
 #include "weapons/Weapon.h"
 
 struct KindAccess : Weapon {
@@ -25,4 +26,11 @@ struct KindAccess : Weapon {
   static eElement2& element2(Weapon* w) { return w->*(&KindAccess::m_eElement2); }
   static ByteDataControl*& kindScript(Weapon* w) { return w->*(&KindAccess::m_kindScript); }
   static ByteDataControl*& commonScript(Weapon* w) { return w->*(&KindAccess::m_commonScript); }
+  // Puts the two script tables in place of those initialize read (owned).
+  static void setScripts(Weapon* w, ByteDataControl* kind, ByteDataControl* common) {
+    delete kindScript(w);
+    kindScript(w) = kind;
+    delete commonScript(w);
+    commonScript(w) = common;
+  }
 };

@@ -553,3 +553,95 @@ TEST_F(KindGestures, ABowHuntReplaysItsAttacks) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The frame of an attack ----
+
+TEST_F(KindGestures, OnlyTheGreatSwordHammerAndLanceStepTheirScriptDuringHitStop) {
+  struct Row {
+    eWeaponType kind;
+    bool stepsInHitStop;
+  };
+  const Row rows[] = {{WEAPON_TYPE_CLAYMORE, true},  {WEAPON_TYPE_HAMMER, true},
+                      {WEAPON_TYPE_LANCE, true},     {WEAPON_TYPE_SWORD, false},
+                      {WEAPON_TYPE_TWOSWORD, false}, {WEAPON_TYPE_GUNLANCE, false},
+                      {WEAPON_TYPE_BOW, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(kKindNames[r.kind]);
+    Weapon* w = useKind(r.kind);
+    // Action 1's pose ended long ago: a script step ends the attack.
+    ByteDataControl*& script = KindAccess::kindScript(w);
+    delete script;
+    script = scriptTable(
+        "9000 1 0 0 0 0 0 0\n1001 10 0 0 0 0 0 0\n0 2 0 20 5 0 0 0\n9999 0 0 0 0 0 0 0\n");
+    w->startAttack(static_cast<ePlayerAction>(1));
+    w->setAnimationFrame(10.0f);
+    w->setActionTime(6);
+    KindAccess::hitStop(w) = true;
+    KindAccess::hitStopTime(w) = 2;
+    w->motion_attack();
+    EXPECT_EQ(KindAccess::hitStopTime(w), 1);
+    EXPECT_TRUE(w->isHitStop());
+    EXPECT_EQ(w->getActionTime(), 6) << "the action time stands still in hit stop";
+    EXPECT_EQ(record().state, r.stepsInHitStop ? PLAYER_STATE_STOP : PLAYER_STATE_ATTACK)
+        << "the script's step ends the attack only where it runs";
+    if (r.kind == WEAPON_TYPE_BOW) EXPECT_TRUE(record().releaseAttack);
+    if (!r.stepsInHitStop) {
+      w->motion_attack();
+      EXPECT_FALSE(w->isHitStop()) << "the hit stop ran out";
+      EXPECT_EQ(w->getActionTime(), 7) << "and the frames count again";
+      EXPECT_EQ(record().state, PLAYER_STATE_STOP) << "the step runs again";
+    }
+  }
+}
+
+TEST_F(KindGestures, TheGunlanceGoesBackToItsTableOutsideTheAttack) {
+  Weapon* w = useKind(WEAPON_TYPE_GUNLANCE);
+  hunter->setActionTableNumber(KindAccess::actionTable2(w));  // left by the fall
+  record().state = PLAYER_STATE_ATTACK;
+  w->motion();
+  EXPECT_EQ(hunter->m_iActionTableNumber, KindAccess::actionTable2(w)) << "attacking: kept";
+  record().state = PLAYER_STATE_DAMAGE;
+  record().skill = true;
+  w->motion();
+  EXPECT_EQ(hunter->m_iActionTableNumber, KindAccess::actionTable1(w));
+  EXPECT_FALSE(record().skill) << "and the skill ends";
+}
+
+TEST_F(KindGestures, TheUncalledAttackOperationsStartOrQueue) {
+  struct Row {
+    eWeaponType kind;
+    int current, next;
+    bool cancel;
+    int action, nowCurrent, nowNext;
+    const char* why;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {WEAPON_TYPE_SWORD, -1, -1, false, 1, 1, -1, "idle: at once"},
+      {WEAPON_TYPE_SWORD, 0, -1, false, 1, 0, 1, "attacking, cancel closed: queued"},
+      {WEAPON_TYPE_SWORD, 0, -1, true, 1, 1, -1, "cancel open: at once"},
+      {WEAPON_TYPE_SWORD, 1, -1, true, 1, 1, -1, "the current action: nothing"},
+      {WEAPON_TYPE_SWORD, -1, 16, false, 1, -1, 16, "next action 16: nothing"},
+      {WEAPON_TYPE_HAMMER, -1, -1, false, 2, 2, -1, "idle: at once"},
+      {WEAPON_TYPE_HAMMER, 0, -1, false, 0, 0, 0, "attacking: queued, even the current one"},
+      {WEAPON_TYPE_BOW, -1, -1, false, 0, 0, -1, "idle: a shot"},
+      {WEAPON_TYPE_BOW, 0, -1, false, 2, 0, 2, "attacking, cancel closed: queued"},
+  };
+  // clang-format on
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(kKindNames[r.kind]) + ": " + r.why);
+    Weapon* w = useKind(r.kind);
+    record().currentAction = r.current;
+    record().nextAction = r.next;
+    // The sword's and bow's cancel window: animation and time.
+    hunter->setActionIndex(r.kind == WEAPON_TYPE_BOW ? 15 : 4);
+    w->setActionTime(r.cancel ? 40 : 0);
+    w->attack(static_cast<ePlayerAction>(r.action));
+    EXPECT_EQ(record().currentAction, r.nowCurrent);
+    EXPECT_EQ(record().nextAction, r.nowNext);
+  }
+}
+
+}  // namespace

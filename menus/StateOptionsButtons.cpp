@@ -10,6 +10,8 @@
 #include "menus/IPauseMenuParent.h"
 #include "menus/StateOptions.h"
 #include "menus/StateTitle.h"
+#include "town/StatePlayInfo.h"
+#include "town/StateTrainingSelect.h"
 #include "ui/MenuButton.h"
 
 namespace {
@@ -99,9 +101,11 @@ void StateOptions::CheckClickDefaultButton() {
 
 void StateOptions::CheckClickHowToPlayButton() {
   if (!isLeavingDue(m_iHowToPlaySlot)) return;
-  // The controls pages (StatePlayInfo(this), which would protect this screen
-  // and return to it after the progress and the options are saved) are not
-  // built yet: nothing is saved and the screen stays.
+  saveAll();
+  // The controls pages protect this screen and hand it back as it is.
+  StatePlayInfo* controls = new (std::nothrow) StatePlayInfo(this);
+  if (controls != nullptr) setNextState(controls->initialize());
+  // So the options animate in again when they come back.
   setAnimationState(MENU_ANIMATION_START);
   setButtonSelectState(m_iHowToPlaySlot);
 }
@@ -123,10 +127,10 @@ void StateOptions::CheckClickReturnTitleButton() {
     stayOnInertRoute(m_iReturnTitleSlot);
     return;
   }
-  if (PlayerDataManager::m_bFinishFirstTutorial) {
-    // The training menu (StateTrainingSelect(0, false), after clearing the
-    // tutorial flag), the extra quest list (StateMissionExtraSelect(0)) and
-    // the quest list (StateMissionSelect(0)) are not built yet.
+  const bool toTitle = !PlayerDataManager::m_bFinishFirstTutorial;
+  if (!toTitle && !PlayerDataManager::m_bTutorialFlag) {
+    // The extra quest list (StateMissionExtraSelect(0)) and the quest list
+    // (StateMissionSelect(0)) are not built yet.
     stayOnInertRoute(m_iReturnTitleSlot);
     return;
   }
@@ -134,8 +138,15 @@ void StateOptions::CheckClickReturnTitleButton() {
   stopMenuBGM();
   delete m_pParent;
   m_pParent = nullptr;
-  StateTitle* title = new (std::nothrow) StateTitle();
-  if (title != nullptr) setNextState(title->initialize());
+  IStateBase* next = nullptr;
+  if (toTitle) {
+    if (auto* title = new (std::nothrow) StateTitle()) next = title->initialize();
+  } else {
+    // Out of a training hunt: back to the menu it was started from.
+    PlayerDataManager::m_bTutorialFlag = false;
+    if (auto* menu = new (std::nothrow) StateTrainingSelect(0, false)) next = menu->initialize();
+  }
+  if (next != nullptr) setNextState(next);
 }
 
 void StateOptions::CheckClickStartReplayButton() {

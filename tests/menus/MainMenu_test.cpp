@@ -128,7 +128,7 @@ TYPED_TEST(MainMenuTest, RoutesToScreensNotYetBuiltKeepTheMenu) {
     int battleMode;  // -1: left as it was
     int trainingCategory;
   };
-  const Case cases[] = {{0, 1, 9}, {3, -1, 0}};
+  const Case cases[] = {{0, 1, 9}};
   StateMainMenu* menu = this->start(4);
   for (const Case& c : cases) {
     PlayerDataManager::m_iBattleMode = 7;

@@ -608,6 +608,10 @@ class Weapon : public GameFigure {
   // dropped. An action equal to the current one does nothing unless
   // `evenWhenCurrent`.
   void decideAttack(int action, bool forced, bool evenWhenCurrent);
+  // The steps that end most kinds' start of an attack: the owner's running
+  // attack, shake and release attack off, its charge frames 0, state attack
+  // and the action current.
+  void enterAttack(ePlayerAction action);
   // The skill's own motion (hammer and bow): the owner's frame runs at its
   // animation speed and the owner stops at the last frame.
   void playSkillToEnd();

@@ -201,6 +201,15 @@ void Weapon::decideAttack(int action, bool forced, bool evenWhenCurrent) {
   }
 }
 
+void Weapon::enterAttack(ePlayerAction action) {
+  m_owner->setRunAttack(false);
+  m_owner->setShake(false);
+  m_owner->setChargeTime(0);
+  m_owner->setReleaseAttack(false);
+  m_owner->setState(PLAYER_STATE_ATTACK);
+  m_owner->setCurrentAction(action);
+}
+
 void Weapon::playSkillToEnd() {
   if (m_owner == nullptr) return;
   m_owner->setFrame(m_owner->getFrame() + m_owner->getAnimationSpeed());

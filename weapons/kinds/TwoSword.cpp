@@ -144,12 +144,7 @@ void TwoSword::startAttack(ePlayerAction action) {
     default:
       break;
   }
-  m_owner->setRunAttack(false);
-  m_owner->setShake(false);
-  m_owner->setChargeTime(0);
-  m_owner->setReleaseAttack(false);
-  m_owner->setState(PLAYER_STATE_ATTACK);
-  m_owner->setCurrentAction(action);
+  enterAttack(action);
 }
 
 // ---- Windows ----

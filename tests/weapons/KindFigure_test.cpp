@@ -24,6 +24,7 @@
 #include "tests/platform/mce/MceTestSupport.h"
 #include "tests/weapons/KindAccess.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
+#include "tools/fixtures/DatTableFixture.h"
 #include "tools/fixtures/McaWriter.h"
 #include "tools/fixtures/McmWriter.h"
 #include "tools/fixtures/MctWriter.h"
@@ -258,16 +259,54 @@ TEST_F(KindFigure, TheBowDrawsItsNockedArrowOnlyWhileShown) {
 }
 
 TEST_F(KindFigure, EachKindLoadsItsFilesIntoItsSlots) {
-  // The gunlance's effect model and the bow's flying arrow go to fixed
-  // slots of the context; the bow's nocked arrow to its figure number 2.
-  useKind(WEAPON_TYPE_GUNLANCE);
-  ASSERT_NE(graphics->getFigure(37), nullptr);
-  EXPECT_EQ(graphics->getFigure(8), nullptr);
-  hunter.reset();
-  useKind(WEAPON_TYPE_BOW);
-  ASSERT_NE(graphics->getFigure(8), nullptr) << "the nocked arrow";
-  ASSERT_NE(graphics->getFigure(17), nullptr) << "the flying arrow";
-  ASSERT_NE(graphics->getTexture(13), nullptr) << "the arrow's texture";
+  // Hunter 0's slots: figure 7 and 8, action tables 5 and 6, textures 12
+  // to 14; the gunlance's effect model and the bow's flying arrow go to
+  // fixed slots of the context.
+  McaAction still;
+  still.maxFrame = 10.0f;
+  writeResource("skarnh/ef/m_ef_196_00.mca", writeMca(still));
+  struct Row {
+    std::string script;
+    bool actionTable2, figure2, texture2, texture3, figure17, figure37, action33;
+  };
+  const Row rows[7] = {
+      {"weapon01", false, false, false, false, false, false, false},
+      {"weapon02", false, false, true, false, false, false, false},
+      {"weapon03", false, true, true, false, true, false, false},
+      {"weapon04", false, false, false, false, false, false, false},
+      {"weapon05", true, false, false, false, false, false, false},
+      {"weapon06", true, false, false, false, false, true, true},
+      {"weapon07", false, false, true, true, false, false, false},
+  };
+  for (int kind = 0; kind < 7; ++kind) {
+    SCOPED_TRACE(kKindNames[kind]);
+    const Row& r = rows[kind];
+    std::vector<uint8_t> script;
+    std::string error;
+    ASSERT_TRUE(
+        buildDatTable("columns s4 s4 s4 s4 s4 s4 s4 s4\n9999 0 0 0 0 0 0 0\n", &script, &error))
+        << error;
+    writeResource("skarnh/script/player/" + r.script + ".dat", script);
+    // A fresh context each time, so that no slot holds an earlier kind's.
+    hunter.reset();
+    delete graphics;
+    graphics = new GraphicsMC();
+    graphics->initFigures(40);
+    graphics->initActionTables(40);
+    graphics->initTextures(30);
+    ASSERT_EQ(graphics->readFigure(7, "skarnh/we/mcm/we000", files()), 0);
+    kindGraphics = graphics;
+    Weapon* w = useKind(static_cast<eWeaponType>(kind));
+    EXPECT_NE(w->getScript(), nullptr) << "the kind script";
+    EXPECT_NE(graphics->getActionTable(5), nullptr) << "the kind's motion table";
+    EXPECT_EQ(graphics->getActionTable(6) != nullptr, r.actionTable2);
+    EXPECT_EQ(graphics->getFigure(8) != nullptr, r.figure2) << "the nocked arrow";
+    EXPECT_EQ(graphics->getTexture(13) != nullptr, r.texture2);
+    EXPECT_EQ(graphics->getTexture(14) != nullptr, r.texture3) << "the demon texture";
+    EXPECT_EQ(graphics->getFigure(17) != nullptr, r.figure17) << "the flying arrow";
+    EXPECT_EQ(graphics->getFigure(37) != nullptr, r.figure37) << "the gunlance's effect model";
+    EXPECT_EQ(graphics->getActionTable(33) != nullptr, r.action33);
+  }
 }
 
 // ---- Pictures ----

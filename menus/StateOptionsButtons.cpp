@@ -8,6 +8,8 @@
 #include "data/PlayerDataManager.h"
 #include "engine/app/IApplicationManager.h"
 #include "menus/IPauseMenuParent.h"
+#include "menus/StateMissionExtraSelect.h"
+#include "menus/StateMissionSelect.h"
 #include "menus/StateOptions.h"
 #include "menus/StateTitle.h"
 #include "ui/MenuButton.h"
@@ -123,10 +125,9 @@ void StateOptions::CheckClickReturnTitleButton() {
     stayOnInertRoute(m_iReturnTitleSlot);
     return;
   }
-  if (PlayerDataManager::m_bFinishFirstTutorial) {
+  if (PlayerDataManager::m_bFinishFirstTutorial && PlayerDataManager::m_bTutorialFlag) {
     // The training menu (StateTrainingSelect(0, false), after clearing the
-    // tutorial flag), the extra quest list (StateMissionExtraSelect(0)) and
-    // the quest list (StateMissionSelect(0)) are not built yet.
+    // tutorial flag) is not built yet.
     stayOnInertRoute(m_iReturnTitleSlot);
     return;
   }
@@ -134,8 +135,17 @@ void StateOptions::CheckClickReturnTitleButton() {
   stopMenuBGM();
   delete m_pParent;
   m_pParent = nullptr;
-  StateTitle* title = new (std::nothrow) StateTitle();
-  if (title != nullptr) setNextState(title->initialize());
+  IStateBase* next = nullptr;
+  if (!PlayerDataManager::m_bFinishFirstTutorial) {
+    if (StateTitle* title = new (std::nothrow) StateTitle()) next = title->initialize();
+  } else if (PlayerDataManager::m_bExtraMode) {
+    if (StateMissionExtraSelect* quests = new (std::nothrow) StateMissionExtraSelect(0)) {
+      next = quests->initialize();
+    }
+  } else if (StateMissionSelect* quests = new (std::nothrow) StateMissionSelect(0)) {
+    next = quests->initialize();
+  }
+  if (next != nullptr) setNextState(next);
 }
 
 void StateOptions::CheckClickStartReplayButton() {

@@ -15,6 +15,8 @@
 #include "menus/StateBattleOptions.h"
 #include "menus/StateMainMenu.h"
 #include "menus/StateMenuOptions.h"
+#include "menus/StateMissionExtraSelect.h"
+#include "menus/StateMissionSelect.h"
 #include "menus/StateReplayOptions.h"
 #include "tests/data/BbfBytes.h"
 #include "tests/menus/MenuTestEnvironment.h"
@@ -67,6 +69,21 @@ class OptionsTest : public Display {
   // A tap on options button i.
   void tapButton(int i) { this->tapFrame(160, 72 + 40 * i + 16); }
   void tapReturn() { this->tapFrame(20, 20); }
+  // Return from the pause menu of a hunt: the progress saved, the hunt
+  // deleted with the menu, and the screen that follows.
+  IGameState* returnFromHunt(bool extraMode) {
+    PlayerDataManager::load();
+    PlayerDataManager::m_bFinishFirstTutorial = true;
+    PlayerDataManager::m_bTutorialFlag = false;
+    PlayerDataManager::m_bExtraMode = extraMode;
+    PlayerDataManager::m_iBattleMode = 1;
+    openOverHunt<StateBattleOptions>();
+    tapButton(2);
+    tapButton(2);
+    this->frames(5);
+    EXPECT_TRUE(progressSaved());
+    return this->current();
+  }
   std::vector<uint8_t> optionFile() {
     std::ifstream in(this->saveFolder() + "option.bbf", std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -392,8 +409,9 @@ TYPED_TEST(OptionsTest, ReturnBeforeTheFirstTutorialEndsTheHuntAndOpensTheTitle)
 }
 
 TYPED_TEST(OptionsTest, RoutesToScreensNotYetBuiltKeepThePauseMenu) {
-  // Return to the quest list, and the controls pages.
+  // The controls pages, and the training menu after a tutorial hunt.
   StateBattleOptions* options = this->template openOverHunt<StateBattleOptions>();
+  PlayerDataManager::m_bTutorialFlag = true;
   for (int button : {2, 1}) {
     this->tapButton(button);
     this->tapButton(button);
@@ -410,6 +428,7 @@ TYPED_TEST(OptionsTest, RoutesToScreensNotYetBuiltKeepThePauseMenu) {
 
 TYPED_TEST(OptionsTest, TheReplaysPauseMenuKeepsItsReplayRoutesAndItsBackClosesTheMenu) {
   StateReplayOptions* options = this->template openOverHunt<StateReplayOptions>();
+  PlayerDataManager::m_bReplay = true;
   for (int button : {1, 2, 3}) {
     this->tapButton(button);
     this->tapButton(button);
@@ -422,6 +441,17 @@ TYPED_TEST(OptionsTest, TheReplaysPauseMenuKeepsItsReplayRoutesAndItsBackClosesT
   this->frames(5);
   EXPECT_EQ(takeHooks(), Strings{"closePauseMenu"});
   EXPECT_EQ(this->current(), this->hunt);
+  PlayerDataManager::m_bReplay = false;
+}
+
+TYPED_TEST(OptionsTest, ReturnLeavesTheHuntForTheQuestList) {
+  IGameState* next = this->returnFromHunt(false);
+  EXPECT_NE(dynamic_cast<StateMissionSelect*>(next), nullptr);
+  EXPECT_EQ(dynamic_cast<StateMissionExtraSelect*>(next), nullptr);
+}
+
+TYPED_TEST(OptionsTest, ReturnLeavesAnExtraHuntForTheExtraQuestList) {
+  EXPECT_NE(dynamic_cast<StateMissionExtraSelect*>(this->returnFromHunt(true)), nullptr);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ StateLevelSelect* StateLevelSelect::initialize() {
   m_iRowHeight = kRowHeight;
   // The list base's own initialize is not called: no scroll bar, no panel.
   StateMenuBase::initialize();
-  initializeButtons(levelCount());
+  initializeButtons(m_iButtonNum);
   GraphicsMC* graphics = getGraphicsMC();
   for (int r = 0; r < levelCount(); ++r) {
     if (MenuButton* strip = getMenuButton(r)) {

@@ -159,7 +159,7 @@ void StateMissionSelect::setRowLook(MenuButton* row) {
 }
 
 void StateMissionSelect::initializeRows() {
-  initializeButtons(rowCount());
+  initializeButtons(m_iButtonNum);
   // Plain rows: the list base's item look is not wanted here.
   for (int r = 0; r < rowCount(); ++r) {
     MenuButton* row = getMenuButton(r);

@@ -132,8 +132,10 @@ void StateMissionReady::drawSupplyRows() {
   if (m_pSupplyCaption != nullptr) m_pSupplyCaption->draw();
   for (int i = 0; i < kSupplySlots; ++i) {
     if (m_iSupplyItem[i] < 0 || m_iSupplyCount[i] <= 0) continue;
-    for (Image* image : {m_pSupplyPlate[i], static_cast<Image*>(m_pSupplyName[i]), m_pSupplyIcon[i],
-                         m_pSupplyTens[i], m_pSupplyUnits[i]}) {
+    if (m_pSupplyPlate[i] != nullptr) m_pSupplyPlate[i]->draw();
+    // The name through its own draw, which hands its text to the host.
+    if (m_pSupplyName[i] != nullptr) m_pSupplyName[i]->draw();
+    for (Image* image : {m_pSupplyIcon[i], m_pSupplyTens[i], m_pSupplyUnits[i]}) {
       if (image != nullptr) image->draw();
     }
   }

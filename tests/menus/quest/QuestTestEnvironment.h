@@ -50,8 +50,8 @@ inline std::string monsterTable(const std::map<int, Supplies>& supplies) {
 }
 
 inline std::string itemTable() {
-  std::string d = "columns s1 s2 s2 s4\n";
-  for (int i = 0; i < 18; ++i) d += std::to_string(i) + " " + std::to_string(580 + i) + " -1 0\n";
+  std::string d = "columns s1 s2 s2 s1 s4\n";
+  for (int i = 0; i < 18; ++i) d += std::to_string(i) + " " + std::to_string(580 + i) + " -1 0 0\n";
   return d;
 }
 

@@ -12,6 +12,7 @@
 #include "menus/StateMissionSelect.h"
 #include "menus/StateTitle.h"
 #include "town/StateHuntLogGuildCard.h"
+#include "town/StateTrainingSchool.h"
 #include "ui/Image.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -253,11 +254,12 @@ void StateMainMenu::NextState(int i) {
       if (options != nullptr) setNextState(options);
       break;
     }
-    case MAIN_MENU_TRAINING:
+    case MAIN_MENU_TRAINING: {
       PlayerDataManager::m_iTrainingCategory = 0;
-      // The training school (StateTrainingSchool(0, true)) is not built yet.
-      stayHere(i);
+      StateTrainingSchool* school = new (std::nothrow) StateTrainingSchool(0, true);
+      if (school != nullptr) setNextState(school->initialize());
       break;
+    }
     case MAIN_MENU_COOP_HUNT:
       PlayerDataManager::m_bTutorialFlag = false;
       PlayerDataManager::m_iBattleMode = 3;

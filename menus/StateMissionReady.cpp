@@ -10,6 +10,7 @@
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
+#include "menus/StateMissionExtraReady.h"
 #include "ui/Image.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
@@ -69,6 +70,16 @@ StateMissionReady::~StateMissionReady() {
     delete m_pSupplyIcon[i];
   }
   for (Image* panel : m_pPanel) delete panel;
+}
+
+StateMenuBase* StateMissionReady::makeForReturn(int select) {
+  if (PDM::isMultiMode()) return nullptr;
+  if (PDM::m_bExtraMode) {
+    StateMissionExtraReady* extra = new (std::nothrow) StateMissionExtraReady(select);
+    return extra != nullptr ? extra->initialize() : nullptr;
+  }
+  StateMissionReady* ready = new (std::nothrow) StateMissionReady(select);
+  return ready != nullptr ? ready->initialize() : nullptr;
 }
 
 bool StateMissionReady::isTutorialRunning() {

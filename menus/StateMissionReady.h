@@ -101,6 +101,11 @@ class StateMissionReady : public StateMenuBase {
 
   // The tutorial runs while its flag is set or the first one is not over.
   static bool isTutorialRunning();
+  // The preparation a town screen goes back to while a quest is prepared:
+  // the extra one in extra mode, else the normal one, made and initialised
+  // with the argument (1 from the town); none in co-op, whose lobby is not
+  // built yet.
+  static StateMenuBase* makeForReturn(int select);
   // The number of shown supply rows.
   int shownSupplyRows() const;
 

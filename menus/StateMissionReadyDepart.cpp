@@ -12,6 +12,10 @@
 #include "menus/StateMissionReady.h"
 #include "menus/StateMissionSelect.h"
 #include "menus/StateResultReward.h"
+#include "town/StateEquipment.h"
+#include "town/StatePlayInfo.h"
+#include "town/StateScreenInfo.h"
+#include "town/StateShopRoot.h"
 #include "ui/Image.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -119,22 +123,32 @@ void StateMissionReady::stayHere(int i) {
 void StateMissionReady::NextState(int i) {
   if (i < READY_BUTTON_SHOP || i > READY_BUTTON_DEPART) return;
   if (isTutorialRunning()) {
-    // The controls (StatePlayInfo(this)) and the game screen
-    // (StateScreenInfo(this)) pages are not built yet. The screen animates
-    // in again with every button selected, as it does when they hand it
-    // back; Depart then departs.
+    // The controls and the game-screen pages open over this screen and hand
+    // it back; it animates in again with every button selected. Depart
+    // then departs.
+    IStateBase* page = nullptr;
+    if (i == READY_BUTTON_SHOP) {
+      if (StatePlayInfo* info = new (std::nothrow) StatePlayInfo(this)) page = info->initialize();
+    } else if (i == READY_BUTTON_EQUIPMENT) {
+      if (StateScreenInfo* info = new (std::nothrow) StateScreenInfo(this)) {
+        page = info->initialize();
+      }
+    }
+    if (page != nullptr) setNextState(page);
     stayHere(i);
     if (i == READY_BUTTON_DEPART) depart();
     return;
   }
   switch (i) {
     case READY_BUTTON_SHOP:
-      // The shop root (StateShopRoot(0)) is not built yet.
-      stayHere(i);
+      if (StateShopRoot* shop = new (std::nothrow) StateShopRoot(0)) {
+        setNextState(shop->initialize());
+      }
       return;
     case READY_BUTTON_EQUIPMENT:
-      // The equipment overview (StateEquipment(0)) is not built yet.
-      stayHere(i);
+      if (StateEquipment* equipment = new (std::nothrow) StateEquipment(0)) {
+        setNextState(equipment->initialize());
+      }
       return;
     default:
       depart();

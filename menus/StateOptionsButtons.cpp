@@ -12,6 +12,8 @@
 #include "menus/StateMissionSelect.h"
 #include "menus/StateOptions.h"
 #include "menus/StateTitle.h"
+#include "town/StatePlayInfo.h"
+#include "town/StateTrainingSelect.h"
 #include "ui/MenuButton.h"
 
 namespace {
@@ -101,9 +103,11 @@ void StateOptions::CheckClickDefaultButton() {
 
 void StateOptions::CheckClickHowToPlayButton() {
   if (!isLeavingDue(m_iHowToPlaySlot)) return;
-  // The controls pages (StatePlayInfo(this), which would protect this screen
-  // and return to it after the progress and the options are saved) are not
-  // built yet: nothing is saved and the screen stays.
+  saveAll();
+  // The controls pages protect this screen and hand it back as it is.
+  StatePlayInfo* controls = new (std::nothrow) StatePlayInfo(this);
+  if (controls != nullptr) setNextState(controls->initialize());
+  // So the options animate in again when they come back.
   setAnimationState(MENU_ANIMATION_START);
   setButtonSelectState(m_iHowToPlaySlot);
 }
@@ -125,24 +129,20 @@ void StateOptions::CheckClickReturnTitleButton() {
     stayOnInertRoute(m_iReturnTitleSlot);
     return;
   }
-  if (PlayerDataManager::m_bFinishFirstTutorial && PlayerDataManager::m_bTutorialFlag) {
-    // The training menu (StateTrainingSelect(0, false), after clearing the
-    // tutorial flag) is not built yet.
-    stayOnInertRoute(m_iReturnTitleSlot);
-    return;
-  }
   saveAll();
   stopMenuBGM();
   delete m_pParent;
   m_pParent = nullptr;
   IStateBase* next = nullptr;
   if (!PlayerDataManager::m_bFinishFirstTutorial) {
-    if (StateTitle* title = new (std::nothrow) StateTitle()) next = title->initialize();
+    if (auto* title = new (std::nothrow) StateTitle()) next = title->initialize();
+  } else if (PlayerDataManager::m_bTutorialFlag) {
+    // Out of a training hunt: back to the menu it was started from.
+    PlayerDataManager::m_bTutorialFlag = false;
+    if (auto* menu = new (std::nothrow) StateTrainingSelect(0, false)) next = menu->initialize();
   } else if (PlayerDataManager::m_bExtraMode) {
-    if (StateMissionExtraSelect* quests = new (std::nothrow) StateMissionExtraSelect(0)) {
-      next = quests->initialize();
-    }
-  } else if (StateMissionSelect* quests = new (std::nothrow) StateMissionSelect(0)) {
+    if (auto* quests = new (std::nothrow) StateMissionExtraSelect(0)) next = quests->initialize();
+  } else if (auto* quests = new (std::nothrow) StateMissionSelect(0)) {
     next = quests->initialize();
   }
   if (next != nullptr) setNextState(next);

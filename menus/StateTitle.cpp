@@ -8,6 +8,7 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/input/TouchManager.h"
 #include "menus/StateMainMenu.h"
+#include "town/StateTrainingTutorial.h"
 #include "ui/Image.h"
 #include "ui/MenuButton.h"
 
@@ -94,8 +95,8 @@ void StateTitle::NextState(int) {
     StateMainMenu* menu = new (std::nothrow) StateMainMenu(0);
     if (menu != nullptr) setNextState(menu->initialize());
   } else {
-    // The first-run tutorial (StateTrainingTutorial(0)) is not built yet:
-    // the tap plays its sound and the title stays.
+    StateTrainingTutorial* tutorial = new (std::nothrow) StateTrainingTutorial(0);
+    if (tutorial != nullptr) setNextState(tutorial->initialize());
   }
 }
 

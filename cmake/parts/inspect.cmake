@@ -23,17 +23,26 @@ add_jar(SKGameJvmTests SOURCES ${SK_GAME_JVM_TEST_SOURCES} INCLUDE_JARS SKDeskto
 add_dependencies(SKGameJvmTests SKEngine SKInspect content)
 get_target_property(sk_game_tests_jar SKGameJvmTests JAR_FILE)
 
-# Each boot gets a fresh copy of the veteran preset for its save folder.
-# GROUP:CLASS, the test program of each group.
+# Each boot gets a fresh copy of a save preset for its save folder, the
+# veteran one unless the group names another.
+# GROUP:CLASS[:PRESET], the test program of each group.
 set(sk_game_work ${CMAKE_BINARY_DIR}/jvm-game)
 foreach(entry game-boot:GameJvmTests game-boot-large:GameJvmTests game-menus:MenuWalkJvmTests
-              game-menus-large:MenuWalkJvmTests)
+              game-menus-large:MenuWalkJvmTests game-tutorial:TrainingWalkJvmTests:fresh
+              game-tutorial-large:TrainingWalkJvmTests:fresh game-training:TrainingWalkJvmTests
+              game-training-large:TrainingWalkJvmTests game-training-jp:TrainingWalkJvmTests
+              game-training-jp-large:TrainingWalkJvmTests)
   string(REPLACE ":" ";" entry "${entry}")
   list(GET entry 0 group)
   list(GET entry 1 class)
+  set(preset veteran)
+  list(LENGTH entry entry_fields)
+  if(entry_fields GREATER 2)
+    list(GET entry 2 preset)
+  endif()
   set(saves ${sk_game_work}/${group}/saves)
   add_test(NAME jvm.${group}.saves
-           COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/content/saves/veteran ${saves})
+           COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/content/saves/${preset} ${saves})
   set_tests_properties(jvm.${group}.saves PROPERTIES FIXTURES_SETUP ${group}-saves)
   add_test(NAME jvm.${group}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${saves})
   set_tests_properties(jvm.${group}.clean PROPERTIES FIXTURES_SETUP ${group}-saves)

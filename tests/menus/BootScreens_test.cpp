@@ -13,6 +13,7 @@
 #include "menus/StateTitle.h"
 #include "tests/menus/MenuTestEnvironment.h"
 #include "tests/menus/TestScreens.h"
+#include "town/StateTrainingTutorial.h"
 
 namespace menutest {
 namespace {
@@ -154,16 +155,16 @@ TYPED_TEST(BootTest, TheTitleTakesItsFirstTapOnTheSixthFrameAndOpensTheMainMenu)
   EXPECT_EQ(this->current()->getClassID(), 6);
 }
 
-TEST_F(MenuTest, BeforeTheFirstTutorialTheTitleStaysWhereItIs) {
+TEST_F(MenuTest, BeforeTheFirstTutorialTheTitleOpensTheTutorial) {
   PlayerDataManager::m_bFinishFirstTutorial = false;
   StateTitle* title = push((new StateTitle())->initialize());
   sound().take();
   frames(5);
   tapFrame(240, 160);
-  frames(3);
-  // The first-run tutorial is not built yet: the tap is heard, the title stays.
-  EXPECT_EQ(sound().take(), Strings{"playSE(7, 0)"});
-  EXPECT_EQ(current(), title);
+  // The start sound, then the tutorial's first page turning up (sound 8).
+  EXPECT_EQ(sound().take(), (Strings{"playSE(7, 0)", "playSE(8, 0)"}));
+  ASSERT_NE(current(), title);
+  EXPECT_NE(dynamic_cast<StateTrainingTutorial*>(current()), nullptr);
   EXPECT_EQ(PlayerDataManager::m_iVersion, 3);
 }
 

@@ -11,6 +11,7 @@
 #include "data/DataBaseManager.h"
 #include "menus/StateMainMenu.h"
 #include "menus/StateMenuOptions.h"
+#include "menus/StateMissionSelect.h"
 #include "tests/menus/MenuTestEnvironment.h"
 #include "tests/menus/TestScreens.h"
 #include "town/StateHuntLogGuildCard.h"
@@ -122,23 +123,19 @@ TYPED_TEST(MainMenuTest, TheOptionButtonsPlaceTakesNoTap) {
   EXPECT_EQ(this->current(), this->menu);
 }
 
-TYPED_TEST(MainMenuTest, TheTrainingRouteNotYetBuiltKeepsTheMenu) {
+TYPED_TEST(MainMenuTest, SoloHuntOpensTheQuestListForOnePlayer) {
   StateMainMenu* menu = this->start(4);
-  PlayerDataManager::m_iTrainingCategory = 9;
+  PlayerDataManager::m_iBattleMode = 7;
+  PlayerDataManager::m_iBattlePlayerNum = 7;
+  PlayerDataManager::m_bTutorialFlag = true;
   this->frame();  // normal state
-  this->tapButton(3);
-  this->tapButton(3);
-  EXPECT_EQ(menu->m_eAnimationState, StateMenuBase::MENU_ANIMATION_END);
+  if (menu->m_iSelectIndex != 0) this->tapButton(0);
+  this->tapButton(0);
   this->frames(5);
-  // The decision is heard, the menu stays and animates in again with the
-  // button selected.
-  EXPECT_EQ(this->current(), menu);
-  EXPECT_EQ(menu->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
-  EXPECT_TRUE(menu->getMenuButton(3)->IsSelectState());
-  const Strings sounds = this->sound().take();
-  ASSERT_FALSE(sounds.empty());
-  EXPECT_EQ(sounds.back(), "playSE(9, 0)");
-  EXPECT_EQ(PlayerDataManager::m_iTrainingCategory, 0);
+  EXPECT_NE(dynamic_cast<StateMissionSelect*>(this->current()), nullptr);
+  EXPECT_EQ(PlayerDataManager::m_iBattleMode, 1);
+  EXPECT_EQ(PlayerDataManager::m_iBattlePlayerNum, 1);
+  EXPECT_FALSE(PlayerDataManager::m_bTutorialFlag);
 }
 
 TYPED_TEST(MainMenuTest, TheHuntersLogOpensOnTheGuildCard) {

@@ -244,6 +244,9 @@ inline const std::vector<std::string>& textureNames() {
       "skarnh/Texture/map-bg_00", "skarnh/Texture/UI-03",         "skarnh/Texture/UI-02",
       "skarnh/Texture/UI-04",     "skarnh/Texture/item-icon",     "skarnh/Texture/window",
       "skarnh/title/title",       "skarnh/Texture/talvenor-logo", "skarnh/Texture/loading",
+      "skarnh/Texture/chr_01",    "skarnh/Texture/window2",       "skarnh/Texture/inst-01",
+      "skarnh/Texture/inst-02",   "skarnh/Texture/inst-03",       "skarnh/Texture/inst-04",
+      "skarnh/Texture/inst-05",
   };
   return names;
 }
@@ -419,6 +422,8 @@ class MenuTest : public ::testing::Test {
   // Every host call since the last clear, by method name.
   const std::vector<std::string>& hostCalls() const { return host_.calls; }
   void clearHost() { host_.clear(); }
+  // The test host itself (its editor's script, say).
+  uitest::FakeTextHost& host() { return host_; }
   const std::string& saveFolder() const { return saveFolder_ = root_ + "/save/"; }
 
  private:

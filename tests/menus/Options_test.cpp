@@ -21,6 +21,8 @@
 #include "tests/data/BbfBytes.h"
 #include "tests/menus/MenuTestEnvironment.h"
 #include "tests/menus/TestScreens.h"
+#include "town/StatePlayInfo.h"
+#include "town/StateTrainingSelect.h"
 
 namespace menutest {
 namespace {
@@ -408,22 +410,61 @@ TYPED_TEST(OptionsTest, ReturnBeforeTheFirstTutorialEndsTheHuntAndOpensTheTitle)
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stopBGM()"), sounds.end());
 }
 
-TYPED_TEST(OptionsTest, RoutesToScreensNotYetBuiltKeepThePauseMenu) {
-  // The controls pages, and the training menu after a tutorial hunt.
+TYPED_TEST(OptionsTest, TheControlsSaveAndOpenThePagesWhichHandThePauseMenuBack) {
+  PlayerDataManager::load();  // a progress record to save
+  PlayerDataManager::m_bFinishFirstTutorial = true;
   StateBattleOptions* options = this->template openOverHunt<StateBattleOptions>();
-  PlayerDataManager::m_bTutorialFlag = true;
-  for (int button : {2, 1}) {
-    this->tapButton(button);
-    this->tapButton(button);
-    this->frames(5);
-    EXPECT_EQ(this->current(), options) << button;
-    EXPECT_EQ(options->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START) << button;
-    EXPECT_TRUE(options->getMenuButton(button)->IsSelectState()) << button;
-    EXPECT_EQ(takeHooks(), Strings{}) << button;
-    this->frames(5);
-  }
+  this->tapButton(1);
+  this->tapButton(1);
+  this->frames(4);
+  EXPECT_EQ(this->current(), options);
   EXPECT_FALSE(this->progressSaved());
-  EXPECT_TRUE(this->optionFile().empty());
+  this->frame();
+  // Saved, the pages over the menu, and the menu ready to animate in again
+  // with Controls selected (the select sound).
+  EXPECT_TRUE(this->progressSaved());
+  EXPECT_FALSE(this->optionFile().empty());
+  auto* pages = dynamic_cast<StatePlayInfo*>(this->current());
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->m_pParent, options);
+  EXPECT_TRUE(options->isProtect());
+  EXPECT_TRUE(this->hunt->isProtect());
+  EXPECT_EQ(options->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
+  EXPECT_TRUE(options->getMenuButton(1)->IsSelectState());
+  const Strings sounds = this->sound().take();
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_EQ(sounds.back(), "playSE(8, 0)");
+  // Back from the pages: the same menu over the same hunt.
+  this->frames(6);
+  this->tapFrame(464, 16);
+  this->frames(5);
+  ASSERT_EQ(this->current(), options);
+  EXPECT_FALSE(options->isProtect());
+  EXPECT_EQ(options->m_pParent, this->hunt);
+  EXPECT_TRUE(this->hunt->isProtect());
+  EXPECT_EQ(takeHooks(), Strings{}) << "the hunt is neither closed nor deleted";
+}
+
+TYPED_TEST(OptionsTest, ReturnDuringATrainingHuntLeavesForTheTrainingMenu) {
+  PlayerDataManager::load();
+  PlayerDataManager::m_bFinishFirstTutorial = true;  // load found no file: a new game
+  PlayerDataManager::m_bTutorialFlag = true;
+  PlayerDataManager::m_iTrainingCategory = 5;
+  this->template openOverHunt<StateBattleOptions>();
+  EXPECT_EQ(this->buttonTexts()[3], text(842)) << "\"Quit\" for a weapon practice";
+  this->tapButton(2);
+  this->tapButton(2);
+  this->frames(5);
+  EXPECT_EQ(takeHooks(), Strings{"hunt deleted"});
+  this->hunt = nullptr;
+  auto* menu = dynamic_cast<StateTrainingSelect*>(this->current());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->m_iCategory, 5) << "the dual blades' menu again";
+  EXPECT_FALSE(PlayerDataManager::m_bTutorialFlag);
+  EXPECT_TRUE(this->progressSaved());
+  EXPECT_FALSE(this->optionFile().empty());
+  const Strings sounds = this->sound().take();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stopBGM()"), sounds.end());
 }
 
 TYPED_TEST(OptionsTest, TheReplaysPauseMenuKeepsItsReplayRoutesAndItsBackClosesTheMenu) {

@@ -74,10 +74,21 @@ class FakeTextHost {
   // The widths asked for, as "text@size".
   std::vector<std::string> measured;
 
+  // The text editor: what isStringOnEditor answers, one answer a call from
+  // the front (0, still open, once they are used up); the texts that
+  // changeStringOnEditor and getStringOnEditor hand back; and every editor
+  // call as "visibleEditor(1, TEXT, 8)", "isStringOnEditor=1",
+  // "changeStringOnEditor=TEXT", "getStringOnEditor=TEXT".
+  std::deque<int> editorStates;
+  std::string editorTyping;
+  std::string editorFinal;
+  std::vector<std::string> editorCalls;
+
   void clear() {
     texts.clear();
     calls.clear();
     measured.clear();
+    editorCalls.clear();
   }
 
   static int desktopWidth(const std::string& utf8, int size) {
@@ -106,7 +117,19 @@ class FakeTextHost {
   }
 
  private:
-  enum Method { RESET, UPDATE, SET_STRING, WIDTH, RESOURCE_PATH, LANGUAGE, CLOCK };
+  enum Method {
+    RESET,
+    UPDATE,
+    SET_STRING,
+    WIDTH,
+    RESOURCE_PATH,
+    LANGUAGE,
+    CLOCK,
+    EDITOR_SHOW,
+    EDITOR_STATE,
+    EDITOR_TYPING,
+    EDITOR_FINAL
+  };
   struct MethodEntry {
     const char* name;
     const char* signature;
@@ -125,6 +148,10 @@ class FakeTextHost {
         {"getStingWidth", "(Ljava/lang/String;I)I", WIDTH},
         {"GetResourcePath", "()Ljava/lang/String;", RESOURCE_PATH},
         {"getTerminalLanguage", "()Ljava/lang/String;", LANGUAGE},
+        {"visibleEditor", "(ZLjava/lang/String;I)I", EDITOR_SHOW},
+        {"isStringOnEditor", "()I", EDITOR_STATE},
+        {"changeStringOnEditor", "()Ljava/lang/String;", EDITOR_TYPING},
+        {"getStringOnEditor", "()Ljava/lang/String;", EDITOR_FINAL},
         {"getCurrentTimeMillis", "()J", CLOCK},
         {nullptr, nullptr, RESET},
     };
@@ -184,6 +211,23 @@ class FakeTextHost {
     FakeTextHost* host = current();
     const MethodEntry* m = reinterpret_cast<const MethodEntry*>(id);
     host->calls.push_back(m->name);
+    if (m->method == EDITOR_SHOW) {
+      const int show = va_arg(args, int);  // a jboolean travels promoted to int
+      const std::string text = textOf(va_arg(args, jstring));
+      const int limit = va_arg(args, jint);
+      host->editorCalls.push_back("visibleEditor(" + std::to_string(show) + ", " + text + ", " +
+                                  std::to_string(limit) + ")");
+      return 0;
+    }
+    if (m->method == EDITOR_STATE) {
+      int state = 0;
+      if (!host->editorStates.empty()) {
+        state = host->editorStates.front();
+        host->editorStates.pop_front();
+      }
+      host->editorCalls.push_back("isStringOnEditor=" + std::to_string(state));
+      return state;
+    }
     if (m->method != WIDTH) return 0;
     const std::string text = textOf(va_arg(args, jstring));
     const int size = va_arg(args, jint);
@@ -202,6 +246,11 @@ class FakeTextHost {
     host->calls.push_back(m->name);
     if (m->method == RESOURCE_PATH) return newStringUTF(env, host->resourcePath.c_str());
     if (m->method == LANGUAGE) return newStringUTF(env, host->terminalLanguage.c_str());
+    if (m->method == EDITOR_TYPING || m->method == EDITOR_FINAL) {
+      const std::string& text = m->method == EDITOR_TYPING ? host->editorTyping : host->editorFinal;
+      host->editorCalls.push_back(std::string(m->name) + "=" + text);
+      return newStringUTF(env, text.c_str());
+    }
     return nullptr;
   }
 

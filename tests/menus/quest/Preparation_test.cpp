@@ -18,6 +18,10 @@
 #include "menus/StateMissionSelect.h"
 #include "menus/StateResultReward.h"
 #include "tests/menus/quest/QuestTestEnvironment.h"
+#include "town/StateEquipment.h"
+#include "town/StatePlayInfo.h"
+#include "town/StateScreenInfo.h"
+#include "town/StateShopRoot.h"
 #include "ui/MenuButton.h"
 
 namespace questtest {
@@ -115,11 +119,14 @@ TYPED_TEST(PreparationTest, EveryButtonStandsSelectedSoTheFirstTapDecides) {
   this->tapShop();
   EXPECT_EQ(this->sound().take(), Strings{"playSE(9, 0)"});
   EXPECT_EQ(this->ready->m_eAnimationState, StateMenuBase::MENU_ANIMATION_END);
-  this->frames(5);
-  // The shop is not built yet: the screen animates in again, all selected.
+  this->frames(4);
   EXPECT_EQ(this->current(), this->ready);
-  EXPECT_EQ(this->ready->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(this->ready->getMenuButton(i)->IsSelectState()) << i;
+  this->frame();
+  EXPECT_NE(dynamic_cast<StateShopRoot*>(this->current()), nullptr);
+  this->open(0);
+  this->tapFrame(108, 289);
+  this->frames(5);
+  EXPECT_NE(dynamic_cast<StateEquipment*>(this->current()), nullptr);
 }
 
 TYPED_TEST(PreparationTest, TheDepartureRevealsFlashesAndHandsTheHuntItsGlobalsAfter34Frames) {
@@ -232,6 +239,21 @@ TYPED_TEST(PreparationTest, InTheTutorialTheButtonsOpenThePagesAndDepartAtOnce) 
   this->open(0);
   EXPECT_TRUE(this->ready->m_bRetEnable);
   EXPECT_FALSE(this->cut(1, 0, 120).empty());
+  // Controls opens its pages over the screen, which waits to animate in.
+  this->tapShop();
+  this->frames(5);
+  auto* pages = dynamic_cast<StatePlayInfo*>(this->current());
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->m_pParent, this->ready);
+  EXPECT_TRUE(this->ready->isProtect());
+  EXPECT_EQ(this->ready->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
+  // Their Back hands the screen back as it was.
+  this->frames(6);
+  this->tapFrame(464, 16);
+  this->frames(5);
+  ASSERT_EQ(this->current(), this->ready);
+  EXPECT_FALSE(this->ready->isProtect());
+  this->frames(6);
   // Depart replays the start animation and departs in the same call.
   this->tapDepart();
   this->frames(34);

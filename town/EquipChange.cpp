@@ -1,0 +1,116 @@
+// The weapon and armour change's equipped mark, question and hand-over.
+#include "town/EquipChange.h"
+
+#include "data/PlayerDataManager.h"
+#include "engine/graphics/GraphicsMC.h"
+#include "menus/StateMissionReady.h"
+#include "ui/MenuButton.h"
+#include "ui/NormalButton.h"
+#include "ui/SimpleDialog.h"
+
+namespace equipchange {
+
+namespace {
+
+constexpr int kFadeToBlackStep = 51;  // 255 over five frames
+const char* const kEquippedMark = "E\u3000 ";
+
+}  // namespace
+
+void markEquipped(MenuButton* row) {
+  if (row == nullptr) return;
+  row->setStrColor(row->m_iStrColorR, row->m_iStrColorG, row->m_iStrColorB / 2, row->m_iStrColorA);
+  row->setIconColor(row->m_iIconColorR, row->m_iIconColorG, row->m_iIconColorB / 2,
+                    row->m_iIconColorA);
+  row->setStringPower(kEquippedMark, 0);
+}
+
+void checkDialog(StateMenuListBase* s, bool* listHidden) {
+  SimpleDialog* dialog = s->m_pDialog;
+  if (dialog == nullptr) return;
+  const int frames = StateMenuBase::kAnimationFrames;
+  if (dialog->IsDlgAnimationStart()) {
+    ++s->m_iAnimationCount;
+    if (s->m_iAnimationCount > frames - 1) {
+      dialog->setButtonNormalAnimation(SimpleDialog::DIALOG_BUTTON_ACCEPT);
+      s->m_iAnimationCount = 0;
+      if (MenuButton* row = s->getMenuButton(s->m_iSelectIndex)) row->setSelectState();
+      dialog->setDlgAnimation(SimpleDialog::DLG_ANIMATION_NORMAL);
+    }
+  }
+  if (s->isNormalAnimation() && dialog->IsDlgAnimationNormal()) {
+    for (int b = 0; b < 2; ++b) {
+      const auto button = static_cast<SimpleDialog::eDialogButton>(b);
+      if (!s->isClickOnceButton(dialog->getDialogButton(button))) continue;
+      dialog->setButtonNextState(b);
+      dialog->setButtonNormalAnimation(b);
+      s->SelectDialogSound(button);
+      break;
+    }
+  }
+  for (int b = 0; b < 2; ++b) {
+    const auto button = static_cast<SimpleDialog::eDialogButton>(b);
+    NormalButton* answer = dialog->getDialogButton(button);
+    if (answer == nullptr || !answer->IsDecideState()) continue;
+    if (s->m_iAnimationCount == 0) {
+      dialog->setDlgAnimation(SimpleDialog::DLG_ANIMATION_END);
+      dialog->resetAnimation();
+      dialog->setMotionExpand(Image::EXPAND_SHRINK_OUT, 1.0f);
+      dialog->setMotionFade(Image::FADE_OUT, 1.0f);
+      dialog->startAnimation(frames);
+      dialog->setButtonEndAnimation(b);
+      if (button == SimpleDialog::DIALOG_BUTTON_ACCEPT && PlayerDataManager::m_bBattleReady) {
+        if (s->isNormalAnimation()) s->setAnimationState(StateMenuBase::MENU_ANIMATION_END);
+        s->m_iMaskStep = kFadeToBlackStep;
+        *listHidden = true;
+      }
+    }
+    // In the end state the menu clock counts instead.
+    if (s->isNormalAnimation()) ++s->m_iAnimationCount;
+    if (s->m_iAnimationCount >= frames) {
+      dialog->m_bVisible = false;
+      s->m_iAnimationCount = 0;
+      s->SelectDialogItem(button);
+    }
+    break;
+  }
+}
+
+void hideRowLabels(StateMenuListBase* s) {
+  const bool shown = s->isDialogShown();
+  for (int row = 0; row < s->m_iButtonNum; ++row) {
+    if (MenuButton* button = s->getMenuButton(row)) button->m_bTextHidden = shown;
+  }
+}
+
+void drawQuestion(StateMenuListBase* s) {
+  GraphicsMC* graphics = s->getGraphicsMC();
+  if (!s->isDialogShown() || graphics == nullptr) return;
+  graphics->setColorRGBA(0, 0, 0, 128);
+  graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
+  graphics->fillRect(0, 0, 480, 320);
+  s->m_pDialog->draw();
+}
+
+void afterAccept(StateMenuListBase* s, bool* listHidden) {
+  if (!PlayerDataManager::m_bBattleReady) {
+    s->BackState();
+    return;
+  }
+  returnToPreparation(s, listHidden);
+}
+
+void returnToPreparation(StateMenuListBase* s, bool* listHidden) {
+  PlayerDataManager::save();
+  if (StateMenuBase* preparation = StateMissionReady::makeForReturn(1)) {
+    s->setNextState(preparation);
+    return;
+  }
+  // The co-op lobby (StateMultiLobby(1)) is not built yet: the screen stays.
+  *listHidden = false;
+  s->m_iMaskStep = 0;
+  s->m_iMaskAlpha = 0;
+  s->setAnimationState(StateMenuBase::MENU_ANIMATION_START);
+}
+
+}  // namespace equipchange

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "menus/base/StateMenuListBase.h"
+
+class MenuButton;
+
+// What the weapon change and the armour change share: the equipped row's
+// look, their "Equip?" question over the list, and the hand-over after an
+// accepted choice during a hunt's preparation.
+namespace equipchange {
+
+// The mark of the equipped row: its label and icon keep red, green and
+// alpha and take half their blue; its value label reads "E　 " (E, an
+// ideographic space, a space).
+void markEquipped(MenuButton* row);
+
+// The question's frame (in place of the list base's): it opens over five
+// frames counted by the menu clock; a first tap selects an answer, a second
+// decides it (sound 8, then 13 for accept or 11 for cancel); the decided
+// answer starts the closing, and five frames later the dialog is hidden and
+// SelectDialogItem runs. When the answer is accept during a hunt's
+// preparation the screen also leaves: it goes to its end state (the menu
+// clock then counts the five frames), fades to black (mask step 51) and
+// hides its list (*listHidden).
+void checkDialog(StateMenuListBase* screen, bool* listHidden);
+
+// Each row's labels hidden while the question is up (drawn at the start of
+// a frame).
+void hideRowLabels(StateMenuListBase* screen);
+// The question over the screen while it is shown: a black veil of alpha 128
+// over the whole screen, then the dialog.
+void drawQuestion(StateMenuListBase* screen);
+
+// After an accepted choice: outside a hunt's preparation the screen's Back
+// (the equipment overview, nothing saved), during one the hand-over below.
+void afterAccept(StateMenuListBase* screen, bool* listHidden);
+
+// After an accepted choice during a hunt's preparation: saved, then the
+// co-op lobby (StateMultiLobby(1)) in co-op play, else the extra quest's
+// preparation (StateMissionExtraReady(1)) with m_bExtraMode set, else the
+// quest's (StateMissionReady(1)). None of them is built yet, so the screen
+// stays: it animates in again with its list shown and no mask.
+void returnToPreparation(StateMenuListBase* screen, bool* listHidden);
+
+}  // namespace equipchange

@@ -21,7 +21,10 @@
 //   set NAME VALUE                           a global: money, material M (the
 //                                            count), tutorial, edition,
 //                                            levelclear L (the count), grade Q
-//                                            (the best grade), extraclear Q
+//                                            (the best grade), extraclear Q,
+//                                            players N, adhoc 1 (the real
+//                                            ad-hoc transport for the screens
+//                                            made afterwards)
 //
 // The first screen opens the screen on its next frame, once its sound is
 // set up.
@@ -36,6 +39,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/app/GameStateManager.h"
 #include "engine/graphics/GraphicsMC.h"
+#include "engine/net/AdHocNetworkManager.h"
 #include "engine/sound/ISoundManager.h"
 #include "hunt/ApplicationSkarnhold.h"
 #include "menus/StateEnding.h"
@@ -171,8 +175,14 @@ class ResultsStarter : public IStateBase {
   bool m_bSoundSetUp = false;
 };
 
+bool g_adHoc = false;  // the screens made from now on see the transport
+
 class ResultsJvmApplication : public ApplicationSkarnhold {
  public:
+  ~ResultsJvmApplication() override { delete AdHocNetworkManager::current; }
+  IAdHocNetworkManager* getAdHocNetworkManager() override {
+    return g_adHoc ? AdHocNetworkManager::getInstance() : nullptr;
+  }
   void onInitialize(IApplicationManager* manager) override {
     buildGame(manager);
     if (getStateManager() != nullptr) getStateManager()->pushState(new ResultsStarter());
@@ -217,6 +227,8 @@ std::string act(const std::string& action) {
     }
     if (name == "money") PDM::m_iHaveMoney = value;
     if (name == "edition") PDM::m_iVersion = value;
+    if (name == "players") PDM::m_iBattlePlayerNum = value;
+    if (name == "adhoc") g_adHoc = value != 0;
     if (name == "tutorial") PDM::m_bTutorialFlag = value != 0;
     return "set";
   }

@@ -15,7 +15,8 @@ import org.skengine.SKEngineActivity;
  * and five rows, the extra list, the level list still and mid-scroll, the
  * quest preparation before, during and after its departure, and the extra
  * preparation, each written as a PNG with the host's texts; every draw must
- * find its texture in the pack.
+ * find its texture in the pack. Last, a co-op host on the real ad-hoc
+ * transport: its quest names the session on the host's Bluetooth.
  * {@code QuestGalleryJvmTests GROUP PATH/libSKEngineResultsJvmTest.so}.
  */
 public final class QuestGalleryJvmTests {
@@ -43,6 +44,7 @@ public final class QuestGalleryJvmTests {
     type = width >= 960 || height >= 640 ? 1 : 0;
     host = new SKEngineActivity();
     host.resourcePath = content + "/pack/";
+    host.versionName = "1.03.07";  // versions 3 and 7: the session's first characters
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
 
     set("edition 3");
@@ -77,6 +79,18 @@ public final class QuestGalleryJvmTests {
     frame(true);
     picture("ready-departed");
     show("ready 6 extra", "ready-extra");
+
+    // A co-op host (battle mode 3, two players) decides quest 0, selected
+    // already: five frames on, the session opens under the display name of
+    // the versions, the quest, the player count and the hunter, as host.
+    set("adhoc 1");
+    set("players 2");
+    show("quests 3 0", "quests-coop");
+    host.record.clear();
+    tap(208, 128, width);  // quest 0, in the first of the five rows
+    for (int k = 0; k < 5; k++) frame(false);
+    Check.lines(ResultsJvmTests.list("btSetup(\"37002@Aki\", 0)", "btSetSessionAvailable(true)"),
+        host.record.lines("btSetup", "btSetSessionAvailable"), "the co-op host's session");
 
     Check.lines(ResultsJvmTests.list(), empty, "every draw of the gallery has its texture in the pack");
     Check.equal(0, host.StopEngine(), "the library stops");

@@ -37,17 +37,17 @@ void StateMissionExtraReady::initializeHeader() {
   const int level = monster / 4 + 1;
   const int quest = monster % 4 + 1;
   if (m_pQuestLabel == nullptr) {
-    m_pQuestLabel = makeImage(SLOT_EXTRA_SHEET, kPlate.x, kPlate.y, 48, 40, 112, 376);
+    m_pQuestLabel = makeSlotImage(SLOT_EXTRA_SHEET, kPlate.x, kPlate.y, 48, 40, 112, 376);
   }
   if (m_pFirstDigit == nullptr) {
-    m_pFirstDigit = makeImage(SLOT_EXTRA_SHEET, kLevelDigit.x, kLevelDigit.y, 32, 40,
-                              112 + 32 * (level % 5), 416 + 40 * (level / 5));
+    m_pFirstDigit = makeSlotImage(SLOT_EXTRA_SHEET, kLevelDigit.x, kLevelDigit.y, 32, 40,
+                                  112 + 32 * (level % 5), 416 + 40 * (level / 5));
   }
   if (m_pHyphen == nullptr)
-    m_pHyphen = makeImage(SLOT_EXTRA_SHEET, kHyphen.x, kHyphen.y, 32, 40, 272, 456);
+    m_pHyphen = makeSlotImage(SLOT_EXTRA_SHEET, kHyphen.x, kHyphen.y, 32, 40, 272, 456);
   if (m_pSecondDigit == nullptr) {
-    m_pSecondDigit = makeImage(SLOT_EXTRA_SHEET, kQuestDigit.x, kQuestDigit.y, 32, 40,
-                               112 + 32 * (quest % 5), 416);
+    m_pSecondDigit = makeSlotImage(SLOT_EXTRA_SHEET, kQuestDigit.x, kQuestDigit.y, 32, 40,
+                                   112 + 32 * (quest % 5), 416);
   }
 }
 

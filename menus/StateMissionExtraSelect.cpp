@@ -59,9 +59,10 @@ void StateMissionExtraSelect::setRankLabelLook(Image* label) {
 }
 
 void StateMissionExtraSelect::initializeHeader() {
-  if (m_pHeaderBand == nullptr) m_pHeaderBand = makeImage(kHeaderSlot, 0, 0, 480, 80, 0, 320);
+  if (m_pHeaderBand == nullptr) m_pHeaderBand = makeSlotImage(kHeaderSlot, 0, 0, 480, 80, 0, 320);
   // One title image, the same in every language.
-  if (m_pTitleImage1 == nullptr) m_pTitleImage1 = makeImage(kRowSlot, 128, 11, 208, 40, 304, 368);
+  if (m_pTitleImage1 == nullptr)
+    m_pTitleImage1 = makeSlotImage(kRowSlot, 128, 11, 208, 40, 304, 368);
 }
 
 StateMissionExtraSelect* StateMissionExtraSelect::initialize() {
@@ -70,7 +71,7 @@ StateMissionExtraSelect* StateMissionExtraSelect::initialize() {
     if (m_pExtraMark[q] != nullptr || PDM::getLevelExtraClearNum(q) <= 0) continue;
     const int row = q / kQuestsPerRow;
     const int y = (m_bFixedLayout ? fixedRowTop(row) : kBoxY + kRowHeight * row) + 12;
-    m_pExtraMark[q] = makeImage(kRowSlot, 176 + 72 * (q % kQuestsPerRow), y, 64, 40, 64, 175);
+    m_pExtraMark[q] = makeSlotImage(kRowSlot, 176 + 72 * (q % kQuestsPerRow), y, 64, 40, 64, 175);
   }
   return this;
 }

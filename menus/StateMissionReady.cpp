@@ -174,16 +174,6 @@ StateMissionReady* StateMissionReady::initialize() {
 
 int StateMissionReady::supplyColumn() const { return DB::MONSTER_SUPPLY_SOLO; }
 
-Image* StateMissionReady::makeImage(int slot, int x, int y, int w, int h, int sx, int sy) {
-  Image* image = new (std::nothrow) Image();
-  if (image == nullptr) return nullptr;
-  image->setGraphics(getGraphicsMC());
-  image->setTextureNum(slot);
-  image->setDrawRect(x, y, w, h);
-  image->setClipRect(sx, sy, w, h);
-  return image;
-}
-
 void StateMissionReady::setDigit(Image* digit, int x, int y, int d, bool setA) {
   if (digit == nullptr) return;
   const int sx = setA ? 336 + 32 * (d % 5) : 256 + 32 * (d % 5);
@@ -206,16 +196,17 @@ void StateMissionReady::initializeHeader() {
     label = {38, 2, 308, 150};
   }
   if (m_pQuestLabel == nullptr) {
-    m_pQuestLabel = makeImage(SLOT_QUEST_WORDS, label.x, label.y, label.w, 48, label.sx, 0);
+    m_pQuestLabel = makeSlotImage(SLOT_QUEST_WORDS, label.x, label.y, label.w, 48, label.sx, 0);
   }
   const int number = PDM::m_iBattleMonsterID + 1;
-  if (m_pFirstDigit == nullptr) m_pFirstDigit = makeImage(SLOT_QUEST_WORDS, 0, 0, 32, 40, 0, 0);
+  if (m_pFirstDigit == nullptr) m_pFirstDigit = makeSlotImage(SLOT_QUEST_WORDS, 0, 0, 32, 40, 0, 0);
   if (number < 10) {
     const bool setA = isShortLanguage(language);
     setDigit(m_pFirstDigit, setA ? 162 : 190, 6, number < 0 ? 0 : number, setA);
     return;
   }
-  if (m_pSecondDigit == nullptr) m_pSecondDigit = makeImage(SLOT_QUEST_WORDS, 0, 0, 32, 40, 0, 0);
+  if (m_pSecondDigit == nullptr)
+    m_pSecondDigit = makeSlotImage(SLOT_QUEST_WORDS, 0, 0, 32, 40, 0, 0);
   const int tens = (number / 10) % 10;
   const int units = number % 10;
   if (isShortLanguage(language)) {
@@ -232,21 +223,21 @@ void StateMissionReady::initializeHeader() {
 
 void StateMissionReady::initializeLayout() {
   const int monster = PDM::m_iBattleMonsterID;
-  if (m_pBackground == nullptr) m_pBackground = makeImage(SLOT_PICTURE, 0, 0, 480, 320, 0, 0);
-  if (m_pHeaderBar == nullptr) m_pHeaderBar = makeImage(SLOT_HEADER, -92, 0, 480, 80, 0, 320);
+  if (m_pBackground == nullptr) m_pBackground = makeSlotImage(SLOT_PICTURE, 0, 0, 480, 320, 0, 0);
+  if (m_pHeaderBar == nullptr) m_pHeaderBar = makeSlotImage(SLOT_HEADER, -92, 0, 480, 80, 0, 320);
   initializeHeader();
   if (m_pMonsterName == nullptr) {
     const int m = monster < 0 ? 0 : monster;
-    m_pMonsterName = makeImage(SLOT_MONSTER_NAME, 0, 48, 256, 32, (m % 2) * 256, (m / 2) * 32);
+    m_pMonsterName = makeSlotImage(SLOT_MONSTER_NAME, 0, 48, 256, 32, (m % 2) * 256, (m / 2) * 32);
   }
   if (m_pMonsterPicture == nullptr) {
-    m_pMonsterPicture = makeImage(SLOT_MONSTER, 0, 0, 480, 320, 0, 0);
+    m_pMonsterPicture = makeSlotImage(SLOT_MONSTER, 0, 0, 480, 320, 0, 0);
     if (m_pMonsterPicture != nullptr) m_pMonsterPicture->setColor(16, 16, 16, 255);
   }
   for (int k = 0; k < kPanelCount; ++k) {
     if (m_pPanel[k] != nullptr) continue;
     const PanelPlace& p = kPanel[k];
-    m_pPanel[k] = makeImage(p.slot, p.x, p.y, p.w, p.h, p.sx, p.sy);
+    m_pPanel[k] = makeSlotImage(p.slot, p.x, p.y, p.w, p.h, p.sx, p.sy);
   }
 }
 
@@ -276,13 +267,13 @@ void StateMissionReady::setProvisionItem(int item0, int count0, int item1, int c
     const int y = 122 + 24 * row;
     ++row;
     if (m_pSupplyPlate[i] == nullptr)
-      m_pSupplyPlate[i] = makeImage(kSheetSlot, 0, 0, 176, 16, 16, 408);
+      m_pSupplyPlate[i] = makeSlotImage(kSheetSlot, 0, 0, 176, 16, 16, 408);
     if (m_pSupplyIcon[i] == nullptr)
-      m_pSupplyIcon[i] = makeImage(SLOT_ITEM_ICON, 0, 0, 24, 24, 0, 160);
+      m_pSupplyIcon[i] = makeSlotImage(SLOT_ITEM_ICON, 0, 0, 24, 24, 0, 160);
     if (m_pSupplyTens[i] == nullptr)
-      m_pSupplyTens[i] = makeImage(SLOT_ITEM_ICON, 0, 0, 10, 14, 336, 160);
+      m_pSupplyTens[i] = makeSlotImage(SLOT_ITEM_ICON, 0, 0, 10, 14, 336, 160);
     if (m_pSupplyUnits[i] == nullptr)
-      m_pSupplyUnits[i] = makeImage(SLOT_ITEM_ICON, 0, 0, 10, 14, 336, 160);
+      m_pSupplyUnits[i] = makeSlotImage(SLOT_ITEM_ICON, 0, 0, 10, 14, 336, 160);
     if (m_pSupplyName[i] == nullptr) {
       m_pSupplyName[i] = new (std::nothrow) ImageString();
       if (m_pSupplyName[i] != nullptr) {

@@ -147,7 +147,6 @@ class StateMissionReady : public StateMenuBase {
   // The hunt begins: the globals and the pouch, then the hunt itself or the
   // reward screen.
   void depart();
-  Image* makeImage(int slot, int x, int y, int w, int h, int sx, int sy);
   void startImage(Image* image, Image::eImageMotionSlide slide, Image::eImageMotionFade fade);
   // The screen stays on a route not built yet: the start animation again
   // with every button selected.

@@ -140,16 +140,6 @@ void StateMissionSelect::initializeCoopTitles() {
   m_sTitle = DataBaseManager::getStringData(kCoopTitleText);
 }
 
-Image* StateMissionSelect::makeImage(int slot, int x, int y, int w, int h, int sx, int sy) {
-  Image* image = new (std::nothrow) Image();
-  if (image == nullptr) return nullptr;
-  image->setGraphics(getGraphicsMC());
-  image->setTextureNum(slot);
-  image->setDrawRect(x, y, w, h);
-  image->setClipRect(sx, sy, w, h);
-  return image;
-}
-
 int StateMissionSelect::fixedRowTop(int r) const { return 168 - 36 * (rowCount() - 1) + 72 * r; }
 
 void StateMissionSelect::setRowLook(MenuButton* row) {
@@ -216,27 +206,27 @@ void StateMissionSelect::initializeRowLabels() {
     const int top = m_bFixedLayout ? fixedRowTop(r) : kBoxY + kRowHeight * r;
     const int dy = m_bFixedLayout ? 16 : 20;
     if (m_pRankLabel[r] == nullptr) {
-      m_pRankLabel[r] = makeImage(kRowSlot, rankLabelX(), top + dy, 72, 32, 0, 376);
+      m_pRankLabel[r] = makeSlotImage(kRowSlot, rankLabelX(), top + dy, 72, 32, 0, 376);
     }
     if (m_pRankLabel[r] != nullptr) {
       m_pRankLabel[r]->m_iDrawY = top + dy;
       setRankLabelLook(m_pRankLabel[r]);
     }
     if (m_pLevelNumber[r] == nullptr) {
-      m_pLevelNumber[r] = makeImage(kRowSlot, 108, top + dy, 24, 32, 192 + 24 * r, 336);
+      m_pLevelNumber[r] = makeSlotImage(kRowSlot, 108, top + dy, 24, 32, 192 + 24 * r, 336);
     }
   }
 }
 
 void StateMissionSelect::initializeHeader() {
-  if (m_pHeaderBand == nullptr) m_pHeaderBand = makeImage(kHeaderSlot, 0, 0, 480, 80, 0, 320);
+  if (m_pHeaderBand == nullptr) m_pHeaderBand = makeSlotImage(kHeaderSlot, 0, 0, 480, 80, 0, 320);
   TitlePlace first{}, second{};
   titlePlaces(OptionData::getInstance()->getLanguage(), &first, &second);
   if (m_pTitleImage1 == nullptr) {
-    m_pTitleImage1 = makeImage(kTitleSlot, first.x, 8, first.w, 48, first.sx, 0);
+    m_pTitleImage1 = makeSlotImage(kTitleSlot, first.x, 8, first.w, 48, first.sx, 0);
   }
   if (m_pTitleImage2 == nullptr) {
-    m_pTitleImage2 = makeImage(kTitleSlot, second.x, 8, second.w, 48, second.sx, 0);
+    m_pTitleImage2 = makeSlotImage(kTitleSlot, second.x, 8, second.w, 48, second.sx, 0);
   }
 }
 

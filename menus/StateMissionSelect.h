@@ -147,7 +147,6 @@ class StateMissionSelect : public StateMenuListBase {
   int drawnRowTop(int i) const;
   // Row r's top in the fixed layout.
   int fixedRowTop(int r) const;
-  Image* makeImage(int slot, int x, int y, int w, int h, int sx, int sy);
   void startImage(Image* image, Image::eImageMotionSlide slide, Image::eImageMotionFade fade);
   void openCoopSession(int q);
 

@@ -117,17 +117,7 @@ inline void writeQuestTextures() {
     std::snprintf(name, sizeof name, "skarnh/Texture/enemy%02d-L", n);
     names.push_back(name);
   }
-  uint32_t colour = 0xff605040u;
-  for (const std::string& texture : names) {
-    MctTexture mct;
-    mct.width = mct.height = 1024;
-    mct.storedWidth = mct.storedHeight = 2;
-    mct.pixels.assign(4, colour);
-    colour += 0x00050307u;
-    ASSERT_TRUE(
-        writeResourceFile(menutest::sharedResourceFolder() + texture + ".mct", writeMct(mct)))
-        << texture;
-  }
+  resultstest::writePlainTextures(names, 0xff605040u);
 }
 
 template <class Display>

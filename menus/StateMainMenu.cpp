@@ -11,6 +11,7 @@
 #include "menus/StateMenuOptions.h"
 #include "menus/StateMissionSelect.h"
 #include "menus/StateTitle.h"
+#include "side/StateReplay.h"
 #include "town/StateHuntLogGuildCard.h"
 #include "town/StateTrainingSchool.h"
 #include "ui/Image.h"
@@ -288,8 +289,8 @@ void StateMainMenu::OptionState() {
 }
 
 void StateMainMenu::ReplayState() {
-  // The replay list (StateReplay()) is not built yet: the replay button
-  // plays its sound and the menu animates in again.
+  StateReplay* replays = new (std::nothrow) StateReplay();
+  if (replays != nullptr) setNextState(replays->initialize());
 }
 
 void StateMainMenu::BookState() {

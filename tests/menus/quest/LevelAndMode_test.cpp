@@ -12,6 +12,7 @@
 #include "menus/StateMainMenu.h"
 #include "menus/StateMissionReady.h"
 #include "menus/StateMissionSelect.h"
+#include "menus/StateMultiModeSelect.h"
 #include "tests/menus/quest/QuestTestEnvironment.h"
 #include "ui/LevelSelectButton.h"
 #include "ui/MenuButton.h"
@@ -239,6 +240,36 @@ TYPED_TEST(GameModeTest, SingleQuestsOpenTheQuestListAndBackTheMainMenu) {
   this->tapFrame(20, 20);
   this->frames(5);
   EXPECT_NE(dynamic_cast<StateMainMenu*>(this->current()), nullptr);
+}
+
+// ---- The co-op flavoured mode selection ----
+
+TYPED_TEST(GameModeTest, TheTourButtonIsNeverDecidedItsLevelButtonsAre) {
+  this->loadProgress(3, {1, 1}, {});
+  PDM::m_iBattleMode = 1;
+  PDM::m_iBattleTotalScore = 77;
+  auto* modes = this->show((new StateMultiModeSelect(0))->initialize());
+  this->frames(6);
+  EXPECT_EQ(modes->m_iLevelNum, 3) << "levels 0 and 1 cleared: three shown";
+  EXPECT_TRUE(modes->levelButton(0)->IsSelectState()) << "the tour's first level";
+  for (int k = 0; k < 3; ++k) {
+    this->tapFrame(132, 80);  // the tour
+    EXPECT_TRUE(modes->getMenuButton(0)->IsSelectState()) << k;
+    EXPECT_EQ(modes->m_eAnimationState, StateMenuBase::MENU_ANIMATION_NORMAL) << k;
+  }
+  // Level 2: selected by the first tap, decided by the second.
+  this->tapFrame(32 + 144 + 36, 132);
+  EXPECT_EQ(modes->m_iSelectLevel, 2);
+  EXPECT_TRUE(modes->levelButton(2)->IsSelectState());
+  this->tapFrame(32 + 144 + 36, 132);
+  EXPECT_TRUE(modes->levelButton(2)->IsDecideState());
+  this->frames(5);
+  ASSERT_NE(dynamic_cast<StateMissionReady*>(this->current()), nullptr);
+  EXPECT_EQ(PDM::m_iBattleMonsterID, 8);
+  EXPECT_EQ(PDM::m_iBattleLevel, 2);
+  EXPECT_EQ(PDM::m_iBattlePlayerNum, 1);
+  EXPECT_EQ(PDM::m_iBattleTotalScore, 0);
+  EXPECT_EQ(PDM::m_iBattleMode, 1) << "left as it was";
 }
 
 }  // namespace

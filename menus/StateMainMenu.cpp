@@ -9,6 +9,7 @@
 #include "engine/app/IApplicationManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMenuOptions.h"
+#include "menus/StateMissionSelect.h"
 #include "menus/StateTitle.h"
 #include "side/StateReplay.h"
 #include "town/StateHuntLogGuildCard.h"
@@ -237,8 +238,9 @@ void StateMainMenu::NextState(int i) {
       PlayerDataManager::m_bTutorialFlag = false;
       PlayerDataManager::m_iBattleMode = 1;
       PlayerDataManager::m_iBattlePlayerNum = 1;
-      // The quest list (StateMissionSelect(0)) is not built yet.
-      stayHere(i);
+      if (StateMissionSelect* quests = new (std::nothrow) StateMissionSelect(0)) {
+        setNextState(quests->initialize());
+      }
       break;
     case MAIN_MENU_HUNTER_LOG: {
       // The hunter's log opens on its guild card.

@@ -347,6 +347,18 @@ class Player : public GameFigure {
   int getJudgeHeight() { return m_iJudgeHeight; }
   Sphere* getSphere(int i);
   Effect* getChargeEffect() { return m_chargeEffect; }
+  // What the weapon asks and sets by name.
+  void setEscapeDirection(int direction) { m_iEscapeDirection = direction; }
+  int getEscapeDirection() { return m_iEscapeDirection; }
+  void setAttackCount(int count) { m_iAttackCount = count; }
+  int getAttackCount() { return m_iAttackCount; }
+  // The frames of the running action.
+  void setActionTime(int frames) { m_iActionFrame = frames; }
+  int getActionTime() { return m_iActionFrame; }
+  // Afterimages on (a weapon script's afterimage rows).
+  void setShowZanzou(bool show) { m_bZanzou = show; }
+  EffectManager* getEffectManager() { return m_effectManager; }
+  SKNetworkManager* getNetworkManager() { return m_networkManager; }
 
   // ---- Fields, in the order the game keeps them ----
 
@@ -537,6 +549,11 @@ class Player : public GameFigure {
   // Set by the weapon's roll when it turns into an escape attack; a hunter's
   // own effect then raises no caption on the monster.
   uint8_t m_bEscapeAttack = 0;
+  // Cleared by the escape attack: its first skill row costs no skill point;
+  // the weapon sets it again whenever the hunter is not attacking.
+  uint8_t m_bSkillCost = 1;
+  // Which flicks and long swipes count: bit 1 horizontal, bit 0 vertical.
+  int32_t m_iGestureMask = 3;
   // The monster's rapid-hit chain: the count it keeps and the goal that
   // makes a rapid hit stagger, set by the weapon kind at initialisation.
   int32_t m_iRapidHitCount = 0;

@@ -32,9 +32,17 @@ enum ePlayerState : int32_t {
 // 23 and the item ids) and each kind's own; -1 is no action.
 enum ePlayerAction : int32_t {
   PLAYER_ACTION_NONE = -1,
-  PLAYER_ACTION_GET_UP = 14,
-  PLAYER_ACTION_GET_UP_FAST = 15,
   PLAYER_ACTION_BLOWN_AWAY = 12,  // the common script's block of a knockback of kind 3
+  PLAYER_ACTION_GET_UP = 14,
+  PLAYER_ACTION_GET_UP_FAST = 15,  // after being blown away, with armour skill 14
+  PLAYER_ACTION_COVER_EARS = 16,   // a roar
+  PLAYER_ACTION_STAGGER = 17,      // a tremor
+  PLAYER_ACTION_BRACE = 18,        // wind pressure
+  PLAYER_ACTION_STUNNED = 19,
+  PLAYER_ACTION_PARALYSED = 20,
+  PLAYER_ACTION_ASLEEP = 21,
+  PLAYER_ACTION_COLLAPSE = 22,  // fainting
+  PLAYER_ACTION_TIME_OVER = 23,
 };
 
 // An action index of the hunter's motion table "skarnh/pl/m_pl".

@@ -9,6 +9,7 @@ class INetworkManager;
 class Monster;
 class Player;
 class SKActionUI;
+struct Vector3D;
 
 // A peer's state in the match's ready exchange.
 enum eReadyState : int {
@@ -54,6 +55,10 @@ class SKNetworkManager {
   void setWoundPos(int bone, bool ailment);
   // Reports that the paralysis trap holding the monster broke.
   void sendSibireWanaBroken();
+
+  // Queues an effect message of the next record (a newer one replaces an
+  // unsent one).
+  void setSendEffect(int id, Vector3D* position, int value, int extra);
 
   SKActionUI* m_actionUI = nullptr;          // set by the hunt
   EffectManager* m_effectManager = nullptr;  // set by the hunt

@@ -1,11 +1,11 @@
 # The hunt's tests: recording doubles of the neighbours the hunt still lacks
 # (tests/hunt/doubles) and the hunt's fixture folder writer
 # (tests/hunt/fixtures) join the programs that exercise the staged hunt code:
-# the hunt's test program, the camera, effect-pool and hunter benchmarks and
-# the hunt's JVM test library. None of it reaches the shipped library.
+# the hunt's test program, the camera, effect-pool and hunter benchmarks, the
+# weapon's test program and the hunt's JVM test library. None of it reaches the shipped library.
 file(GLOB SK_HUNT_DOUBLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/hunt/doubles/*.cpp)
 file(GLOB SK_HUNT_FIXTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/hunt/fixtures/*.cpp)
-foreach(target IN ITEMS test_hunt camera_bench effects_bench player_bench)
+foreach(target IN ITEMS test_hunt camera_bench effects_bench player_bench test_weapons)
   if(TARGET ${target})
     target_sources(${target} PRIVATE ${SK_HUNT_DOUBLE_SOURCES})
   endif()

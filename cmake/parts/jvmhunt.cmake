@@ -45,3 +45,10 @@ sk_add_jvm_test(GROUP hunter-sound CLASS HunterJvmTests LIBRARY SKEngineHuntJvmT
                 CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_hunt_tests_jar}"
                 OPTIONS -Xcheck:jni -Xshare:auto -Djava.awt.headless=true
                 ENVIRONMENT ${sk_jvm_environment} TIMEOUT 60)
+
+# The weapon's gestures from the host's touch entries
+# (tests/jvm/hunt/native/HuntWeaponExercises.cpp).
+sk_add_jvm_test(GROUP weapon-touch CLASS HuntWeaponJvmTests LIBRARY SKEngineHuntJvmTest
+                CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_hunt_tests_jar}"
+                OPTIONS -Xcheck:jni -Xshare:auto -Djava.awt.headless=true
+                ENVIRONMENT ${sk_jvm_environment} TIMEOUT 60)

@@ -76,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     weapon.sphereNumber = size > 0 ? static_cast<int8_t>(data[0]) : 0;
     weapon.sphereNumber2 = size > 1 ? static_cast<int8_t>(data[1]) : -1;
     weapon.sphereSize = 4.0f;
+    weapondouble::apply(hunter.getWeapon());
   }
   hunter.readParam();
   hunter.readParam();  // a second read replaces the first table

@@ -263,7 +263,7 @@ TEST_F(EffectHits, AGuardTheHunterSurvivedRatesIt) {
   };
   for (const GuardCase& c : cases) {
     SCOPED_TRACE(c.what);
-    freshHunter();
+    freshHunter(c.autoGuarded ? WEAPON_TYPE_GUNLANCE : WEAPON_TYPE_SWORD);
     hunter->m_eWeaponType = c.kind;
     hunter->setState(PLAYER_STATE_GUARD);
     hunter->m_bNoValuation = c.noRating;
@@ -403,7 +403,8 @@ TEST_F(EffectHits, ABombWithFuse1ExplodesInItsFirstFrame) {
 TEST_F(EffectHits, TheHuntersOwnAttackHitsTheMonsterOnce) {
   monster.answers.damage = 1;
   weapondouble::of(hunter->getWeapon()).defaultPower = 120;
-  weapondouble::of(hunter->getWeapon()).power2 = 12;
+  weapondouble::apply(hunter->getWeapon());
+  hunter->getWeapon()->setPower2(12);
   hunter->setWeaponElement(Weapon::ELEMENT2_WATER);
   // Far from the hunter, so it is not hit itself: power 120 x 150 / 100.
   Effect* own =

@@ -38,6 +38,7 @@
 #include "tests/hunt/RecordingMonster.h"
 #include "tests/hunt/RecordingSound.h"
 #include "tests/hunt/doubles/HuntLog.h"
+#include "tests/hunt/doubles/ScriptedWeapon.h"
 #include "tests/hunt/doubles/WeaponAnswers.h"
 #include "tools/fixtures/DatTableFixture.h"
 
@@ -232,10 +233,11 @@ class HunterTest : public SceneTest {
   }
 
   // A new hunter, set up, its spheres on their bones, with an empty pool.
-  void freshHunter() {
+  // A new hunter (a sword unless said; the auto guard is the lances').
+  void freshHunter(eWeaponType kind = WEAPON_TYPE_SWORD) {
     pool.initialize();
     pool.motion();  // every effect released
-    hunter = makePlayer(WEAPON_TYPE_SWORD, 0);
+    hunter = makePlayer(kind, 0);
     hunter->initialize();
     pool.m_player = hunter;
     hunter->motion();

@@ -3,7 +3,9 @@
 // The hunt's services wired together as the hunt's load wires them, for the
 // hunt's tests, benchmarks and JVM exercises: the effect pool over the
 // drawing context, the cue layer, the camera, the lights and the HUD; the
-// monster beside it; and a hunter given all of them.
+// monster beside it; and a hunter given all of them, carrying the
+// scriptable test weapon (tests/hunt/doubles/ScriptedWeapon.h) in place of
+// its kind's.
 // Set-up of files, slots and the camera's view is each user's own.
 
 #include <vector>
@@ -18,6 +20,8 @@
 #include "hunt/Player.h"
 #include "hunt/SKCamera.h"
 #include "monsters/Monster.h"
+#include "tests/hunt/doubles/HuntLog.h"
+#include "tests/hunt/doubles/ScriptedWeapon.h"
 
 namespace huntwiring {
 
@@ -59,6 +63,13 @@ inline void wirePoolAndMonster(const Services& s) {
 inline Player* makeHunter(const Services& s, eWeaponType kind, int slot,
                           const std::vector<ItemData*>& items) {
   Player* player = new Player(kind);
+  // The swap itself is not logged.
+  if (player->m_weapon != nullptr) {
+    huntlog::setEnabled(false);
+    delete player->m_weapon;
+    player->m_weapon = new ScriptedWeapon();
+    huntlog::setEnabled(true);
+  }
   player->setUI(s.ui);
   player->setGraphics(s.graphics);
   player->setCamera(s.camera);

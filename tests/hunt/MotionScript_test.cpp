@@ -1,7 +1,7 @@
 // The weapon-script records: what each setter fills, and the evaluators on a
 // real figure over the 3D engine stand-in (action, action table, frame and
-// mesh parts as the stand-in's record shows them) and on the weapon's
-// recording double (the hit attempts and the rows marked landed).
+// mesh parts as the stand-in's record shows them) and through a weapon to
+// the monster (the hit attempts and the rows marked landed).
 #include "hunt/MotionScript.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,10 @@
 #include "engine/graphics/ActionTable.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/MCActionTable.h"
+#include "hunt/Player.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 #include "tests/hunt/doubles/HuntLog.h"
-#include "tests/hunt/doubles/WeaponAnswers.h"
+#include "tests/weapons/TargetMonster.h"
 #include "weapons/Weapon.h"
 
 namespace {
@@ -258,44 +259,66 @@ TEST_F(MotionScriptFigure, AFrameSkipJumpsItsStepCountTimes) {
 
 // ---- Hits ----
 
+// The hits go through the weapon (a kind's test definition) to the monster
+// (tests/weapons/TargetMonster.h), which keeps every damage call; a hit
+// attempt shows as one call.
 class MotionScriptHits : public ::testing::Test {
  protected:
   void SetUp() override {
     huntlog::clear();
-    weapondouble::reset();
+    hunter.setNumber(0);
+    weapon = hunter.getWeapon();
+    weapon->setOwner(&hunter);
+    weapon->setTarget(&monster);
     // Rows 0 and 1 are one window (same start, length and bone); row 2
     // another bone of the same time; row 3 a later window.
     motion.setHitParam(&records[0], 0, 10, 3, 50, 4, 1.5f, 1, 7, 2.5f, 0.25f);
     motion.setHitParam(&records[1], 0, 10, 3, 80, 4, 1.5f, 0, 8, 2.5f, 0.25f);
     motion.setHitParam(&records[2], 0, 10, 4, 50, 4, 1.5f, 1, 9, 2.5f, 0.25f);
     motion.setHitParam(&records[3], 20, 5, 3, 50, 4, 1.5f, 1, 10, 2.5f, 0.25f);
+    huntlog::clear();
   }
-  void TearDown() override { weapondouble::reset(); }
+
+  // "hit N last L" for each damage call since the last look.
+  Lines attempts() {
+    Lines lines;
+    for (const DamageCall& call : monster.calls) {
+      lines.push_back("hit " + std::to_string(call.hitNumber) + " last " +
+                      std::to_string(call.lastFrame ? 1 : 0));
+    }
+    monster.calls.clear();
+    return lines;
+  }
 
   MotionScript motion;
-  Weapon weapon;
+  Player hunter{WEAPON_TYPE_CLAYMORE};
+  TargetMonster monster;
+  Weapon* weapon = nullptr;
   MotionScriptParam records[4];
 };
 
 TEST_F(MotionScriptHits, ALandedHitMarksEveryRowOfItsWindow) {
-  weapondouble::landRow(&weapon, 0);
-  motion.hit(&weapon, 4, 5.0f, records, 6.0f);
-  EXPECT_EQ(huntlog::take(),
-            (Lines{"weapon hit(0, 3, 50, 4, 1.5, 1, 7, 2.5, 0, 0.25)", "weapon setHitParam(0, 1)",
-                   "weapon setHitParam(1, 1)", "weapon hit(2, 4, 50, 4, 1.5, 1, 9, 2.5, 0, 0.25)",
-                   "weapon setHit(0)"}));
+  // Only the hits of row 0 (hit number 7) land.
+  monster.accept = [](const DamageCall& call) { return call.hitNumber == 7; };
+  weapon->setHit(true);
+  motion.hit(weapon, 4, 5.0f, records, 6.0f);
+  EXPECT_EQ(attempts(), (Lines{"hit 7 last 0", "hit 9 last 0"}))
+      << "row 1 is marked before its turn";
+  EXPECT_TRUE(weapon->isHitParam(0));
+  EXPECT_TRUE(weapon->isHitParam(1));
+  EXPECT_FALSE(weapon->isHitParam(2));
+  EXPECT_FALSE(weapon->isHit()) << "cleared after every pass";
   // The next frame: rows 0 and 1 are done, row 2 tries again.
-  motion.hit(&weapon, 4, 6.0f, records, 7.0f);
-  EXPECT_EQ(huntlog::take(),
-            (Lines{"weapon hit(2, 4, 50, 4, 1.5, 1, 9, 2.5, 0, 0.25)", "weapon setHit(0)"}));
+  motion.hit(weapon, 4, 6.0f, records, 7.0f);
+  EXPECT_EQ(attempts(), (Lines{"hit 9 last 0"}));
 }
 
 TEST_F(MotionScriptHits, TheLastFrameOfAWindowIsSaid) {
-  motion.hit(&weapon, 1, 9.0f, records, 10.0f);
-  EXPECT_EQ(huntlog::take(),
-            (Lines{"weapon hit(0, 3, 50, 4, 1.5, 1, 7, 2.5, 1, 0.25)", "weapon setHit(0)"}));
-  motion.hit(&weapon, 4, 10.0f, records, 11.0f);
-  EXPECT_EQ(huntlog::take(), (Lines{"weapon setHit(0)"})) << "no window open at 10";
+  monster.damageAnswer = 0;
+  motion.hit(weapon, 1, 9.0f, records, 10.0f);
+  EXPECT_EQ(attempts(), (Lines{"hit 7 last 1"}));
+  motion.hit(weapon, 4, 10.0f, records, 11.0f);
+  EXPECT_EQ(attempts(), Lines{}) << "no window open at 10";
 }
 
 }  // namespace

@@ -18,6 +18,15 @@ using Lines = std::vector<std::string>;
 
 class PlayerDamage : public huntscene::HunterTest {
  protected:
+  // The player table of these tests has guard rows for the sword only: a
+  // lance hunter takes the sword's levels (20, 60) and chip factors.
+  void lanceGuardsLikeTheSword() {
+    hunter->getWeapon()->setGuardLevel(0, 20);
+    hunter->getWeapon()->setGuardLevel(1, 60);
+    hunter->m_fGuardFactor[0] = 0.5f;
+    hunter->m_fGuardFactor[1] = 0.3f;
+    hunter->m_fGuardFactor[2] = 0.1f;
+  }
   // A blow of the sphere at the hunter's hips.
   int hit(int power, int impact, Weapon::eElement2 element = Weapon::ELEMENT2_NONE, int buildUp = 0,
           int frames = 0, float direction = 90.0f) {
@@ -66,9 +75,6 @@ TEST_F(PlayerDamage, ATableOfHits) {
       {"guarded, impact 0: result 1 and the guard holds",
        [](P p) { p.setState(PLAYER_STATE_GUARD); }, 50, 0, Weapon::ELEMENT2_NONE, 0, 1, 150,
        PLAYER_STATE_GUARD, 0, -1},
-      {"the weapon's auto guard guards in any state",
-       [](P p) { weapondouble::of(p.getWeapon()).autoGuardCondition = 1; }, 50, 30,
-       Weapon::ELEMENT2_NONE, 0, 2, 134, 17, 0, 1},
       {"a chip that faints: result 1",
        [](P p) {
          p.setState(PLAYER_STATE_GUARD);
@@ -113,10 +119,7 @@ TEST_F(PlayerDamage, ATableOfHits) {
       {"below the threshold it only builds up", nullptr, 50, 30, Weapon::ELEMENT2_PARALYSIS, 39, 1,
        95, 5, 2, -1},
   };
-  for (const HitCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    freshHunter();
-    if (c.prepare) c.prepare(*hunter);
+  auto checkHit = [&](const HitCase& c) {
     EXPECT_EQ(hit(c.power, c.impact, c.element, c.buildUp, 100), c.result);
     EXPECT_EQ(hunter->getHp(), c.hp);
     EXPECT_EQ(hunter->getState(), c.state);
@@ -126,7 +129,19 @@ TEST_F(PlayerDamage, ATableOfHits) {
     if (c.guardType >= 0) {
       EXPECT_EQ(hunter->getGuardType(), c.guardType);
     }
+  };
+  for (const HitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshHunter();
+    if (c.prepare) c.prepare(*hunter);
+    checkHit(c);
   }
+  // The weapon's auto guard (a lance's) guards in any state.
+  SCOPED_TRACE("the weapon's auto guard guards in any state");
+  freshHunter(WEAPON_TYPE_LANCE);
+  lanceGuardsLikeTheSword();
+  weapondouble::of(hunter->getWeapon()).autoGuardCondition = 1;
+  checkHit(HitCase{"", nullptr, 50, 30, Weapon::ELEMENT2_NONE, 0, 2, 134, 17, 0, 1});
 }
 
 TEST_F(PlayerDamage, AHitMissesWhenTheBodySphereDoesNotMeetIt) {
@@ -170,8 +185,8 @@ TEST_F(PlayerDamage, AKnockbackOfKind3BlowsAwayAndKinds1And2Fall) {
   EXPECT_EQ(hunter->getCurrentAction(), weapon.actionSirimoti2) << "armour skill 14";
   EXPECT_EQ(hunter->getSpeed(), 2.0f);
   EXPECT_EQ(hunter->getMovementRotate(), 120.0f);
-  EXPECT_EQ(weapon.actionStep, 0);
-  EXPECT_EQ(weapon.animationFrame, 0.0f);
+  EXPECT_EQ(hunter->getWeapon()->getActionStep(), 0);
+  EXPECT_EQ(hunter->getWeapon()->getAnimationFrame(), 0.0f);
 }
 
 TEST_F(PlayerDamage, TheArmourWordOf1IsUsedUpByTheNextHitAndAnUnguardableOne) {
@@ -240,11 +255,14 @@ TEST_F(PlayerDamage, AComputerHunterStandingOrRunningDodgesWithOneDraw) {
   // A computer hunter whose weapon cannot guard is hit through its guard.
   hunter->setState(PLAYER_STATE_GUARD);
   weapondouble::of(hunter->getWeapon()).canGuard = false;
+  weapondouble::apply(hunter->getWeapon());
   EXPECT_EQ(hit(50, 30), 1);
   EXPECT_EQ(hunter->getState(), PLAYER_STATE_DAMAGE);
 }
 
 TEST_F(PlayerDamage, AnAutoGuardSpendsASkillPointAndShowsIt) {
+  freshHunter(WEAPON_TYPE_LANCE);  // the kind that guards by itself
+  lanceGuardsLikeTheSword();
   weapondouble::Script& weapon = weapondouble::of(hunter->getWeapon());
   weapon.autoGuardCondition = 1;
   weapon.autoGuard = 1;
@@ -332,7 +350,7 @@ TEST_F(PlayerDamage, ParalysisAndSleepShowTheirLoopingScriptEffects) {
   EXPECT_TRUE(hunter->isInvincible());
   EXPECT_EQ(hunter->m_iInvincibleFrames, 10);
   EXPECT_EQ(hunter->getActionIndex(), PLAYER_ANIMATION_COLLAPSE);
-  EXPECT_EQ(weapondouble::of(hunter->getWeapon()).struggleCount, 0);
+  EXPECT_EQ(hunter->getWeapon()->getStruggleCount(), 0);
   Effect* paralysis = hunter->m_paralysisEffect;
   ASSERT_NE(paralysis, nullptr);
   EXPECT_TRUE(paralysis->m_bScriptLoaded);
@@ -399,17 +417,17 @@ TEST_F(PlayerDamage, ReactionsActWithinTheirRadiusAndOutsideTheirStates) {
 }
 
 TEST_F(PlayerDamage, TheReactionsSetTheirMotions) {
-  weapondouble::Script& weapon = weapondouble::of(hunter->getWeapon());
   Vector3D source = {10, 0, 0};  // heading 90 (+x) from the hunter
   hunter->houkou(&source, 40);
   EXPECT_EQ(hunter->getActionIndex(), PLAYER_ANIMATION_EARS);
-  EXPECT_EQ(weapon.jumpCount, 2) << "from a standing state the frame jump marker becomes 2";
-  EXPECT_EQ(weapon.actionStep, 0);
+  EXPECT_EQ(hunter->getWeapon()->getJumpCount(), 2)
+      << "from a standing state the frame jump marker becomes 2";
+  EXPECT_EQ(hunter->getWeapon()->getActionStep(), 0);
 
   freshHunter();
   hunter->setState(PLAYER_STATE_ITEM);
   hunter->houkou(&source, 40);
-  EXPECT_EQ(weapondouble::of(hunter->getWeapon()).jumpCount, 0) << "only from 0 and 1";
+  EXPECT_EQ(hunter->getWeapon()->getJumpCount(), 0) << "only from 0 and 1";
 
   freshHunter();
   hunter->huuatu(&source, 40);
@@ -501,14 +519,15 @@ TEST_F(PlayerDamage, StrengthRaisesThePowerAndShowsThePowerUpEffects) {
     slot->id = 277 + k;
   }
   weapondouble::of(hunter->getWeapon()).defaultPower = 101;
+  weapondouble::apply(hunter->getWeapon());
   const size_t before = liveEffects().size();
   hunter->kairiki(3);
-  EXPECT_EQ(weapondouble::of(hunter->getWeapon()).power, 151) << "101 x 1.5 = 151.5";
+  EXPECT_EQ(hunter->getWeapon()->getPower(), 151) << "101 x 1.5 = 151.5";
   EXPECT_EQ(liveEffects().size(), before + 2);
   EXPECT_EQ(hunter->m_bActive, 1) << "the figure flag byte";
   for (int frame = 0; frame < 3; ++frame) hunter->motion();
   EXPECT_FALSE(hunter->isKairiki());
-  EXPECT_EQ(weapondouble::of(hunter->getWeapon()).power, 101) << "back to the default";
+  EXPECT_EQ(hunter->getWeapon()->getPower(), 101) << "back to the default";
 }
 
 }  // namespace

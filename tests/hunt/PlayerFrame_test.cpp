@@ -41,14 +41,14 @@ TEST_F(PlayerFrame, TheDriverTheHandlerTheWeaponAndTheReplayRecordInOrder) {
   weapon().onHandler = [this](Weapon*, const std::string& name) {
     if (name == "motion_attack") hunter->setState(PLAYER_STATE_GUARD);
   };
-  EXPECT_EQ(frames(1),
-            (Lines{"weapon checkTouch", "weapon checkMultiTouch", "weapon motion_attack",
-                   "weapon motion_guard", "weapon motion", "weapon updateReplayData_rotate"}));
+  EXPECT_EQ(frames(1), (Lines{"weapon checkTouch", "weapon motion_attack", "weapon motion_guard",
+                              "weapon motion"}));
+  EXPECT_EQ(hunter->getWeapon()->getReplayFrame(), 1) << "the replay record moved on, last";
   weapon().onHandler = nullptr;
 
   hunter->setCpu(true);
-  EXPECT_EQ(frames(1), (Lines{"weapon checkCpu", "weapon motion_guard", "weapon motion",
-                              "weapon updateReplayData_rotate"}));
+  EXPECT_EQ(frames(1), (Lines{"weapon checkCpu", "weapon motion_guard", "weapon motion"}));
+  EXPECT_EQ(hunter->getWeapon()->getReplayFrame(), 2);
 }
 
 TEST_F(PlayerFrame, WithoutTheBattleFlagNoGestureIsReadAndNothingRecorded) {
@@ -57,6 +57,7 @@ TEST_F(PlayerFrame, WithoutTheBattleFlagNoGestureIsReadAndNothingRecorded) {
   hunter->setMovementRotate(90.0f);
   hunter->poison(40);
   EXPECT_EQ(frames(1), (Lines{"weapon motion_stop", "weapon motion"}));
+  EXPECT_EQ(hunter->getWeapon()->getReplayFrame(), 0) << "no record without the fight";
   EXPECT_EQ(hunter->getRotateY(), 36.0f) << "it turns";
   EXPECT_EQ(hunter->m_iPoisonFrames, 39) << "its ailments tick";
 }
@@ -65,17 +66,21 @@ TEST_F(PlayerFrame, AnInvisibleHunterOnlyAdvancesTheReplayRecord) {
   hunter->setVisible(false);
   EXPECT_FALSE(hunter->m_shadow[0]->isVisible()) << "the shadows go with it";
   monster.m_bSlot30Flag = 1;
-  EXPECT_EQ(frames(1), (Lines{"weapon updateReplayData_rotate"}));
+  EXPECT_TRUE(frames(1).empty());
+  EXPECT_EQ(hunter->getWeapon()->getReplayFrame(), 1) << "only the replay record moves";
   monster.m_bSlot30Flag = 0;
   EXPECT_TRUE(frames(1).empty());
+  EXPECT_EQ(hunter->getWeapon()->getReplayFrame(), 1);
 }
 
 TEST_F(PlayerFrame, ATeammateRunsNoDriverAndNoHandler) {
   monster.m_bSlot30Flag = 1;
   hunter->setTeammate(true);
   hunter->setState(PLAYER_STATE_PARALISYS);
-  EXPECT_EQ(frames(1), (Lines{"weapon motion", "weapon receiveDoutekiPolygonFlags",
-                              "weapon updateReplayData_rotate"}));
+  hunter->getWeapon()->setPartMask(0x3F);
+  EXPECT_EQ(frames(1), (Lines{"weapon motion"}));
+  EXPECT_EQ(hunter->getWeapon()->getReplayFrame(), 1);
+  EXPECT_EQ(hunter->getWeapon()->getPartMask(), 0x3F) << "received, not sent";
   // Its ailment effects follow its received state.
   ASSERT_NE(hunter->m_paralysisEffect, nullptr);
   EXPECT_EQ(hunter->m_paralysisEffect->getPositionY(), 4.0f);
@@ -105,8 +110,9 @@ TEST_F(PlayerFrame, ATeammateRunsNoDriverAndNoHandler) {
 
 TEST_F(PlayerFrame, ACoopHunterSendsItsWeaponsPartMask) {
   hunter->setNet(true);
-  EXPECT_EQ(frames(1),
-            (Lines{"weapon motion_stop", "weapon motion", "weapon sendDoutekiPolygonFlags"}));
+  hunter->getWeapon()->setPartMask(0x3F);
+  EXPECT_EQ(frames(1), (Lines{"weapon motion_stop", "weapon motion"}));
+  EXPECT_EQ(hunter->getWeapon()->getPartMask(), 0) << "sent: no part of the model is hidden";
 }
 
 TEST_F(PlayerFrame, TheResetsAfterTheHandler) {
@@ -147,7 +153,7 @@ TEST_F(PlayerFrame, TheResetsAfterTheHandler) {
 }
 
 TEST_F(PlayerFrame, TheChargeGlowGoesWithTheWeaponsChargeOutsideTheAttack) {
-  weapon().charge = true;
+  hunter->getWeapon()->setCharge(true);
   hunter->setState(PLAYER_STATE_RUN);
   for (int i = 0; i < 15; ++i) hunter->charge(false);
   Effect* glow = hunter->getChargeEffect();
@@ -157,7 +163,7 @@ TEST_F(PlayerFrame, TheChargeGlowGoesWithTheWeaponsChargeOutsideTheAttack) {
   EXPECT_EQ(glow->getPositionX(), 7.0f) << "it follows x and z";
   EXPECT_EQ(glow->getPositionZ(), -3.0f);
   EXPECT_EQ(glow->getPositionY(), 8.0f);
-  weapon().charge = false;
+  hunter->getWeapon()->setCharge(false);
   frame();
   EXPECT_FALSE(glow->isVisible());
   EXPECT_EQ(hunter->getChargeEffect(), nullptr);
@@ -431,18 +437,18 @@ TEST_F(PlayerFrame, CreateZanzouPlacesEachRecordFurtherBehind) {
     EXPECT_EQ(z.m_fFrame, 3.0f);
     EXPECT_EQ(z.m_iWait, 1);
   }
-  EXPECT_EQ(weapon().zanzouColor[0], 0);
-  EXPECT_EQ(weapon().zanzouColor[2], 100);
+  EXPECT_EQ(hunter->getWeapon()->getZanzouColor(0), 0);
+  EXPECT_EQ(hunter->getWeapon()->getZanzouColor(2), 100);
   // A sixth while five are active is dropped.
   hunter->m_bSkill = 1;
   hunter->createZanzou(1.0f, 0.1f);
   EXPECT_EQ(hunter->m_zanzou[4].m_fAlpha, 0.8f);
-  EXPECT_EQ(weapon().zanzouColor[0], 0) << "nothing at all";
+  EXPECT_EQ(hunter->getWeapon()->getZanzouColor(0), 0) << "nothing at all";
   hunter->m_zanzou[2].m_bActive = 0;
   hunter->createZanzou(1.0f, 0.1f);
   EXPECT_EQ(hunter->m_zanzou[2].m_fAlpha, 1.0f);
-  EXPECT_EQ(weapon().zanzouColor[0], 255) << "red in skill mode";
-  EXPECT_EQ(weapon().zanzouColor[2], 0);
+  EXPECT_EQ(hunter->getWeapon()->getZanzouColor(0), 255) << "red in skill mode";
+  EXPECT_EQ(hunter->getWeapon()->getZanzouColor(2), 0);
 }
 
 TEST_F(PlayerFrame, TimeOverStopsAStandingHunter) {
@@ -556,9 +562,10 @@ TEST_F(PlayerFrame, TheBowsSwingsAndShots) {
   monster.setPosition(50, 0, 0);  // heading 90
   hunter->m_bRunAttack = 1;
   hunter->setChargeTime(7);
+  hunter->getWeapon()->setPrevAnimationFrame(4.0f);
   clearLogs();
   hunter->swingBow(1);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "weapon swing"), (Lines{"weapon swing"}));
+  EXPECT_EQ(hunter->getWeapon()->getPrevAnimationFrame(), -1.0f) << "the weapon's swing";
   EXPECT_EQ(hunter->getState(), PLAYER_STATE_ATTACK);
   EXPECT_EQ(hunter->getActionIndex(), weapon().animationAttack2);
   EXPECT_EQ(weapon().lastUse, 1) << "in hand";
@@ -570,7 +577,7 @@ TEST_F(PlayerFrame, TheBowsSwingsAndShots) {
   EXPECT_EQ(hunter->getActionIndex(), weapon().animationAttack3);
 
   hunter->shootArrow(0, 2);
-  EXPECT_EQ(weapon().level, 2);
+  EXPECT_EQ(hunter->getWeapon()->getLevel(), 2);
   EXPECT_EQ(hunter->getSpeed(), 2.0f);
   EXPECT_EQ(hunter->m_iAttackCount, 1);
   EXPECT_EQ(hunter->getActionIndex(), weapon().animationAttack);
@@ -595,19 +602,19 @@ TEST_F(PlayerFrame, ChargingGlowsFromThe15thFrameAndTopsAtThe30th) {
   for (int i = 0; i < 15; ++i) bow->charge(true);
   EXPECT_EQ(glow->getActionIndex(), 1) << "the second animation";
   EXPECT_FALSE(glow->m_bLoop) << "released: no more looping";
-  EXPECT_EQ(weapondouble::of(bow->getWeapon()).level, 1);
+  EXPECT_EQ(bow->getWeapon()->getLevel(), 1);
   ASSERT_EQ(sound.cues.size(), 2u);
   EXPECT_EQ(sound.cues[1].slot, 42);
   ASSERT_NE(bow->m_aimEffect, nullptr);
   expectVector(*bow->m_aimEffect->getPosition(), 20, 10, 30);
   EXPECT_TRUE(bow->m_aimEffect->isFront());
   // The marker follows the monster while the weapon charges.
-  weapondouble::of(bow->getWeapon()).charge = true;
+  bow->getWeapon()->setCharge(true);
   monster.setPosition(-5, 0, 8);
   bow->motion();
   EXPECT_EQ(bow->m_aimEffect->getPositionX(), -5.0f);
   EXPECT_EQ(bow->m_aimEffect->getPositionZ(), 8.0f);
-  weapondouble::of(bow->getWeapon()).charge = false;
+  bow->getWeapon()->setCharge(false);
   Effect* aim = bow->m_aimEffect;
   bow->motion();
   EXPECT_FALSE(aim->isVisible());
@@ -636,11 +643,11 @@ TEST_F(PlayerFrame, TheSkillEmptiesTheGaugeAndTheBladeBounces) {
   hunter->m_bArmorSkill[ARMOR_SKILL_NO_BOUNCE] = 1;
   hunter->kenHajikare();
   EXPECT_NE(hunter->getState(), PLAYER_STATE_KEN_HAJIKARE) << "not with armour skill 13";
-  EXPECT_TRUE(huntlog::starting(huntlog::take(), "weapon ken").empty());
+  EXPECT_FALSE(hunter->getWeapon()->isKenHajikare());
   hunter->m_bArmorSkill[ARMOR_SKILL_NO_BOUNCE] = 0;
   hunter->kenHajikare();
   EXPECT_EQ(hunter->getState(), PLAYER_STATE_KEN_HAJIKARE);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "weapon ken"), (Lines{"weapon kenHajikare"}));
+  EXPECT_TRUE(hunter->getWeapon()->isKenHajikare()) << "the weapon's bounce waits for its step";
 }
 
 TEST_F(PlayerFrame, TheCounterModeAndItsJudge) {

@@ -128,24 +128,24 @@ TEST_F(PlayerSetup, InitializeWiresTheWeaponInOrder) {
   player->setWeaponElement(Weapon::ELEMENT2_NONE);
   huntlog::clear();
   player->initialize();
-  Lines expected = {// 3. the weapon's slots of slot 1
-                    "weapon setFigureNumber1(9)", "weapon setFigureNumber2(10)",
-                    "weapon setActionTableNumber1(7)", "weapon setActionTableNumber2(8)",
-                    "weapon setTextureNumber1(15)", "weapon setTextureNumber2(16)",
-                    "weapon setTextureNumber3(17)",
-                    // 4. the wiring (no afterimage model: not this device's hunter)
-                    "weapon setUI", "weapon setOwner", "weapon readResource", "weapon setField",
-                    "weapon setRandom", "weapon initialize", "weapon setCamera", "weapon setTarget",
-                    "weapon setSoundManager"};
-  for (int k = 0; k < 12; ++k) expected.push_back("weapon setItemData(" + std::to_string(k) + ")");
-  for (int k = 0; k < 3; ++k) expected.push_back("weapon setTeammate(" + std::to_string(k) + ")");
-  expected.insert(expected.end(),
-                  {"weapon use(0)", "weapon setElement2(0)",
-                   // 6. the stand, then the guard levels of the table
-                   "weapon use(0)", "weapon setGuardLevel(0, 20)", "weapon setGuardLevel(1, 60)",
-                   // 11. the stand again, then stop's
-                   "weapon use(0)", "weapon use(0)"});
-  EXPECT_EQ(weaponLines(), expected);
+  // The kind's slots the hunter calls, in order: 4. initialize and use, 6.
+  // the stand, 11. the stand again, then stop's.
+  EXPECT_EQ(weaponLines(), (Lines{"weapon initialize", "weapon use(0)", "weapon use(0)",
+                                  "weapon use(0)", "weapon use(0)"}));
+  // 3. the weapon's slots of slot 1 and 4. the wiring, as the base keeps it.
+  Weapon* weapon = player->getWeapon();
+  EXPECT_EQ(weapon->getFigureNumber1(), 9);
+  EXPECT_EQ(weapon->getFigureNumber2(), 10);
+  EXPECT_EQ(weapon->getActionTableNumber1(), 7);
+  EXPECT_EQ(weapon->getActionTableNumber2(), 8);
+  EXPECT_EQ(weapon->getTextureNumber1(), 15);
+  EXPECT_EQ(weapon->getTextureNumber2(), 16);
+  EXPECT_EQ(weapon->getTextureNumber3(), 17);
+  EXPECT_EQ(weapon->getOwner(), player);
+  EXPECT_EQ(weapon->getElement2(), Weapon::ELEMENT2_NONE);
+  // 6. the guard levels of the table.
+  EXPECT_EQ(weapon->getGuardLevel(0), 20);
+  EXPECT_EQ(weapon->getGuardLevel(1), 60);
 }
 
 TEST_F(PlayerSetup, InitializeTakesTheTablesTheArmourAndTheItems) {
@@ -195,8 +195,8 @@ TEST_F(PlayerSetup, InitializeTakesTheTablesTheArmourAndTheItems) {
   EXPECT_EQ(player->m_iPoisonLimit, 50);
   EXPECT_EQ(player->m_iParalysisLimit, 40);
   EXPECT_EQ(player->m_iSleepLimit, 30);
-  EXPECT_EQ(weapondouble::of(player->getWeapon()).guardLevel[0], 20);
-  EXPECT_EQ(weapondouble::of(player->getWeapon()).guardLevel[1], 60);
+  EXPECT_EQ(player->getWeapon()->getGuardLevel(0), 20);
+  EXPECT_EQ(player->getWeapon()->getGuardLevel(1), 60);
   EXPECT_EQ(player->getCriticalRate(), 2.5f);
   EXPECT_EQ(player->getMikiriCriticalRate(), 4.0f);
   EXPECT_EQ(player->m_fParam10, 1.5f);
@@ -300,9 +300,8 @@ TEST_F(PlayerSetup, TheLocalHunterLoadsTheAfterimageModelAndOthersDoNot) {
     Player* player = makePlayer(WEAPON_TYPE_BOW, slot);
     huntlog::clear();
     player->initialize();
-    const Lines lines = weaponLines();
-    const bool zanzou = std::find(lines.begin(), lines.end(), "weapon readZanzou") != lines.end();
-    EXPECT_EQ(zanzou, slot == 0);
+    // readZanzou fills the weapon's afterimage slot 16 for this device's
+    // hunter only (the weapon table names the model).
     EXPECT_EQ(graphics->getFigure(15) != nullptr, slot == 0);
     EXPECT_NE(graphics->getFigure(slot), nullptr) << "the bow's body from columns 22 and 23";
     EXPECT_EQ(player->m_fAnimationSpeed, 0.2f) << "the bow's";
@@ -317,8 +316,8 @@ TEST_F(PlayerSetup, AnElementGivesTheWeaponItsSecondPower) {
   Player* player = makePlayer(WEAPON_TYPE_SWORD, 0);
   player->setWeaponElement(Weapon::ELEMENT2_FIRE);
   player->initialize();
-  EXPECT_EQ(weapondouble::of(player->getWeapon()).element2, 1);
-  EXPECT_EQ(weapondouble::of(player->getWeapon()).power2, 31) << "weapon column 7";
+  EXPECT_EQ(player->getWeapon()->getElement2(), 1);
+  EXPECT_EQ(player->getWeapon()->getPower2(), 31) << "weapon column 7";
 }
 
 TEST_F(PlayerSetup, ReadParamAppliesTheRowsOfThisKindOnly) {
@@ -329,7 +328,7 @@ TEST_F(PlayerSetup, ReadParamAppliesTheRowsOfThisKindOnly) {
   };
   const RowCase cases[] = {
       {"another kind's guard levels change nothing", "4 0 1 2 0\n9999 0 0 0 0\n",
-       [](Player& p) { EXPECT_EQ(weapondouble::of(p.getWeapon()).guardLevel[0], 0); }},
+       [](Player& p) { EXPECT_EQ(p.getWeapon()->getGuardLevel(0), 0); }},
       {"another kind's run speed", "6 2 40 0 0\n",
        [](Player& p) { EXPECT_EQ(p.getRunSpeed(), 0.0f); }},
       {"another kind's skill points", "14 3 2 0 0\n",
@@ -380,6 +379,7 @@ TEST_F(PlayerSetup, TheSphereRowSizesTheBodyAndTheWeaponsSpheresWhereTheyExist) 
     weapon.sphereNumber = c.first;
     weapon.sphereNumber2 = c.second;
     weapon.sphereSize = 6.0f;
+    weapondouble::apply(player->getWeapon());
     player->readParam();
     for (int i = 0; i < Player::kSphereCount; ++i) {
       const bool sized = std::find(c.sized.begin(), c.sized.end(), i) != c.sized.end();

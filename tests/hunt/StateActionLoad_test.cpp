@@ -29,8 +29,10 @@
 #include "platform/mce/mce_inspect.h"
 #include "tests/hunt/HuntTestEnvironment.h"
 #include "tests/hunt/doubles/HuntLog.h"
+#include "tools/fixtures/FixtureFile.h"
 #include "ui/Image.h"
 #include "ui/MenuButton.h"
+#include "weapons/Weapon.h"
 
 namespace {
 
@@ -675,16 +677,30 @@ TEST_F(HuntLoading, TheWiringSteps) {
 }
 
 TEST_F(HuntLoading, AReplayReadsTheRecordedInputOfHunterZero) {
+  // Slot 4 holds a recording whose first frames are a run, an attack and
+  // an escape.
+  PDM::m_iReplayDataIndex = 4;
+  std::string error;
+  ASSERT_TRUE(writeFixtureFile(savePath("Replay.bbf4"),
+                               "int replaySaveDataTable 77\n"
+                               "array replaySaveDataChangeActionData 01 02 04\n",
+                               false, &error))
+      << error;
   PDM::m_bReplay = true;
   makeHunt();
   stepAt(19);
   for (Player* p : hunt->m_players) EXPECT_EQ(p->m_bReplay, 1);
-  const Lines first = stepAt(23).log;
-  EXPECT_EQ(huntlog::starting(first, "weapon loadReplayData").size(), 1u);
-  EXPECT_EQ(first.back(), "weapon loadReplayData") << "after the hunter's set-up";
+  stepAt(23);
   EXPECT_TRUE(hunt->m_players[0]->m_bNoItemUsed);
-  EXPECT_TRUE(huntlog::starting(stepAt(24).log, "weapon loadReplayData").empty())
-      << "hunter 0 only";
+  // Hunter 0's weapon made its records in the hunter's set-up and the
+  // replay filled them after it.
+  const uint8_t* codes = hunt->m_players[0]->getWeapon()->getCodeRecord();
+  ASSERT_NE(codes, nullptr);
+  EXPECT_EQ((std::vector<int>{codes[0], codes[1], codes[2], codes[3]}),
+            (std::vector<int>{1, 2, 4, 0}))
+      << "the short block is copied and the rest zeroed";
+  stepAt(24);
+  EXPECT_EQ(hunt->m_players[1]->getWeapon()->getCodeRecord(), nullptr) << "hunter 0 only";
 }
 
 TEST_F(HuntLoading, TheDrinksOfStepFortyThree) {

@@ -258,7 +258,7 @@ TEST_F(MonsterDamage, TheBreakGuardKeepsAHitFromBreakingAPartWhileTheMonsterGoes
 }
 
 TEST_F(MonsterDamage, AHeadBlowOfACharge) {
-  weapondouble::of(hunters[0]->getWeapon()).level = 1;
+  hunters[0]->getWeapon()->setLevel(1);
   cut(bonePoint(kHeadBone), 100, 1, false, Weapon::ELEMENT_IMPACT);
   EXPECT_EQ(monster->m_iStunPoint, 1);
   EXPECT_EQ(monster->m_iStunDecayTimer, 525);
@@ -394,7 +394,7 @@ TEST_F(MonsterDamage, EachBurstDrawsItsOwnNumbers) {
     Player* hunter = hunters[c.cpu ? 1 : 0];
     hunter->setCpu(c.cpu);
     hunter->setAttackType(0);
-    weapondouble::of(hunter->getWeapon()).level = c.level;
+    hunter->getWeapon()->setLevel(c.level);
     monster->m_prevWeaponCentre = nullptr;
     const int before = drawsSoFar();
     Vector3D at = bonePoint(c.bone);
@@ -403,7 +403,7 @@ TEST_F(MonsterDamage, EachBurstDrawsItsOwnNumbers) {
               1)
         << c.what;
     EXPECT_EQ(drawsSoFar(), before + c.draws) << c.what;
-    weapondouble::of(hunter->getWeapon()).level = 0;
+    hunter->getWeapon()->setLevel(0);
   }
 }
 

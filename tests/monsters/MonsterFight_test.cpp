@@ -80,7 +80,7 @@ class MonsterFight : public MonsterTest {
       const Vector3D at = *target->m_center;
       hunter->setAttackType(kTypes[n % 6]);
       hunter->m_bCombo = n % 11 == 5 ? 1 : 0;
-      weapondouble::of(hunter->getWeapon()).level = f >= 400 && n % 2 == 0 ? 1 : 0;
+      hunter->getWeapon()->setLevel(f >= 400 && n % 2 == 0 ? 1 : 0);
       if (n % 3 == 0) monster->m_prevWeaponCentre = nullptr;  // a new swing
       monster->damage(hunter, weaponSphere(at.x + 0.5f, at.y, at.z, 1.5f), kKinds[n % 4],
                       150 + 30 * (n % 6), static_cast<Weapon::eElement2>(kElements[n % 5]),

@@ -55,7 +55,7 @@ TEST_F(MonsterHitRules, OutsideTheAttackACounterGivesATenthAndItsKindByTheCounte
 }
 
 TEST_F(MonsterHitRules, AChargedHitStaggersAndCountsStrong) {
-  weapondouble::of(hunters[0]->getWeapon()).level = 1;
+  hunters[0]->getWeapon()->setLevel(1);
   blow(2, kForty);
   EXPECT_EQ(monster->m_iNextAction, 48);
   EXPECT_EQ(hunters[0]->m_iCounterPoint, 50);

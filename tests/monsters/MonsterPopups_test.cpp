@@ -231,9 +231,9 @@ TEST_F(MonsterPopups, AFrameOfTheMonsterAndItsNumbersIsSavedAsAPicture) {
   };
   strike(3, Weapon::ELEMENT_CUT, 480, 1);
   frames(3);
-  weapondouble::of(hunters[0]->getWeapon()).level = 1;
+  hunters[0]->getWeapon()->setLevel(1);
   strike(kHeadBone, Weapon::ELEMENT_IMPACT, 900, 1);
-  weapondouble::of(hunters[0]->getWeapon()).level = 0;
+  hunters[0]->getWeapon()->setLevel(0);
   frames(2);
   hunters[0]->setAttackType(1);
   monster->attackLength() = 10;

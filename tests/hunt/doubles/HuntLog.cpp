@@ -27,6 +27,8 @@ void clear() { log().clear(); }
 
 void setEnabled(bool on) { enabled() = on; }
 
+bool isEnabled() { return enabled(); }
+
 std::vector<std::string> starting(const std::vector<std::string>& lines,
                                   const std::string& prefix) {
   std::vector<std::string> out;

@@ -17,6 +17,7 @@ std::vector<std::string> take();
 void clear();
 // Recording is on by default; a benchmark turns it off.
 void setEnabled(bool enabled);
+bool isEnabled();
 
 // The lines of a take that begin with the prefix.
 std::vector<std::string> starting(const std::vector<std::string>& lines, const std::string& prefix);

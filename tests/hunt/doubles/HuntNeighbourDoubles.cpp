@@ -2,6 +2,7 @@
 // synchroniser ("network CALL") and the co-op error screen ("screen
 // CALL").
 #include "coop/StateAdHocMatchError.h"
+#include "engine/graphics/Vector3D.h"
 #include "hunt/SKNetworkManager.h"
 #include "tests/hunt/doubles/HuntLog.h"
 
@@ -29,6 +30,13 @@ void SKNetworkManager::updateGameData(Monster*, Player*, int*, int*, float*, Pla
 }
 void SKNetworkManager::sendGameData(Player*, Monster*, int, int, float, Player*) {
   huntlog::add("network sendGameData");
+}
+void SKNetworkManager::setSendEffect(int id, Vector3D* position, int value, int extra) {
+  huntlog::add("network setSendEffect(" + std::to_string(id) + ", " +
+               std::to_string(static_cast<int>(position->x)) + ", " +
+               std::to_string(static_cast<int>(position->y)) + ", " +
+               std::to_string(static_cast<int>(position->z)) + ", " + std::to_string(value) + ", " +
+               std::to_string(extra) + ")");
 }
 void SKNetworkManager::setWoundPos(int bone, bool ailment) {
   huntlog::add("network setWoundPos(" + std::to_string(bone) + ", " + (ailment ? "1" : "0") + ")");

@@ -4,7 +4,7 @@
 // host reports and read through the application's real file system; then a
 // Sword hunter and the effect pool, wired as the hunt wires them over the
 // test application's sound service, whose cues reach the host's "SetSE".
-// The weapon is the hunt's recording double, the HUD the real one and the
+// The weapon is the scriptable test weapon, the HUD the real one and the
 // monster the real base with its hits recorded
 // (tests/hunt/RecordingMonster.h). The natives run on the engine thread
 // between the host's entry calls.

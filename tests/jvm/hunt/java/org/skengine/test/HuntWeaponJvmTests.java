@@ -1,0 +1,64 @@
+package org.skengine.test;
+
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.LinkedHashMap;
+import java.util.Map;
+import org.skengine.SKEngineActivity;
+
+/**
+ * The weapon's gestures through the desktop host in a real JVM: touches go
+ * in through the host's touch entries, the engine's loop advances the touch
+ * manager, and the local hunter takes the decision of the frame.
+ * {@code HuntWeaponJvmTests GROUP PATH/libSKEngineHuntJvmTest.so}, one fresh
+ * JVM per group.
+ */
+public final class HuntWeaponJvmTests {
+  private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
+
+  static { GROUPS.put("weapon-touch", HuntWeaponJvmTests::touch); }
+
+  public static void main(String[] args) { GroupRunner.main("HuntWeaponJvmTests", GROUPS, args); }
+
+  /**
+   * A tap and a drag on a 480 x 320 display. The tap goes down before loop
+   * 1 and up before loop 2; its trail logs the lift's point in loop 2 and is
+   * released in loop 3, two frames long and still, outside the HUD: the
+   * hunter attacks (code 2, state attack 4) in that frame and decides
+   * nothing before. The drag goes down before loop 1 and moves 20 to the
+   * right before loop 2, more than 10 from where it went down: the hunter
+   * runs (code 1, state run 1).
+   */
+  static void touch() throws Exception {
+    Path resources = Files.createTempDirectory("sk-weapon-jvm");
+    try {
+      SKEngineActivity host = new SKEngineActivity();
+      host.resourcePath = resources + "/";
+      host.StartEngine(480, 320, false, 480, 320);
+      Check.equal("ready", HuntWeaponProbe.action("setup"), "a standing hunter");
+      host.AndroidTouchesBegan(240, 160, 0);
+      host.RunningEngineLoop();
+      Check.equal("code -1 state 0", HuntWeaponProbe.action("decide"), "loop 1 of the tap");
+      host.AndroidTouchesEnded(240, 160, 0);
+      host.RunningEngineLoop();
+      Check.equal("code -1 state 0", HuntWeaponProbe.action("decide"), "loop 2 of the tap");
+      host.RunningEngineLoop();
+      Check.equal("code 2 state 4", HuntWeaponProbe.action("decide"), "the tap's attack");
+
+      Check.equal("ready", HuntWeaponProbe.action("setup"), "a fresh hunter");
+      host.AndroidTouchesBegan(240, 160, 1);
+      host.RunningEngineLoop();
+      Check.equal("code -1 state 0", HuntWeaponProbe.action("decide"), "loop 1 of the drag");
+      host.AndroidTouchesMoved(260, 160, 1);
+      host.RunningEngineLoop();
+      Check.equal("code 1 state 1", HuntWeaponProbe.action("decide"), "the drag's run");
+      host.AndroidTouchesEnded(260, 160, 1);
+      host.RunningEngineLoop();
+      host.StopEngine();
+    } finally {
+      try (java.util.stream.Stream<Path> walk = Files.walk(resources)) {
+        walk.sorted(java.util.Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
+      }
+    }
+  }
+}

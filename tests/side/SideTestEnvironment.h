@@ -19,6 +19,7 @@
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/app/ITwitterManager.h"
+#include "engine/files/Bundle.h"
 #include "side/StateTwitter.h"
 #include "side/StateTwitterAccount.h"
 #include "side/StateTwitterLicense.h"
@@ -85,6 +86,14 @@ struct SavedEntry {
 template <class Display>
 class SideTest : public Display {
  protected:
+  void SetUp() override {
+    Display::SetUp();
+    // The progress as loaded from an empty save folder, so that the
+    // screens' saves write "playerData.bbf".
+    if (PlayerDataManager::mPlayerDataBundle == nullptr) {
+      PlayerDataManager::mPlayerDataBundle = new Bundle();
+    }
+  }
   void TearDown() override {
     // The overlays' protected parents are not the state manager's to delete.
     std::vector<IStateBase*> parents;
@@ -114,6 +123,15 @@ class SideTest : public Display {
     this->frame();
     return this->replaceWith(screen);
   }
+  // Frames until the current state is another one (at most ten).
+  int framesUntilHandOver() {
+    IGameState* before = this->current();
+    for (int n = 1; n <= 10; ++n) {
+      this->frame();
+      if (this->current() != before) return n;
+    }
+    return -1;
+  }
   // The rectangles the current screen drew from one of its slots.
   std::vector<Drawn> drawnFromSlot(int slot) {
     return this->drawnFrom(currentState()->getGraphicsMC(), slot);
@@ -133,9 +151,11 @@ class SideTest : public Display {
     for (const uitest::HostText& t : this->texts()) count += t.text == wanted ? 1 : 0;
     return count;
   }
+  // The text of the last frame at a place (the host's texts stand on the
+  // logical screen on both display types).
   const uitest::HostText* textAt(int x, int y) {
     for (const uitest::HostText& t : this->texts()) {
-      if (t.x == x * s() && t.y == y * s()) return &t;
+      if (t.x == x && t.y == y) return &t;
     }
     return nullptr;
   }

@@ -220,6 +220,18 @@ class SideTest : public Display {
     const auto found = entries.find(key);
     return found != entries.end() && found->second.type == 2 ? found->second.bytes : "<none>";
   }
+  // A drink's held count in "PDM_HAVE_DRINK" (32-bit elements, least
+  // significant byte first).
+  int savedDrink(int drink) {
+    const auto entries = savedEntries();
+    const auto found = entries.find("PDM_HAVE_DRINK");
+    if (found == entries.end() || found->second.type != 1) return -12345;
+    const std::string& b = found->second.bytes;
+    if (b.size() < static_cast<size_t>(drink + 1) * 4) return -12345;
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[drink * 4 + i]);
+    return static_cast<int32_t>(v);
+  }
   // Every file of the save folder, by name, as bytes.
   std::map<std::string, std::string> saveFolderFiles() const {
     std::map<std::string, std::string> out;

@@ -56,12 +56,16 @@ StateAppStore* StateAppStore::initialize() {
   return this;
 }
 
-void StateAppStore::run() { BackState(); }
+void StateAppStore::run() {
+  if (!m_bHandedOver) BackState();
+}
 
 void StateAppStore::BackState() {
   // The quest selections (StateMissionExtraSelect(2) in extra mode, else
-  // StateMissionSelect(2)) are not built yet: the hand-over stays inert and
-  // the screen runs on, drawing nothing.
+  // StateMissionSelect(2), each initialised and named the next state) are
+  // not in the library yet: this is the hand-over's one call site, inert
+  // until they are, and the screen stays, drawing nothing.
+  m_bHandedOver = true;
   PlayerDataManager::m_iEndingViewFlag = 0;
   PlayerDataManager::save();
 }

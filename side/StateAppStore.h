@@ -29,7 +29,7 @@ class StateAppStore : public StateTrainingSchool {
 
   int getClassID() override { return kClassID; }
   void onStateChange(IGameState*) override {}
-  // Hands over on every frame it runs: the first one leaves.
+  // Hands over on the first frame it runs.
   void run() override;
   // Draws nothing.
   void draw() override {}
@@ -54,6 +54,10 @@ class StateAppStore : public StateTrainingSchool {
   // ---- Fields, after those of StateTrainingSchool ----
 
   SimpleDialog* m_pDialog = nullptr;  // owned
+  // The hand-over has run: while the quest selections are not in the
+  // library it names no successor, and the screen must not save again on
+  // every frame it stays.
+  bool m_bHandedOver = false;
 
  private:
   // One Lucky Drink, saved, and the dialog saying so.

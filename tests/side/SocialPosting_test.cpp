@@ -11,6 +11,7 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/Random.h"
+#include "menus/StateMainMenu.h"
 #include "side/StateTwitter.h"
 #include "side/StateTwitterAccount.h"
 #include "tests/side/SideTestEnvironment.h"
@@ -330,6 +331,25 @@ TYPED_TEST(PostingTest, BackHandsTheParentBackUnprotected) {
   EXPECT_EQ(this->current(), this->parent);
   EXPECT_FALSE(this->parent->isProtect());
   EXPECT_TRUE(this->parent->selections.empty()) << "the posting screen selects nothing";
+}
+
+TYPED_TEST(PostingTest, TheMainMenusOptionOperationOpensItOverTheMenu) {
+  // The menu never calls it (its option button is never shown); called, it
+  // makes the posting screen over itself and animates in again afterwards.
+  StateMainMenu* menu = this->push((new StateMainMenu(0))->initialize());
+  this->frames(6);
+  menu->OptionState();
+  EXPECT_EQ(menu->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
+  this->frame();
+  StateTwitter* posting = this->template currentAs<StateTwitter>();
+  ASSERT_NE(posting, nullptr);
+  EXPECT_EQ(posting->m_pParent, menu);
+  EXPECT_TRUE(menu->isProtect());
+  this->frames(8);
+  this->tapFrame(24, 24);
+  EXPECT_EQ(this->framesUntilHandOver(), 5);
+  EXPECT_EQ(this->current(), menu);
+  EXPECT_FALSE(menu->isProtect());
 }
 
 }  // namespace

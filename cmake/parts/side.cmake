@@ -5,3 +5,31 @@ set(SK_REVIEW_ADDRESS "" CACHE STRING
     "Address of the store page the review prompt opens; empty opens nothing")
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/side/StateAppStore.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS "SK_REVIEW_ADDRESS=\"${SK_REVIEW_ADDRESS}\"")
+
+# The social screens in the JVM test build: their exercises join the JVM test
+# library, and each group walks the screens on the sample content's pack with
+# the desktop host's editor and social states scripted, a save folder of its
+# own (emptied by the walk) and its pictures in side-pictures/ of the build
+# tree.
+if(TARGET SKEngineJvmTest AND TARGET SKJvmTests AND TARGET content)
+  file(GLOB SK_SIDE_JVM_NATIVE_SOURCES CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/tests/jvm/side/native/*.cpp)
+  target_sources(SKEngineJvmTest PRIVATE ${SK_SIDE_JVM_NATIVE_SOURCES})
+  file(GLOB SK_SIDE_JVM_TEST_SOURCES CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/tests/jvm/side/java/org/skengine/test/*.java)
+  add_jar(SKSideJvmTests SOURCES ${SK_SIDE_JVM_TEST_SOURCES} INCLUDE_JARS SKDesktopHost SKJvmTests
+          OUTPUT_DIR ${CMAKE_BINARY_DIR}/java)
+  add_dependencies(SKSideJvmTests SKEngineJvmTest content)
+  get_target_property(sk_side_tests_jar SKSideJvmTests JAR_FILE)
+  foreach(group IN ITEMS side-posting side-account)
+    # The JDK's font rasteriser trips -Xcheck:jni, so the pictures' groups run without it.
+    sk_add_jvm_test(GROUP ${group} CLASS SideJvmTests
+                    CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_side_tests_jar}"
+                    OPTIONS -Xshare:auto -Djava.awt.headless=true
+                    ENVIRONMENT ${sk_jvm_environment}
+                                "SK_SAVE_FOLDER=${CMAKE_BINARY_DIR}/jvm-side/${group}/saves/"
+                                "SK_SIDE_PICTURES_DIR=${CMAKE_BINARY_DIR}/side-pictures"
+                                "SK_CONTENT_PACK=${CMAKE_BINARY_DIR}/content/pack/"
+                    TIMEOUT 180)
+  endforeach()
+endif()

@@ -5,6 +5,7 @@
 
 #include "menus/base/StateMenuBase.h"
 #include "ui/MenuButton.h"
+#include "ui/NormalButton.h"
 
 namespace socialscreen {
 
@@ -53,6 +54,18 @@ int advanceTappedButton(StateMenuBase* screen) {
     return i;
   }
   return -1;
+}
+
+void playDialogSound(StateMenuBase* screen, SimpleDialog* dialog,
+                     SimpleDialog::eDialogButton button) {
+  NormalButton* answer = dialog != nullptr ? dialog->getDialogButton(button) : nullptr;
+  if (answer != nullptr && answer->IsDecideState()) {
+    screen->playMenuSE(
+        button == SimpleDialog::DIALOG_BUTTON_ACCEPT ? MENU_SOUND_DECIDE : MENU_SOUND_RETURN,
+        false);
+  } else {
+    screen->playMenuSE(MENU_SOUND_SELECT, false);
+  }
 }
 
 }  // namespace socialscreen

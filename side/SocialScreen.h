@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/String.h"
+#include "ui/SimpleDialog.h"
 
 class GraphicsMC;
 class MenuButton;
 class StateMenuBase;
 
-// What the social screens (the posting screen and the account screen) share:
-// the host's texts taken over, UTF-8 lengths, their option-row buttons and
-// the menus' tap rule on their buttons.
+// What the side screens (the posting and account screens, the review
+// prompt) share: the host's texts taken over, UTF-8 lengths, their
+// option-row buttons, the menus' tap rule on their buttons and the sounds
+// of their dialogs' answers.
 namespace socialscreen {
 
 // The font size of the option-row buttons.
@@ -31,5 +33,10 @@ void setOptionButton(MenuButton* button, GraphicsMC* graphics, int x, int y, int
 // sounds), becomes the selected index, shows its information and takes its
 // normal glow. The index taken, or -1.
 int advanceTappedButton(StateMenuBase* screen);
+
+// The sound of a dialog's answer tapped: 9 when it is decided as the first
+// button (OK, YES), 11 when decided as the second, 8 when it is selected.
+void playDialogSound(StateMenuBase* screen, SimpleDialog* dialog,
+                     SimpleDialog::eDialogButton button);
 
 }  // namespace socialscreen

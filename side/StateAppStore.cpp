@@ -7,6 +7,7 @@
 #include "engine/app/GameStateManager.h"
 #include "engine/app/ITwitterManager.h"
 #include "menus/base/MenuDialog.h"
+#include "side/SocialScreen.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
@@ -133,11 +134,5 @@ void StateAppStore::StartDialog(int) { menudialog::open(m_pDialog); }
 void StateAppStore::CheckClickDialogButton() { menudialog::runAnswers(this, m_pDialog); }
 
 void StateAppStore::SelectDialogSound(SimpleDialog::eDialogButton button) {
-  NormalButton* answer = m_pDialog != nullptr ? m_pDialog->getDialogButton(button) : nullptr;
-  if (answer != nullptr && answer->IsDecideState()) {
-    playMenuSE(button == SimpleDialog::DIALOG_BUTTON_ACCEPT ? MENU_SOUND_DECIDE : MENU_SOUND_RETURN,
-               false);
-  } else {
-    playMenuSE(MENU_SOUND_SELECT, false);
-  }
+  socialscreen::playDialogSound(this, m_pDialog, button);
 }

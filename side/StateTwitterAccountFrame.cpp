@@ -258,13 +258,7 @@ void StateTwitterAccount::CheckClickOptButton() {
 void StateTwitterAccount::CheckClickDialogButton() { menudialog::runAnswers(this, m_pDialog); }
 
 void StateTwitterAccount::SelectDialogSound(SimpleDialog::eDialogButton button) {
-  NormalButton* answer = m_pDialog != nullptr ? m_pDialog->getDialogButton(button) : nullptr;
-  if (answer != nullptr && answer->IsDecideState()) {
-    playMenuSE(button == SimpleDialog::DIALOG_BUTTON_ACCEPT ? MENU_SOUND_DECIDE : MENU_SOUND_RETURN,
-               false);
-  } else {
-    playMenuSE(MENU_SOUND_SELECT, false);
-  }
+  socialscreen::playDialogSound(this, m_pDialog, button);
 }
 
 void StateTwitterAccount::SelectDialogItem(SimpleDialog::eDialogButton button) {

@@ -309,8 +309,11 @@ TYPED_TEST(AccountTest, TheFirstFollowGivesOneSlowDrinkAfterOkAndALaterOneNone) 
   EXPECT_EQ(this->savedNumber("PDM_TWITTER_FOLLOW"), 0) << "saved, the reward still to come";
   this->frames(5);
   EXPECT_EQ(this->shown(text(1652)), 1);
-  // OK: the reward's dialog, the drink, the mark, saved.
+  // OK (selected as the dialog opens, so one tap decides it, sound 9): the
+  // reward's dialog, the drink, the mark, saved.
+  this->sound().take();
   this->tapFrame(240, 204);
+  EXPECT_EQ(this->sound().take(), Strings{"playSE(9, 0)"});
   this->frames(5);
   EXPECT_TRUE(account->isDialogShown()) << "the reward's dialog";
   EXPECT_EQ(PlayerDataManager::getHaveDrink(1), 5);

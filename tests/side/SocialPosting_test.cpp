@@ -305,9 +305,11 @@ TEST(PostFilterTest, EveryBannedWordOfThePostsListIsStarredAndTheRestKept) {
 TYPED_TEST(PostingTest, AccountSetUpHandsOverAfterItsEndAnimationAndTheBoxTakesNoTapMeanwhile) {
   PlayerDataManager::m_TwitterRand = 0;
   StateTwitter* posting = this->openPosting();
-  this->tapFrame(180, 256);  // selects Account Set-Up
   this->sound().take();
+  this->tapFrame(180, 256);  // selects Account Set-Up
+  EXPECT_EQ(this->sound().take(), Strings{"playSE(8, 0)"});
   this->tapFrame(180, 256);  // decides it
+  EXPECT_EQ(this->sound().take(), Strings{"playSE(9, 0)"});
   EXPECT_TRUE(posting->m_bAccountPending);
   this->tapTextBox();  // during the end animation: nothing opens
   EXPECT_TRUE(this->host().editorCalls.empty());

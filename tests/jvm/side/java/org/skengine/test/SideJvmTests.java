@@ -348,6 +348,7 @@ public final class SideJvmTests {
     walk.host.followState = 2;
     walk.frames(6);
     Check.isTrue(walk.shows("You are now following iTALVENOR."), where + "followed");
+    Check.equal(0, walk.saved().get("PDM_TWITTER_FOLLOW"), where + "saved, the reward still due");
     walk.tap(240, 204);
     walk.frames(10);
     for (String line : new String[] {"You got a special item:", "Slow Drink x1",
@@ -380,10 +381,16 @@ public final class SideJvmTests {
     Check.equal("account", SideProbe.action("current"), where + "back to the account");
     walk.frames(7);
 
-    // Back: saved, the running state again.
+    // Auto-post switched off (selected, decided), saved only on Back.
+    walk.tap(240, 206);
+    walk.tap(240, 206);
+    walk.frame();
+    Check.isTrue(walk.shows("Off"), where + "auto-post off");
+    Check.equal(1, walk.saved().get("PDM_TWITTER_AUTO"), where + "not saved yet");
     walk.tap(24, 24);
     walk.frames(6);
     Check.equal("another", SideProbe.action("current"), where + "the parent runs again");
+    Check.equal(0, walk.saved().get("PDM_TWITTER_AUTO"), where + "auto-post saved on Back");
 
     // No trace of the password: not in any file of the save folder, not in
     // any call the host recorded, not in any text it was shown.

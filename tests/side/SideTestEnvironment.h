@@ -237,7 +237,8 @@ class SideTest : public Display {
     std::map<std::string, std::string> out;
     DIR* folder = opendir(this->saveFolder().c_str());
     if (folder == nullptr) return out;
-    while (dirent* item = readdir(folder)) {
+    // readdir64: a 32-bit target's readdir fails on a host's 64-bit inode numbers.
+    while (dirent64* item = readdir64(folder)) {
       const std::string name = item->d_name;
       if (name == "." || name == "..") continue;
       out[name] = fileBytes(this->saveFolder() + name);

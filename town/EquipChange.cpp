@@ -2,6 +2,7 @@
 #include "town/EquipChange.h"
 
 #include "data/PlayerDataManager.h"
+#include "engine/graphics/GraphicsMC.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 #include "ui/SimpleDialog.h"
@@ -72,6 +73,30 @@ void checkDialog(StateMenuListBase* s, bool* listHidden) {
     }
     break;
   }
+}
+
+void hideRowLabels(StateMenuListBase* s) {
+  const bool shown = s->isDialogShown();
+  for (int row = 0; row < s->m_iButtonNum; ++row) {
+    if (MenuButton* button = s->getMenuButton(row)) button->m_bTextHidden = shown;
+  }
+}
+
+void drawQuestion(StateMenuListBase* s) {
+  GraphicsMC* graphics = s->getGraphicsMC();
+  if (!s->isDialogShown() || graphics == nullptr) return;
+  graphics->setColorRGBA(0, 0, 0, 128);
+  graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
+  graphics->fillRect(0, 0, 480, 320);
+  s->m_pDialog->draw();
+}
+
+void afterAccept(StateMenuListBase* s, bool* listHidden) {
+  if (!PlayerDataManager::m_bBattleReady) {
+    s->BackState();
+    return;
+  }
+  returnToPreparation(s, listHidden);
 }
 
 void returnToPreparation(StateMenuListBase* s, bool* listHidden) {

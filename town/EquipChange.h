@@ -24,6 +24,17 @@ void markEquipped(MenuButton* row);
 // hides its list (*listHidden).
 void checkDialog(StateMenuListBase* screen, bool* listHidden);
 
+// Each row's labels hidden while the question is up (drawn at the start of
+// a frame).
+void hideRowLabels(StateMenuListBase* screen);
+// The question over the screen while it is shown: a black veil of alpha 128
+// over the whole screen, then the dialog.
+void drawQuestion(StateMenuListBase* screen);
+
+// After an accepted choice: outside a hunt's preparation the screen's Back
+// (the equipment overview, nothing saved), during one the hand-over below.
+void afterAccept(StateMenuListBase* screen, bool* listHidden);
+
 // After an accepted choice during a hunt's preparation: saved, then the
 // co-op lobby (StateMultiLobby(1)) in co-op play, else the extra quest's
 // preparation (StateMissionExtraReady(1)) with m_bExtraMode set, else the

@@ -10,6 +10,8 @@
 #include "menus/StateMainMenu.h"
 #include "town/SimpleFigure.h"
 #include "town/StateProtectorChange.h"
+#include "town/StateSellMaterials.h"
+#include "town/StateUseDrink.h"
 #include "town/StateWeponChange.h"
 #include "town/WeaponClassLook.h"
 #include "ui/Image.h"
@@ -75,13 +77,11 @@ StateEquipment* StateEquipment::initialize() {
     SetCommonButton1(getMenuButton(1), 250, 268, DataBaseManager::getStringData(kItemsText));
     SetCommonButton1(getMenuButton(2), 78, 324, kItemCheckLabel);
   }
-  // Buttons whose screens are not built yet, and button 2, which has no
-  // successor, select on a tap but do not decide (the next tap plays the
-  // disabled sound), so the overview never waits in its end state. The
-  // materials list (StateSellMaterials(0)) and the drinks (StateUseDrink())
-  // are not built yet; the co-op lobby's route saves and stays.
-  m_bDecideEnable[0] = multi;
-  m_bDecideEnable[1] = false;
+  // Button 2 has no successor: it selects on a tap but does not decide (the
+  // next tap plays the disabled sound), so the overview never waits in its
+  // end state.
+  m_bDecideEnable[0] = true;
+  m_bDecideEnable[1] = true;
   m_bDecideEnable[2] = false;
 
   if (m_pNameLabel == nullptr) {
@@ -247,13 +247,15 @@ void StateEquipment::NextState(int i) {
         PlayerDataManager::save();
         // The co-op lobby (StateMultiLobby(1)) is not built yet.
         stayHere(i);
+      } else if (StateSellMaterials* list =
+                     new (std::nothrow) StateSellMaterials(StateSellMaterials::LIST_TYPE_VIEW)) {
+        setNextState(list->initialize());
       }
-      // Single play: the materials list (StateSellMaterials(0)), not built
-      // yet; its button does not decide.
       break;
     case 1:
-      // The drinks (StateUseDrink()), not built yet; its button does not
-      // decide.
+      if (StateUseDrink* drinks = new (std::nothrow) StateUseDrink()) {
+        setNextState(drinks->initialize());
+      }
       break;
     case kWeaponTile: {
       const int weaponClass = DataBaseManager::getWeaponData(PlayerDataManager::m_iEquipWeapon,

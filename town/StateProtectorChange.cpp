@@ -134,8 +134,7 @@ void StateProtectorChange::draw() {
   if (graphics == nullptr) return;
   m_preview.bindCamera(graphics);
   graphics->drawBegin();
-  const bool dialog = isDialogShown();
-  for (int row = 0; row < buttonCount(); ++row) getMenuButton(row)->m_bTextHidden = dialog;
+  equipchange::hideRowLabels(this);
   drawBase();
   m_preview.draw(graphics);
   if (!m_bListHidden) {
@@ -144,12 +143,7 @@ void StateProtectorChange::draw() {
     drawMenuButton();
     if (selectedArmor() >= 0) drawParam();
   }
-  if (dialog) {
-    graphics->setColorRGBA(0, 0, 0, 128);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
-    m_pDialog->draw();
-  }
+  equipchange::drawQuestion(this);
   drawMask(0, 0, 0);
   graphics->drawEnd();
 }
@@ -163,11 +157,7 @@ void StateProtectorChange::SelectDialogItem(SimpleDialog::eDialogButton button) 
   const int armor = selectedArmor();
   if (armor < 0) return;
   PDM::m_iEquipArmor = armor;
-  if (!PDM::m_bBattleReady) {
-    BackState();
-    return;
-  }
-  equipchange::returnToPreparation(this, &m_bListHidden);
+  equipchange::afterAccept(this, &m_bListHidden);
 }
 
 void StateProtectorChange::BackState() {

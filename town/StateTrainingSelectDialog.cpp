@@ -28,7 +28,8 @@ void StateTrainingSelect::run() {
   // back to the lance's when it loads. The hunt is not in this library yet
   // and the lance's menu stays instead: it takes its category back here, a
   // frame later, or Information would open the gunlance's empty menu.
-  if (m_iCategory == TRAINING_LANCE && PlayerDataManager::m_iTrainingCategory == TRAINING_GUNLANCE) {
+  if (m_iCategory == TRAINING_LANCE &&
+      PlayerDataManager::m_iTrainingCategory == TRAINING_GUNLANCE) {
     PlayerDataManager::m_iTrainingCategory = TRAINING_LANCE;
   }
   StateTrainingSchool::run();

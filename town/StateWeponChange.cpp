@@ -136,8 +136,7 @@ void StateWeponChange::draw() {
   if (graphics == nullptr) return;
   m_preview.bindCamera(graphics);
   graphics->drawBegin();
-  const bool dialog = isDialogShown();
-  for (int row = 0; row < buttonCount(); ++row) getMenuButton(row)->m_bTextHidden = dialog;
+  equipchange::hideRowLabels(this);
   drawBase();
   m_preview.draw(graphics);
   if (!m_bListHidden) {
@@ -145,12 +144,7 @@ void StateWeponChange::draw() {
     drawListParts();
     if (selectedWeapon() >= 0) drawParam();
   }
-  if (dialog) {
-    graphics->setColorRGBA(0, 0, 0, 128);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
-    m_pDialog->draw();
-  }
+  equipchange::drawQuestion(this);
   drawMask(0, 0, 0);
   graphics->drawEnd();
 }
@@ -162,11 +156,7 @@ void StateWeponChange::SelectDialogItem(SimpleDialog::eDialogButton button) {
   const int weapon = selectedWeapon();
   if (weapon < 0) return;
   PDM::setEquipWeapon(weapon);
-  if (!PDM::m_bBattleReady) {
-    BackState();
-    return;
-  }
-  equipchange::returnToPreparation(this, &m_bListHidden);
+  equipchange::afterAccept(this, &m_bListHidden);
 }
 
 void StateWeponChange::BackState() {

@@ -7,6 +7,11 @@ if(SK_BUILD_BENCHMARKS AND NOT CMAKE_CROSSCOMPILING)
     add_executable(${stem} ${src})
     set_target_properties(${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     target_link_libraries(${stem} PRIVATE skengine_core benchmark::benchmark_main)
+    # The sample content's pack, for benchmarks that read it.
+    target_compile_definitions(${stem} PRIVATE SK_BENCH_CONTENT_DIR="${CMAKE_BINARY_DIR}/content")
+    # (the content target comes from a later fragment; it is there whenever
+    # benchmarks are built: both need the host).
+    add_dependencies(${stem} content)
     if(TARGET sk_test_support)
       target_link_libraries(${stem} PRIVATE sk_test_support)
     endif()

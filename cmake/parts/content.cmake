@@ -39,6 +39,10 @@ file(GLOB sk_tables CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/tables/*.tbl)
 file(GLOB sk_textures CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/textures/*.tex)
 file(GLOB sk_screens CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/screens/*.screen)
 file(GLOB sk_presets CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/presets/*.preset)
+file(GLOB sk_rigs CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.rig)
+file(GLOB sk_models CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.model)
+file(GLOB sk_motions CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.motion)
+file(GLOB sk_skins CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.skins)
 
 set(sk_made)
 foreach(source IN LISTS sk_tables)
@@ -63,6 +67,27 @@ foreach(source IN LISTS sk_textures)
   list(APPEND sk_made ${sk_stamps}/${stem}.stamp)
 endforeach()
 
+# Models and motions read their rig; skins read their model's layout.
+foreach(kind IN ITEMS model motion skins)
+  if(kind STREQUAL "model")
+    set(sources ${sk_models})
+  elseif(kind STREQUAL "motion")
+    set(sources ${sk_motions})
+  else()
+    set(sources ${sk_skins})
+  endif()
+  foreach(source IN LISTS sources)
+    get_filename_component(stem ${source} NAME)
+    add_custom_command(
+      OUTPUT ${sk_stamps}/${stem}.stamp
+      COMMAND skcontent ${kind} ${SK_CONTENT_SOURCE_DIR} ${source} ${SK_CONTENT_DIR}/plain
+              --stamp ${sk_stamps}/${stem}.stamp
+      DEPENDS skcontent ${source} ${sk_rigs} ${sk_models}
+      COMMENT "Content ${kind} ${stem}" VERBATIM)
+    list(APPEND sk_made ${sk_stamps}/${stem}.stamp)
+  endforeach()
+endforeach()
+
 add_custom_command(
   OUTPUT ${SK_CONTENT_DIR}/SHA256SUMS
   COMMAND skcontent pack ${SK_CONTENT_DIR}/plain ${SK_CONTENT_DIR}/pack ${SK_CONTENT_DIR}/SHA256SUMS
@@ -73,7 +98,8 @@ add_custom_command(
   COMMAND skcontent verify ${SK_CONTENT_SOURCE_DIR} ${SK_CONTENT_DIR}/pack --texts ${SK_CONTENT_TEXTS}
           --stamp ${sk_stamps}/verify.stamp
   DEPENDS skcontent ${SK_CONTENT_DIR}/SHA256SUMS ${SK_CONTENT_SOURCE_DIR}/manifest.txt
-          ${sk_schemas} ${sk_textures} ${sk_screens} ${SK_CONTENT_TEXTS}
+          ${sk_schemas} ${sk_textures} ${sk_screens} ${sk_models} ${sk_motions} ${sk_skins}
+          ${SK_CONTENT_TEXTS}
   COMMENT "Content check" VERBATIM)
 
 # Save presets, each also with developer flag 0 (a touch skips the logo).

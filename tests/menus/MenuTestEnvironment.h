@@ -27,6 +27,7 @@
 #include "engine/app/GameStateManager.h"
 #include "engine/app/IApplication.h"
 #include "engine/app/IGameCenterNetworkManager.h"
+#include "engine/app/ITwitterManager.h"
 #include "engine/files/Bundle.h"
 #include "engine/files/ResourceFileSystem.h"
 #include "engine/graphics/GraphicsMC.h"
@@ -111,8 +112,8 @@ class RecordingSound : public ISoundManager {
   void initialize() override { calls.push_back("initialize()"); }
   bool isPlayingSE() override { return true; }
   int getNowBgmIndex() override { return nowBgm; }
-  void pause() override {}
-  void resume() override {}
+  void pause() override { calls.push_back("pause()"); }
+  void resume() override { calls.push_back("resume()"); }
 
   // The calls since the last take, and forgets them.
   std::vector<std::string> take() {
@@ -165,6 +166,12 @@ class MenuTestApplication : public IApplication {
     return app;
   }
   MenuTestApplication() { instance() = this; }
+  // The social-network manager the next start hands the state manager (the
+  // test's; none unless a test sets one before its start).
+  static ITwitterManager*& twitterAtStart() {
+    static ITwitterManager* twitter = nullptr;
+    return twitter;
+  }
   ~MenuTestApplication() override {
     deleteCurrent();
     delete states;
@@ -172,7 +179,7 @@ class MenuTestApplication : public IApplication {
   }
 
   void onInitialize(IApplicationManager* manager) override {
-    states = new GameStateManager(manager, &sound, nullptr);
+    states = new GameStateManager(manager, &sound, twitterAtStart());
   }
   void onLoop(IApplicationManager*) override {
     if (states != nullptr) states->loop();
@@ -408,6 +415,8 @@ class MenuTest : public ::testing::Test {
     for (const uitest::HostText& t : host_.texts) out.push_back(t.text);
     return out;
   }
+  // The host's clock in milliseconds, as getCurrentTimeMillis answers it.
+  void setHostClock(int64_t millis) { host_.clockMillis = millis; }
   // Every host call since the last clear, by method name.
   const std::vector<std::string>& hostCalls() const { return host_.calls; }
   void clearHost() { host_.clear(); }

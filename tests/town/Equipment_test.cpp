@@ -3,8 +3,8 @@
 // icons, the hunter in 3D (both figures by the weapon's class, a bow user's
 // body, the camera, the draw order), the turn under the finger frame by
 // frame, the tiles' one-tap decision and the routes (the weapon and armour
-// change, Back to the main menu saving, the routes to screens not built
-// yet), co-op play, and no file read after initialize.
+// change, the materials list and the drinks, Back to the main menu saving, the
+// routes to screens not built yet), co-op play, and no file read after initialize.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,8 @@
 #include "town/SimpleFigure.h"
 #include "town/StateEquipment.h"
 #include "town/StateProtectorChange.h"
+#include "town/StateSellMaterials.h"
+#include "town/StateUseDrink.h"
 #include "town/StateWeponChange.h"
 #include "ui/Image.h"
 #include "ui/MenuButton.h"
@@ -419,21 +421,34 @@ TYPED_TEST(EquipmentTest, ATileDecidesOnOneTapAndOpensItsChangeScreen) {
   }
 }
 
-TYPED_TEST(EquipmentTest, MaterialsAndItemsSelectButDoNotDecideUntilTheirScreensExist) {
-  StateEquipment* screen = this->start();
+TYPED_TEST(EquipmentTest, MaterialsAndItemsDecideOnTheirSecondTapAndOpenTheirLists) {
+  // A menu button selects on its first tap and decides on the next; its
+  // successor comes after the five frames of the end animation.
   for (int button : {0, 1}) {
+    SCOPED_TRACE(button == 0 ? "Materials: the view list" : "Items: the drinks");
+    StateEquipment* screen = button == 0 ? this->start() : this->restart();
     const int x = button == 0 ? 120 : 300;
     if (!screen->getMenuButton(button)->IsSelectState()) {
       this->tapFrame(x, 290);
-      EXPECT_EQ(this->sound().take(), Strings{"playSE(8, 0)"}) << button;
+      EXPECT_EQ(this->sound().take(), Strings{"playSE(8, 0)"});
     }
     this->tapFrame(x, 290);
-    EXPECT_EQ(this->sound().take(), Strings{"playSE(10, 0)"}) << "the disabled sound";
-    EXPECT_EQ(screen->m_eAnimationState, StateMenuBase::MENU_ANIMATION_NORMAL);
-    EXPECT_TRUE(screen->getMenuButton(button)->IsSelectState());
+    EXPECT_EQ(this->sound().take(), Strings{"playSE(9, 0)"}) << "decided";
+    EXPECT_EQ(screen->m_eAnimationState, StateMenuBase::MENU_ANIMATION_END);
+    EXPECT_EQ(std::string(screen->m_sNextTitle.toCharArray()), button == 0 ? "Materials" : "Items");
+    this->frames(4);
+    EXPECT_EQ(this->current(), screen) << "four frames of the end animation";
+    this->frame();
+    if (button == 0) {
+      auto* list = dynamic_cast<StateSellMaterials*>(this->current());
+      ASSERT_NE(list, nullptr);
+      EXPECT_EQ(list->m_eListType, StateSellMaterials::LIST_TYPE_VIEW) << "rows never sell";
+    } else {
+      EXPECT_NE(dynamic_cast<StateUseDrink*>(this->current()), nullptr);
+    }
+    this->screen = nullptr;
+    EXPECT_FALSE(this->saved()) << "opening a list saves nothing";
   }
-  this->frames(6);
-  EXPECT_EQ(this->current(), screen);
 }
 
 TYPED_TEST(EquipmentTest, BackSavesAndReturnsToTheMainMenu) {

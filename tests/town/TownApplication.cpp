@@ -1,5 +1,5 @@
-// The seam: in the town's test program the application is the menu tests'
-// own, with its recording sound manager.
+// The town tests' application: the menu tests' (a state manager with the
+// recording sound manager) through the createAppilcation seam.
 #include "engine/app/ApplicationHooks.h"
 #include "tests/menus/MenuTestEnvironment.h"
 

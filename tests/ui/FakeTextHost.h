@@ -2,12 +2,12 @@
 
 // A host for the widgets' tests without a JVM: a JNI environment of our own
 // whose host object answers the calls the widgets make of the host's text
-// view (and the start-up's language and resource-folder questions), so that
-// the texts handed to the host can be checked frame by frame on every
-// target, 32-bit ARM included. It records each call as the desktop host
-// does and measures texts by the desktop host's rule: half the font size
-// for each character below U+1100, the full size above. Any other host
-// method is missing, so its call answers its default.
+// view (and the start-up's language and resource-folder questions, and the
+// clock, which a test sets), so that the texts handed to the host can be
+// checked frame by frame on every target, 32-bit ARM included. It records each call as the desktop
+// host does and measures texts by the desktop host's rule: half the font size for each character
+// below U+1100, the full size above. Any other host method is missing, so its call answers its
+// default.
 //
 // The JVM tests drive the same widgets through the real desktop host.
 
@@ -46,6 +46,7 @@ class FakeTextHost {
     table_.CallVoidMethodV = &callVoidMethodV;
     table_.CallIntMethodV = &callIntMethodV;
     table_.CallObjectMethodV = &callObjectMethodV;
+    table_.CallLongMethodV = &callLongMethodV;
     env_.functions = &table_;
     current() = this;
     previousEnv_ = mEnv;
@@ -64,6 +65,7 @@ class FakeTextHost {
   // What the host answers.
   std::string resourcePath = "./";
   std::string terminalLanguage = "EN";
+  int64_t clockMillis = 0;  // getCurrentTimeMillis
 
   // The texts set since the last reset of the text view, and every call
   // by name since clear().
@@ -122,6 +124,7 @@ class FakeTextHost {
     WIDTH,
     RESOURCE_PATH,
     LANGUAGE,
+    CLOCK,
     EDITOR_SHOW,
     EDITOR_STATE,
     EDITOR_TYPING,
@@ -149,6 +152,7 @@ class FakeTextHost {
         {"isStringOnEditor", "()I", EDITOR_STATE},
         {"changeStringOnEditor", "()Ljava/lang/String;", EDITOR_TYPING},
         {"getStringOnEditor", "()Ljava/lang/String;", EDITOR_FINAL},
+        {"getCurrentTimeMillis", "()J", CLOCK},
         {nullptr, nullptr, RESET},
     };
     return kMethods;
@@ -229,6 +233,12 @@ class FakeTextHost {
     const int size = va_arg(args, jint);
     host->measured.push_back(text + "@" + std::to_string(size));
     return desktopWidth(text, size);
+  }
+  static jlong JNICALL callLongMethodV(JNIEnv*, jobject, jmethodID id, va_list) {
+    FakeTextHost* host = current();
+    const MethodEntry* m = reinterpret_cast<const MethodEntry*>(id);
+    host->calls.push_back(m->name);
+    return m->method == CLOCK ? static_cast<jlong>(host->clockMillis) : 0;
   }
   static jobject JNICALL callObjectMethodV(JNIEnv* env, jobject, jmethodID id, va_list) {
     FakeTextHost* host = current();

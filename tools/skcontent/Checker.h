@@ -22,7 +22,13 @@
 //   mct.cell           a cell outside the texture
 //   mct.overlap        two cells overlapping without saying so
 //   mct.key            a paletted texture without its exact key entry
-//   mct.no-recipe      a texture in the pack that no recipe makes
+//   mct.no-recipe      a texture in the pack that no recipe or skin makes
+//   mcm.parse          a model the engine's loader refuses
+//   mcm.bones          a model on the hunter's rig without its 24 bones (30 with a weapon's
+//                      six), or a hunter rig without its fixed bones (0 hips, 3 and 6 the
+//                      feet, 14 the chest, 21 and 23)
+//   mca.parse          an action file the engine's loader refuses
+//   mca.series         an action series shorter than the engine plays (m_pl 34, m_we 28)
 //   screen.cell        a screen drawing a rectangle that lies in no cell of its texture
 //   screen.texture     a screen drawing from a texture the pack lacks
 namespace content {

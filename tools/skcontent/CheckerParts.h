@@ -22,6 +22,7 @@ struct CheckContext {
   std::vector<std::string> packFiles;            // names, byte order
   IFileSystem* files = nullptr;                  // the engine's file system over the pack
   std::map<std::string, TextureRecipe> recipes;  // by resource name with ".mct"
+  std::vector<std::string> skinTextures;         // textures the skins make, ".mct"
   std::vector<Problem>* problems = nullptr;
 
   void report(const std::string& rule, const std::string& message) {
@@ -32,6 +33,7 @@ struct CheckContext {
 
 bool checkTables(CheckContext* context, std::string* error);
 bool checkTextures(CheckContext* context, std::string* error);
+bool checkModels(CheckContext* context, std::string* error);
 bool checkScreens(CheckContext* context, std::string* error);
 
 }  // namespace content

@@ -104,7 +104,9 @@ bool checkTextures(CheckContext* context, std::string* error) {
   }
   for (const std::string& file : context->packFiles) {
     if (file.size() > 4 && file.compare(file.size() - 4, 4, ".mct") == 0 &&
-        context->recipes.count(file) == 0) {
+        context->recipes.count(file) == 0 &&
+        std::find(context->skinTextures.begin(), context->skinTextures.end(), file) ==
+            context->skinTextures.end()) {
       context->report("mct.no-recipe", file + ": no recipe makes it");
     }
   }

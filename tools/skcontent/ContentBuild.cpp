@@ -5,8 +5,11 @@
 
 #include "tools/skcontent/EnglishTexts.h"
 #include "tools/skcontent/FontText.h"
+#include "tools/skcontent/ModelSource.h"
+#include "tools/skcontent/MotionSource.h"
 #include "tools/skcontent/Pack.h"
 #include "tools/skcontent/PlainFiles.h"
+#include "tools/skcontent/SkinSource.h"
 #include "tools/skcontent/TableSource.h"
 #include "tools/skcontent/TextureRecipe.h"
 
@@ -41,6 +44,16 @@ bool buildContent(const BuildPaths& paths, const std::string& outDir,
   std::string name;
   for (const std::string& file : tableSources(paths.contentDir)) {
     if (!makeTable(paths.contentDir, file, plain, &name, error)) return false;
+  }
+  for (const std::string& file : modelSources(paths.contentDir)) {
+    if (!makeModel(paths.contentDir, file, plain, &name, error)) return false;
+  }
+  for (const std::string& file : motionSources(paths.contentDir)) {
+    if (!makeMotion(paths.contentDir, file, plain, &name, error)) return false;
+  }
+  for (const std::string& file : skinSources(paths.contentDir)) {
+    std::vector<std::string> names;
+    if (!makeSkins(paths.contentDir, file, plain, &names, error)) return false;
   }
   EnglishTexts texts;
   if (!texts.load(paths.textsFile, error)) return false;

@@ -9,6 +9,7 @@
 //
 //   skarnh/Texture/UI-03.mct          boot
 //   skarnh/Texture/chr_01.mct         fresh  optional
+//   skarnh/pl/m_pl_{00..39}.mca       hunt   # a series: m_pl_00.mca to m_pl_39.mca
 //
 // The pack holds every name that is not optional, any optional one, and
 // nothing else.

@@ -5,12 +5,19 @@
 //
 //   skcontent table   CONTENT SOURCE.tbl PLAIN [--stamp FILE]
 //   skcontent texture CONTENT SOURCE.tex PLAIN --texts EN.TXT --fonts DIR [--stamp FILE]
+//   skcontent model   CONTENT SOURCE.model PLAIN [--stamp FILE]
+//   skcontent motion  CONTENT SOURCE.motion PLAIN [--stamp FILE]
+//   skcontent skins   CONTENT SOURCE.skins PLAIN [--stamp FILE]
 //   skcontent pack    PLAIN PACK SUMS
 //   skcontent verify  CONTENT PACK --texts EN.TXT [--stamp FILE]
 //   skcontent preset  SOURCE.preset SAVE_FOLDER [--skip-logo]
 //   skcontent gallery CONTENT PACK OUT --texts EN.TXT --fonts DIR
 //   skcontent build   CONTENT OUT --texts EN.TXT --fonts DIR
 //   skcontent preview SOURCE.tex OUT.png --texts EN.TXT --fonts DIR   (the stored pixels as a PNG)
+//   skcontent pose    PACK MODEL SERIES ACTION FRAME TEXTURE|- OUT.png [--eye X,Y,Z] [--look X,Y,Z]
+//                     [--turn RX,RY,RZ] [--place X,Y,Z] [--scale S] [--hide P,P..] [--size WxH]
+//                     [--held MODEL:TEXTURE] (a weapon in the hands; --hide is its parts)
+//                     (a posed model of the pack through the town previews' stage, as a PNG)
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -23,12 +30,17 @@
 #include "tools/skcontent/EnglishTexts.h"
 #include "tools/skcontent/FontText.h"
 #include "tools/skcontent/Gallery.h"
+#include "tools/skcontent/ModelSource.h"
+#include "tools/skcontent/MotionSource.h"
 #include "tools/skcontent/Pack.h"
+#include "tools/skcontent/PoseRender.h"
 #include "tools/skcontent/Presets.h"
+#include "tools/skcontent/SkinSource.h"
 #include "tools/skcontent/TableSource.h"
 #include "tools/skcontent/TextureRecipe.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -36,7 +48,60 @@ struct Options {
   std::vector<std::string> positional;
   std::string texts, fonts, stamp;
   bool skipLogo = false;
+  std::map<std::string, std::string> pose;  // skcontent pose's options
 };
+
+// "A,B,C" into n floats.
+bool floats(const std::string& text, float* out, int n) {
+  std::size_t at = 0;
+  for (int k = 0; k < n; ++k) {
+    const std::size_t comma = text.find(',', at);
+    if ((comma == std::string::npos) != (k == n - 1)) return false;
+    char* end = nullptr;
+    const std::string piece =
+        text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    out[k] = std::strtof(piece.c_str(), &end);
+    if (piece.empty() || *end != 0) return false;
+    at = comma + 1;
+  }
+  return true;
+}
+
+bool poseView(const std::vector<std::string>& args, const std::map<std::string, std::string>& o,
+              content::PoseView* view) {
+  view->model = args[1];
+  view->actions = args[2];
+  view->action = std::atoi(args[3].c_str());
+  view->frame = std::strtof(args[4].c_str(), nullptr);
+  view->texture = args[5] == "-" ? "" : args[5];
+  for (const auto& entry : o) {
+    const std::string& v = entry.second;
+    bool ok = true;
+    if (entry.first == "eye") ok = floats(v, view->eye, 3);
+    if (entry.first == "look") ok = floats(v, view->look, 3);
+    if (entry.first == "turn") ok = floats(v, view->turn, 3);
+    if (entry.first == "place") ok = floats(v, view->place, 3);
+    if (entry.first == "scale") ok = floats(v, &view->scale, 1);
+    if (entry.first == "held") {
+      const std::size_t colon = v.find(':');
+      view->held = v.substr(0, colon);
+      view->heldTexture = colon == std::string::npos ? "" : v.substr(colon + 1);
+    }
+    if (entry.first == "size")
+      ok = std::sscanf(v.c_str(), "%dx%d", &view->width, &view->height) == 2;
+    if (entry.first == "hide") {
+      std::size_t at = 0;
+      while (at <= v.size()) {
+        const std::size_t comma = v.find(',', at);
+        view->hidden.push_back(std::atoi(v.substr(at, comma - at).c_str()));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+      }
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
 
 bool parse(int argc, char** argv, Options* options) {
   for (int i = 2; i < argc; ++i) {
@@ -54,6 +119,9 @@ bool parse(int argc, char** argv, Options* options) {
       if (!value(&options->stamp)) return false;
     } else if (arg == "--skip-logo") {
       options->skipLogo = true;
+    } else if (arg == "--eye" || arg == "--look" || arg == "--turn" || arg == "--place" ||
+               arg == "--scale" || arg == "--hide" || arg == "--size" || arg == "--held") {
+      if (!value(&options->pose[arg.substr(2)])) return false;
     } else if (arg.compare(0, 2, "--") == 0) {
       return false;
     } else {
@@ -65,7 +133,8 @@ bool parse(int argc, char** argv, Options* options) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: skcontent table|texture|pack|verify|preset|gallery|build ... (see "
+               "usage: skcontent "
+               "table|texture|model|motion|skins|pack|verify|preset|gallery|build|pose ... (see "
                "tools/skcontent/main.cpp)\n");
   return 2;
 }
@@ -130,6 +199,25 @@ int main(int argc, char** argv) {
     std::ofstream(args[1], std::ios::binary)
         .write(reinterpret_cast<const char*>(png), static_cast<std::streamsize>(size));
     std::free(png);
+    return 0;
+  }
+  if (command == "model" && args.size() == 3) {
+    if (!content::makeModel(args[0], args[1], args[2], &name, &error)) return failed(error);
+    return done(options, name);
+  }
+  if (command == "motion" && args.size() == 3) {
+    if (!content::makeMotion(args[0], args[1], args[2], &name, &error)) return failed(error);
+    return done(options, name);
+  }
+  if (command == "skins" && args.size() == 3) {
+    std::vector<std::string> names;
+    if (!content::makeSkins(args[0], args[1], args[2], &names, &error)) return failed(error);
+    return done(options, std::to_string(names.size()) + " skins");
+  }
+  if (command == "pose" && args.size() == 7) {
+    content::PoseView view;
+    if (!poseView(args, options.pose, &view)) return usage();
+    if (!content::renderPose(args[0], view, args[6], &error)) return failed(error);
     return 0;
   }
   if (command == "pack" && args.size() == 3) {

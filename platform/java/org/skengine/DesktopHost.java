@@ -26,7 +26,7 @@ import java.util.stream.Stream;
  *      [--version 1.2.3] [--resources DIR/] [--content DIR] [--saves DIR/] [--preset NAME]
  *      [--touch FRAME:began|moved|ended:X:Y:ID]... [--tap FRAME:X:Y]... [--pause-at FRAME]
  *      [--resume-at FRAME] [--pictures DIR] [--picture-at FRAME]... [--picture-every N]
- *      [--inspect PATH/libSKInspect.so] [--trace]
+ *      [--inspect PATH/libSKInspect.so] [--clock START:STEP] [--trace]
  * </pre>
  *
  * <p>Beside its jar (build/PRESET/java) it finds the library of its build
@@ -45,7 +45,10 @@ import java.util.stream.Stream;
  * --picture-every, and the last are written as PNGs (frame-NNNNN.png, the
  * host's texts painted over them, as a player sees them) through the desktop
  * inspection library, found beside the library of the build tree unless
- * --inspect names it.
+ * --inspect names it. With --clock the host's millisecond clock is scripted
+ * instead of the wall clock: START at the start and at frame 0, STEP more at
+ * each later frame (the ending, which keeps its time by that clock, then
+ * plays the same on every run).
  */
 public final class DesktopHost {
     private static final class Touch {
@@ -74,6 +77,7 @@ public final class DesktopHost {
         boolean resourcesGiven = false;
         int width = 480, height = 320, maxWidth = -1, maxHeight = -1;
         int frames = 120, fps = 24, pauseAt = -1, resumeAt = -1;
+        long clockStart = -1, clockStep = 0;
         boolean trace = false;
         List<Touch> touches = new ArrayList<>();
         List<int[]> taps = new ArrayList<>();
@@ -102,6 +106,15 @@ public final class DesktopHost {
                 case "--inspect": inspect = value; i++; break;
                 case "--pause-at": pauseAt = Integer.parseInt(value); i++; break;
                 case "--resume-at": resumeAt = Integer.parseInt(value); i++; break;
+                case "--clock": {
+                  String[] parts = value.split(":");
+                  if (parts.length != 2)
+                    throw new IllegalArgumentException("bad --clock " + value);
+                  clockStart = Long.parseLong(parts[0]);
+                  clockStep = Long.parseLong(parts[1]);
+                  i++;
+                  break;
+                }
                 case "--trace": trace = true; break;
                 default:
                     System.err.println("unknown option " + arg);
@@ -153,14 +166,18 @@ public final class DesktopHost {
         int displayType = width >= 960 || height >= 640 ? 1 : 0;
         int scale = displayType + 1;
         int written = 0;
+        if (clockStart >= 0)
+          host.clockMillis = clockStart;
         host.StartEngine(width, height, false, maxWidth, maxHeight);
         long frameNanos = fps > 0 ? 1_000_000_000L / fps : 0;
         long next = System.nanoTime();
         boolean paused = false;
         for (int frame = 0; frame < frames; frame++) {
-            if (frame == pauseAt) {
-                host.PauseEngine();
-                paused = true;
+          if (clockStart >= 0)
+            host.clockMillis = clockStart + clockStep * frame;
+          if (frame == pauseAt) {
+            host.PauseEngine();
+            paused = true;
             }
             if (frame == resumeAt) {
                 host.RestartEngine();

@@ -1,20 +1,15 @@
-// The hunter's log pages driven from the JVM for their gallery: the natives
-// of org.skengine.test.TownProbe open the databases from the resource folder
-// the host reports (the sample content's pack), set the progress, edition
-// and language of one of the gallery's looks, and name the log page of that
+// The hunter's log pages driven from the JVM for their gallery: the actions
+// open the databases from the resource folder the host reports (the sample
+// content's pack) unless the application has, set the progress, edition and
+// language of one of the gallery's looks, and name the log page of that
 // look as the successor of whatever state runs; frames, touches and what
-// reaches the host go through the host's own entries. They run on the
-// engine thread between the host's entry calls.
+// reaches the host go through the host's own entries.
 //
 // Actions (TownProbe.action), words separated by spaces:
 //   setup          the six databases
 //   look NAME      the progress of a look and its page as the next state
-//   raster 0|1     rasterising of the stand-in
-//   png PATH       the last frame as a PNG
-//   teardown       the databases go
-#include <jni.h>
-
-#include <sstream>
+//   teardown       the databases go, when setup made them
+#include <istream>
 #include <string>
 
 #include "data/DataBaseManager.h"
@@ -22,7 +17,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/app/GameStateManager.h"
 #include "engine/app/IStateBase.h"
-#include "tests/jvm/native/Probe.h"
+#include "tests/jvm/town/native/TownActions.h"
 #include "town/StateHuntLogGetOrder.h"
 #include "town/StateHuntLogGuildCard.h"
 #include "town/StateHuntLogScore.h"
@@ -32,6 +27,7 @@ namespace {
 
 using PDM = PlayerDataManager;
 
+// The databases setup made: none when the application's were already open.
 DataBaseManager* g_database = nullptr;
 
 // A hunter well on the way: levels 0 to 3 cleared with their quests, weapon
@@ -112,37 +108,34 @@ std::string look(const std::string& name) {
   return "look " + name;
 }
 
-std::string act(const std::string& action) {
-  std::istringstream words(action);
-  std::string verb;
-  words >> verb;
+}  // namespace
+
+namespace townprobe {
+
+bool runHuntLogAction(const std::string& verb, std::istream& words, std::string* result) {
   if (verb == "setup") {
-    if (g_database == nullptr) g_database = new DataBaseManager();
+    if (DataBaseManager::instance == nullptr) g_database = new DataBaseManager();
     for (int category = 0; category < DataBaseManager::DB_CATEGORY_COUNT; ++category) {
       DataBaseManager::openDB(category);
     }
-    return DataBaseManager::getWeaponData(28, DataBaseManager::WEAPON_ATTACK, 0) > 0
-               ? "setup"
-               : "the weapon table is not in the resource folder";
+    *result = DataBaseManager::getWeaponData(28, DataBaseManager::WEAPON_ATTACK, 0) > 0
+                  ? "setup"
+                  : "the weapon table is not in the resource folder";
+    return true;
   }
   if (verb == "look") {
     std::string name;
     words >> name;
-    return look(name);
+    *result = look(name);
+    return true;
   }
-  std::string frameResult;
-  if (probe::runFrameAction(verb, words, &frameResult)) return frameResult;
   if (verb == "teardown") {
     delete g_database;
     g_database = nullptr;
-    return "teardown";
+    *result = "teardown";
+    return true;
   }
-  return "unknown action " + action;
+  return false;
 }
 
-}  // namespace
-
-extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_TownProbe_action(JNIEnv* env, jclass,
-                                                                             jstring action) {
-  return probe::answer(env, action, &act);
-}
+}  // namespace townprobe

@@ -1,9 +1,13 @@
 package org.skengine.test;
 
-/** The town exercises' natives (tests/jvm/town/native/TownExercises.cpp). */
+/**
+ * The town test build's natives (tests/jvm/town/native/): actions taken on
+ * the engine thread between frames, on the town's screens and the hunter's
+ * log's pages.
+ */
 final class TownProbe {
   private TownProbe() {}
 
-  /** One action on the log's pages; what it reports. */
+  /** One action; what it reports. */
   static native String action(String action);
 }

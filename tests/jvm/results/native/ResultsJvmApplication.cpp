@@ -1,0 +1,178 @@
+// The JVM test build of the screens after a hunt: the game's own
+// application builds every manager on the pack and the save preset of the
+// test, but its first screen, instead of the boot logo, sets the sound up
+// as the logo does and then opens the screen the Java side describes, with
+// the battle globals as a hunt (or the preparation's battle skip) would
+// leave them. The natives of org.skengine.test.ResultsProbe run on the
+// engine thread between the host's entry calls:
+//
+//   open result QUEST GRADE [extra] [skip]   the result screen after quest
+//                                            QUEST cleared at GRADE (skip:
+//                                            developer flag 1 on)
+//   open grade LEVEL LANGUAGE EDITION [extra] the level's total grade
+//   open notice TYPE                         the notices
+//   open ending LEVEL LANGUAGE EDITION       the ending
+//   set NAME VALUE                           a global: money, material M (the
+//                                            count), tutorial
+//
+// The first screen opens the screen on its next frame, once its sound is
+// set up.
+#include <jni.h>
+
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "data/OptionData.h"
+#include "data/PlayerDataManager.h"
+#include "engine/app/GameStateManager.h"
+#include "engine/graphics/GraphicsMC.h"
+#include "engine/sound/ISoundManager.h"
+#include "hunt/ApplicationSkarnhold.h"
+#include "menus/StateEnding.h"
+#include "menus/StateNewNotice.h"
+#include "menus/StateResultReward.h"
+#include "menus/StateTotalGrade.h"
+
+namespace {
+
+using PDM = PlayerDataManager;
+
+std::string g_pending;  // the screen to open, as the action named it
+
+IStateBase* makeScreen(const std::string& description) {
+  std::istringstream words(description);
+  std::string kind;
+  words >> kind;
+  if (kind == "result") {
+    int quest = 0, grade = 3;
+    words >> quest >> grade;
+    std::string option;
+    bool extra = false;
+    while (words >> option) {
+      if (option == "extra") extra = true;
+      if (option == "skip") PDM::setDebugFlag(DEBUG_FLAG_BATTLE_SKIP, true);
+    }
+    // As the quest's preparation leaves them when it departs.
+    PDM::m_iBattleMode = 1;
+    PDM::m_iBattlePlayerNum = 1;
+    PDM::m_iBattlePlayerID = 0;
+    PDM::m_iBattleMonsterID = quest;
+    PDM::m_iBattleLevel = quest / 4;
+    PDM::m_iBattleStageNum = 0;
+    PDM::m_iBattleFieldID = 0;
+    PDM::m_bExtraMode = extra;
+    PDM::m_bTutorialFlag = false;
+    PDM::setBattleGrade(0, grade);
+    PDM::m_iBattleStageScore = 12000;
+    PDM::m_bReplaySaveCondition = false;
+    return (new StateResultReward(StateResultReward::REWARD_STATE_RESULT))->initialize();
+  }
+  if (kind == "grade" || kind == "ending") {
+    int level = 0, language = 1, edition = 3;
+    std::string option;
+    words >> level >> language >> edition;
+    PDM::m_bExtraMode = (words >> option) && option == "extra";
+    PDM::m_iBattleLevel = level;
+    PDM::m_iVersion = edition;
+    OptionData::getInstance()->setLanguage(static_cast<eLanguageCode>(language));
+    if (kind == "grade") return (new StateTotalGrade(0))->initialize();
+    PDM::m_iEndingViewFlag = 1;
+    return (new StateEnding(0))->initialize();
+  }
+  if (kind == "notice") {
+    int type = 2;
+    words >> type;
+    return (new StateNewNotice(static_cast<StateNewNotice::eNoticeType>(type)))->initialize();
+  }
+  return nullptr;
+}
+
+// The first screen: the sound set-up of the boot, then the described one.
+class ResultsStarter : public IStateBase {
+ public:
+  int getClassID() override { return 102; }
+  void onStateChange(IGameState*) override {}
+  void run() override {
+    if (!m_bSoundSetUp) {
+      m_bSoundSetUp = true;
+      if (ISoundManager* sound = getSoundManager()) {
+        sound->initialize();
+        sound->initSounds(150);
+        sound->initSePorts(4);
+        sound->setMasterVolume(OptionData::getInstance()->getSoundVolume());
+      }
+    }
+    if (g_pending.empty()) return;
+    IStateBase* screen = makeScreen(g_pending);
+    g_pending.clear();
+    if (screen != nullptr) setNextState(screen);
+  }
+  void draw() override {
+    if (GraphicsMC* g = getGraphicsMC()) {
+      g->drawBegin();
+      g->drawEnd();
+    }
+  }
+  void initSound() override {}
+
+ private:
+  bool m_bSoundSetUp = false;
+};
+
+class ResultsJvmApplication : public ApplicationSkarnhold {
+ public:
+  void onInitialize(IApplicationManager* manager) override {
+    buildGame(manager);
+    if (getStateManager() != nullptr) getStateManager()->pushState(new ResultsStarter());
+  }
+};
+
+std::string act(const std::string& action) {
+  std::istringstream words(action);
+  std::string verb;
+  words >> verb;
+  if (verb == "open") {
+    std::getline(words, g_pending);
+    // The current screen, whichever it is, hands over to the first screen
+    // again, which opens the described one.
+    GameStateManager* states = GameStateManager::instance;
+    IStateBase* current =
+        states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
+    if (current != nullptr && dynamic_cast<ResultsStarter*>(current) == nullptr) {
+      ResultsStarter* starter = new (std::nothrow) ResultsStarter();
+      if (starter != nullptr) current->setNextState(starter);
+    }
+    return "pending";
+  }
+  if (verb == "set") {
+    std::string name;
+    int value = 0;
+    words >> name;
+    if (name == "material") {
+      int material = 0;
+      words >> material >> value;
+      PDM::setHaveMaterial(material, value);
+      return "set";
+    }
+    words >> value;
+    if (name == "money") PDM::m_iHaveMoney = value;
+    if (name == "tutorial") PDM::m_bTutorialFlag = value != 0;
+    return "set";
+  }
+  return "unknown action " + action;
+}
+
+}  // namespace
+
+// The seam: this library's application is the results test's.
+IApplication* createAppilcation() { return new (std::nothrow) ResultsJvmApplication(); }
+
+extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_ResultsProbe_action(JNIEnv* env, jclass,
+                                                                                jstring action) {
+  const char* chars = env->GetStringUTFChars(action, nullptr);
+  if (chars == nullptr) return nullptr;
+  const std::string result = act(chars);
+  env->ReleaseStringUTFChars(action, chars);
+  return env->NewStringUTF(result.c_str());
+}

@@ -4,8 +4,8 @@
 
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
-#include "engine/app/GameStateManager.h"
 #include "engine/app/ITwitterManager.h"
+#include "menus/SocialPost.h"
 #include "menus/base/MenuDialog.h"
 #include "side/SocialScreen.h"
 #include "ui/MenuButton.h"
@@ -96,8 +96,7 @@ void StateAppStore::NextState(int) {
     }
     PlayerDataManager::m_iAppStoreViewFlag = 1;
   }
-  GameStateManager* states = GameStateManager::instance;
-  ITwitterManager* social = states != nullptr ? states->getTwitterManager() : nullptr;
+  ITwitterManager* social = socialpost::manager();
   if (social != nullptr && m_sReviewAddress.length() > 0) social->openWebPage(m_sReviewAddress);
 }
 

@@ -31,6 +31,7 @@ constexpr int kTextFollow = 1638;
 constexpr int kTextInformation = 1643;
 
 constexpr int kFrenchTitleSize = 14;
+constexpr int kSlideDistance = 100;
 constexpr int kLabelFontSize = 14;
 
 // One "●" a character, or this beyond kShownWhole characters.
@@ -271,13 +272,20 @@ void StateTwitterAccount::draw() {
 
 void StateTwitterAccount::setTitleStartAnimation() {
   StateMenuBase::setTitleStartAnimation();
+  // The captions come in from the left, the values and boxes from the right.
+  auto slideIn = [](Image* image, Image::eImageMotionSlide slide) {
+    if (image == nullptr) return;
+    image->resetAnimation();
+    image->setMotionSlide(slide, kSlideDistance, 0);
+    image->startAnimation(kAnimationFrames);
+  };
   for (Image* image :
        {static_cast<Image*>(m_pNameCaption), static_cast<Image*>(m_pPasswordCaption)}) {
-    StartAnimationImage(image, Image::SLIDE_EASE_IN_FROM_MINUS, Image::FADE_IN, kAnimationFrames);
+    slideIn(image, Image::SLIDE_EASE_IN_FROM_MINUS);
   }
   for (Image* image : {static_cast<Image*>(m_pNameValue), static_cast<Image*>(m_pPasswordValue),
                        m_pNameBox, m_pPasswordBox}) {
-    StartAnimationImage(image, Image::SLIDE_EASE_IN_FROM_PLUS, Image::FADE_IN, kAnimationFrames);
+    slideIn(image, Image::SLIDE_EASE_IN_FROM_PLUS);
   }
 }
 

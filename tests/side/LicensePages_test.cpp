@@ -93,7 +93,9 @@ TEST(LicenseTextTest, TheNoticeHas244LinesOfPlainAsciiAndNothingOutside) {
     const std::string line = StateTwitterLicense::getLicenseStr(i).toCharArray();
     for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c <= 0x7E) << "line " << i;
     if (static_cast<int>(line.size()) > longest) longest = static_cast<int>(line.size());
-    if (i >= 224) EXPECT_TRUE(line.empty()) << "line " << i << ": the last 20 lines are empty";
+    if (i >= 224) {
+      EXPECT_TRUE(line.empty()) << "line " << i << ": the last 20 lines are empty";
+    }
   }
   EXPECT_LE(longest, 100);
   for (int outside : {-1, -1000, 244, 245, 100000}) {

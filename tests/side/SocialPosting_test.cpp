@@ -257,7 +257,9 @@ TYPED_TEST(PostingTest, TheEditedTextIsCutIntoLinesWithTheHashtagWhereThereIsRoo
       EXPECT_EQ(l->text, part) << c.why << " line " << k;
     }
     EXPECT_EQ(this->social.callsOf("getSubString"), expectedCuts) << c.why;
-    if (c.lines < 4) EXPECT_EQ(this->lineLabel(c.lines), nullptr) << c.why;
+    if (c.lines < 4) {
+      EXPECT_EQ(this->lineLabel(c.lines), nullptr) << c.why;
+    }
     EXPECT_EQ(this->counterText(), text(kCounter) + std::to_string(c.left))
         << c.why << ": no blank after editing";
   }

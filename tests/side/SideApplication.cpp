@@ -1,5 +1,5 @@
-// The side screens' tests run under the menu tests' application, with the
-// social-network manager a test names.
+// The seam: the side screens run under the menu tests' application with
+// the side screens' sound manager.
 #include "tests/side/SideTestEnvironment.h"
 
 IApplication* createAppilcation() { return new sidetest::SideTestApplication(); }

@@ -1,423 +1,299 @@
 package org.skengine.test;
 
 import java.io.File;
-import java.io.IOException;
-import java.nio.charset.StandardCharsets;
-import java.nio.file.Files;
 import java.util.ArrayList;
 import java.util.Arrays;
-import java.util.HashMap;
+import java.util.Collections;
+import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
-import org.skengine.HostRecord;
-import org.skengine.OverlayPainter;
+import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
 /**
- * The social screens through the desktop host in a real JVM, on the sample
- * content's pack ({@code SK_CONTENT_PACK}) and a save folder of their own
- * ({@code SK_SAVE_FOLDER}), on display types 0 and 1: the host's editor,
- * post, sign-in and follow states scripted loop by loop, the calls they
- * bring checked frame by frame, the texts that reach the host, and
- * "playerData.bbf" read back from the folder. Pictures of the screens, with
- * the host's texts over them, go to {@code SK_SIDE_PICTURES_DIR}.
- * {@code SideJvmTests GROUP PATH/libSKEngineJvmTest.so}.
+ * The side screens in a real JVM, on the sample content's pack and the
+ * veteran save preset, through the side screens' test build (the game's own
+ * application, whose first screen opens the screen a step describes): the
+ * replay list filled (in English and Japanese) and empty, its play and
+ * delete questions, its save mode with the save question and Back, the
+ * save-data menu, the developer flags, the sound test (its ALL PLAY, PLAY
+ * and Back reaching the host) and the quick start (a line stepped by taps).
+ * Each screen's texts at rest are checked by what they say (the quick
+ * start's word for word with their places), no draw may lack its texture,
+ * and each look is written as a PNG with the host's texts over it.
+ * {@code SideJvmTests GROUP PATH/libSKEngineSideJvmTest.so}.
  */
 public final class SideJvmTests {
-  private static final Map<String, GroupRunner.Group> GROUPS = new HashMap<>();
+  private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
 
   static {
-    GROUPS.put("side-posting", SideJvmTests::posting);
-    GROUPS.put("side-account", SideJvmTests::account);
+    GROUPS.put("side-gallery", () -> gallery(480, 320));
+    GROUPS.put("side-gallery-large", () -> gallery(960, 640));
   }
 
   public static void main(String[] args) { GroupRunner.main("SideJvmTests", GROUPS, args); }
 
-  // The English texts the screens show (the text table's).
-  static final String QUESTION_10 = "Q. Which title do you show? ";
-  static final String ANSWER = "A.";
-  static final String HASHTAG = " #SKVT";
-  static final String LEFT = "Characters left:";
-  static final String PASSWORD = "Sn0wPeak!";
-  // 2000-01-02 03:04:05 UTC: the posting screen's first draw is then 10
-  // modulo 11 (the tenth question) and odd (the second information line).
-  static final long PINNED = 946782245L;
-  // The editor's calls and the social ones, as the host records them.
-  static final String[] SOCIAL = {"visibleEditor", "isStringOnEditor", "getStringOnEditor",
-      "changeStringOnEditor", "getSubString", "tweet", "getTweetState", "twitterLogin",
-      "isTwitterLogin", "follow", "getFollowState"};
+  static List<String> list(String... lines) { return Arrays.asList(lines); }
 
-  /** One run of the engine on a display, with what its host was shown. */
-  static final class Walk {
-    final SKEngineActivity host = new SKEngineActivity();
-    final int width, height, type, scale;
-    final String saves, pictures;
-    final List<String> everyText = new ArrayList<>();
-    final List<String> everyCall = new ArrayList<>();
+  static List<String> plus(List<String> a, List<String> b) {
+    List<String> out = new ArrayList<>(a);
+    out.addAll(b);
+    return out;
+  }
 
-    Walk(int width, int height) throws IOException {
-      this.width = width;
-      this.height = height;
-      type = width >= 960 || height >= 640 ? 1 : 0;
-      scale = type + 1;
-      saves = System.getenv("SK_SAVE_FOLDER");
-      pictures = System.getenv().getOrDefault("SK_SIDE_PICTURES_DIR", "side-pictures");
-      String pack = System.getenv("SK_CONTENT_PACK");
-      Check.isTrue(pack != null && new File(pack).isDirectory(), "the sample content's pack");
-      Check.isTrue(saves != null && saves.endsWith("/"), "a save folder of the group's own");
-      File folder = new File(saves);
-      folder.mkdirs();
-      for (File file : folder.listFiles()) file.delete();
-      new File(pictures).mkdirs();
-      host.resourcePath = pack;
-      host.StartEngine(width, height, false, width, height);
-      frame();
-      Check.equal("raster 1", SideProbe.action("raster 1"), "rasterising on");
+  static List<String> times(String line, int n) {
+    List<String> out = new ArrayList<>();
+    for (int i = 0; i < n; i++) out.add(line);
+    return out;
+  }
+
+  static String setting(String name) {
+    String value = System.getenv(name);
+    if (value == null || value.isEmpty())
+      throw new IllegalStateException(name + " is not set");
+    return value;
+  }
+
+  // Slot 0: quest 9 (level 3, quest 2), the 5th of March 2012 at 9:07,
+  // weapon 28 at level 3 and armour 2 not upgraded; slot 2: quest 17 at
+  // 5:05; slot 3: the extra quest 109 with weapon 0 and armour 26 at level
+  // 4; slot 1 and the rest empty.
+  static final String[] SLOTS = {
+      "slot 0 9 12850 4 28 2 3 1 2012 3 5 9 7",
+      "slot 2 17 9000 2 100 5 2 2 2013 11 23 5 5",
+      "slot 3 109 31000 5 0 26 1 4 2014 1 30 23 59",
+  };
+
+  static final class Run {
+    final SKEngineActivity host;
+    final int scale;
+    final int type;
+    final String pictures;
+    final List<String> empty = new ArrayList<>();
+    /** The host calls of the last loop, besides measuring texts and the sound loop. */
+    List<String> loopCalls = new ArrayList<>();
+
+    Run(SKEngineActivity host, int type, String pictures) {
+      this.host = host;
+      this.type = type;
+      this.scale = type + 1;
+      this.pictures = pictures;
     }
 
-    void frame() {
+    /** One loop and one draw, a finger down before the loop and up after it when tapped. */
+    List<String> frame(int[] tap, String what) {
+      Inspector.resetRecord();
+      if (tap != null)
+        host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
+      host.record.clear();
       host.RunningEngineLoop();
+      loopCalls = host.record.linesExcept("getStingWidth", "onSoundLoop");
+      if (tap != null)
+        host.AndroidTouchesEnded(tap[0] * scale, tap[1] * scale, 0);
+      host.record.clear();
       host.RunningEngineDraw();
-      for (SKEngineActivity.OverlayText t : host.shownTexts) everyText.add(t.text);
+      for (String line : Inspector.rectDraws()) {
+        if (line.startsWith("empty"))
+          empty.add(what + ": " + line);
+      }
+      return host.record.lines("setString2DView");
     }
 
-    void frames(int n) {
-      for (int i = 0; i < n; i++) frame();
+    void frames(int n, String what) {
+      for (int k = 0; k < n; k++) frame(null, what);
     }
 
-    /** A finger down before this frame's loop and up before the next. */
-    void tap(int x, int y) {
-      host.AndroidTouchesBegan(x * scale, y * scale, 0);
-      frame();
-      host.AndroidTouchesEnded(x * scale, y * scale, 0);
+    void tap(int x, int y, String what) { frame(new int[] {x, y}, what); }
+
+    /**
+     * The frame in which a screen hands over after its last draw: that draw
+     * is read once the screen has gone with its textures, so it is not read.
+     */
+    void handOver(String what) {
+      int before = empty.size();
+      frame(null, what);
+      while (empty.size() > before) empty.remove(empty.size() - 1);
     }
 
     /**
-     * The social and editor calls since the last look (but those named), and
-     * moves every call of the record to everyCall.
+     * Opens a screen: the screen before draws once more and goes with its
+     * textures (that draw is not read), then the first screen opens the
+     * described one, whose start animation runs and settles.
      */
-    List<String> calls(String... without) {
-      List<String> lines = new ArrayList<>();
-      List<String> skipped = Arrays.asList(without);
-      for (HostRecord.Call call : host.record.calls()) {
-        if (Arrays.asList(SOCIAL).contains(call.name) && !skipped.contains(call.name)) {
-          lines.add(call.toString());
-        }
-      }
-      everyCall.addAll(host.record.lines());
-      host.record.clear();
-      return lines;
+    void open(String description) {
+      Check.equal("pending", SideProbe.action("open " + description), description);
+      handOver("before " + description);
+      frames(12, description);
     }
 
-    boolean shows(String text) {
-      for (SKEngineActivity.OverlayText t : host.shownTexts) {
-        if (t.text.equals(text)) return true;
-      }
-      return false;
-    }
-
-    void open(String screen) {
-      Check.equal("open " + screen, SideProbe.action("open " + screen), screen);
-      frame(); // the running state hands over after its draw
-    }
-
-    void picture(String name) throws IOException {
-      String base = pictures + "/" + name + "-type" + type;
-      Check.equal("png 0", SideProbe.action("png " + base + ".frame.png"), "frame of " + name);
-      OverlayPainter.paint(base + ".frame.png", base + ".png", host.shownTexts, scale, 0, 0);
-      new File(base + ".frame.png").delete();
-      Check.isTrue(new File(base + ".png").length() > 0, name + " written");
-    }
-
-    /** "playerData.bbf" of the save folder, entry by entry. */
-    Map<String, Object> saved() throws IOException {
-      return readBundle(Files.readAllBytes(new File(saves + "playerData.bbf").toPath()));
-    }
-
-    void stop() {
-      SideProbe.action("raster 0");
-      SideProbe.action("teardown");
-      host.StopEngine();
+    /** The frame at rest, rasterised and written; its host texts by what they say. */
+    List<String> picture(String name) throws java.io.IOException {
+      Inspector.setRaster(true);
+      List<String> texts = frame(null, name);
+      String path = pictures + "/side-" + name + "-type" + type + ".png";
+      Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
+      Inspector.setRaster(false);
+      return texts;
     }
   }
 
-  /**
-   * A save file by the format's rules: a big-endian 16-bit count, then per
-   * entry the key (16-bit length), a 32-bit type and the value: a number
-   * (type 0 and the other 4-byte types), bytes with a 32-bit length (1) or a
-   * text with a 16-bit length (2).
-   */
-  static Map<String, Object> readBundle(byte[] b) {
-    Map<String, Object> out = new HashMap<>();
-    int[] at = {0};
-    int count = be(b, at, 2);
-    for (int e = 0; e < count; e++) {
-      int keyLength = be(b, at, 2);
-      String key = new String(b, at[0], keyLength, StandardCharsets.UTF_8);
-      at[0] += keyLength;
-      int type = be(b, at, 4);
-      if (type == 1) {
-        int length = be(b, at, 4);
-        out.put(key, Arrays.copyOfRange(b, at[0], at[0] + length));
-        at[0] += length;
-      } else if (type == 2) {
-        int length = be(b, at, 2);
-        out.put(key, new String(b, at[0], length, StandardCharsets.UTF_8));
-        at[0] += length;
-      } else {
-        out.put(key, be(b, at, 4));
-      }
+  /** The first argument of each setString2DView line: what the texts say. */
+  static List<String> said(List<String> calls) {
+    List<String> out = new ArrayList<>();
+    for (String call : calls) {
+      int start = call.indexOf('"') + 1;
+      int end = call.indexOf("\", ", start);
+      out.add(call.substring(start, end));
     }
     return out;
   }
 
-  static int be(byte[] b, int[] at, int n) {
-    int v = 0;
-    for (int i = 0; i < n; i++) v = v << 8 | (b[at[0]++] & 0xff);
-    return v;
+  static List<String> sorted(List<String> lines) {
+    List<String> out = new ArrayList<>(lines);
+    Collections.sort(out);
+    return out;
   }
 
-  /** A 32-bit element of a block, least significant byte first. */
-  static int element(Object block, int index) {
-    byte[] b = (byte[]) block;
-    int v = 0;
-    for (int i = 3; i >= 0; i--) v = v << 8 | (b[index * 4 + i] & 0xff);
-    return v;
+  static void contains(List<String> texts, String text, String what) {
+    Check.isTrue(texts.contains(text), what + " shows \"" + text + "\": " + texts);
   }
 
-  static String quoted(String text) { return '"' + text + '"'; }
-
-  // ---- Posting ----
-
-  static void posting() throws Exception {
-    for (int[] display : new int[][] {{480, 320}, {960, 640}}) postingOn(display[0], display[1]);
+  static String text(String text, int size, int x, int y) {
+    return "setString2DView(\"" + text + "\", " + size + ", " + x + ", " + y
+        + ", 255, 255, 255, 255, true, 1, 1)";
   }
 
-  static void postingOn(int width, int height) throws Exception {
-    Walk walk = new Walk(width, height);
-    String where = "posting, display type " + walk.type + ": ";
-    Check.equal("setup", SideProbe.action("setup 0"), "the progress");
-    SideProbe.action("pin " + PINNED);
-    walk.open("posting");
-    Check.equal("posting", SideProbe.action("current"), where + "the posting screen runs");
-    walk.frames(8);
-    // The tenth question, the proposed answer with the hashtag, the counter
-    // with a blank (the hashtag not counted), saved at once.
-    String proposed = QUESTION_10 + ANSWER;
-    Check.isTrue(walk.shows(QUESTION_10), where + "the question");
-    Check.isTrue(walk.shows(proposed + HASHTAG), where + "line 1");
-    Check.isTrue(walk.shows(LEFT + " " + (140 - proposed.length())), where + "the counter");
-    Check.isTrue(walk.shows("Share your hunting stories with <#B>#SKVT<#W>!"), where + "hint");
-    Check.equal(10, walk.saved().get("PDM_TWITTER_RAND"), where + "the question's number saved");
-    walk.picture("posting-setup");
-    walk.calls();
+  static void gallery(int width, int height) throws Exception {
+    String content = setting("SK_CONTENT_DIR");
+    String pictures = setting("SK_SIDE_FRAMES_DIR");
+    new File(pictures).mkdirs();
+    Inspector.load(setting("SK_INSPECT_LIBRARY"));
+    int type = width >= 960 || height >= 640 ? 1 : 0;
+    String on = " (" + width + "x" + height + ")";
+    SKEngineActivity host = new SKEngineActivity();
+    host.resourcePath = content + "/pack/";
+    Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
+    Run run = new Run(host, type, pictures);
 
-    // The text box opens the editor on the post; it is polled every loop.
-    walk.tap(100, 60);
-    Check.lines(List.of("visibleEditor(true, " + quoted(proposed) + ", 140)", "isStringOnEditor()"),
-        walk.calls(), where + "the editor opens");
-    walk.host.editorState = 1;
-    walk.host.editorText = "Cleared";
-    walk.frame();
-    Check.lines(List.of("isStringOnEditor()"), walk.calls(), where + "still typing");
-    Check.isTrue(!walk.shows(proposed + HASHTAG), where + "the lines are cleared meanwhile");
-    // Finished: 120 characters with a banned word, starred before the
-    // hashtag is added; four lines cut by the host.
-    StringBuilder typed = new StringBuilder("Cleared the frozen peak at dawn, then this shit beast came back");
-    while (typed.length() < 120) typed.append('.');
-    String whole = typed.toString().replace("shit", "****") + HASHTAG;
-    walk.host.editorState = 2;
-    walk.host.editorFinalText = typed.toString();
-    walk.frame();
-    walk.host.editorState = 0;
-    walk.host.editorFinalText = null;
-    List<String> cuts = new ArrayList<>(List.of("isStringOnEditor()", "getStringOnEditor()"));
-    for (int k = 0; k < 4; k++) {
-      cuts.add("getSubString(" + quoted(whole) + ", " + 36 * k + ", " + (36 * k + 36) + ")");
+    // ---- The replay list, browse mode ----
+    for (String slot : SLOTS) Check.equal("set", SideProbe.action(slot), slot);
+    Check.equal("set", SideProbe.action("language 1"), "English");
+    run.open("replay");
+    // At rest: the rows from the selected one down (the fourth fades out at
+    // the bottom), the title, the information line, slot 0's panel.
+    Check.lines(list("3/5/2012 9:07", "No Data", "11/23/2013 5:05", "1/30/2014 23:59", "Replays",
+                    "Replay List", "Level 3 Quest2", "Shade Palewyrm-hunting", "Score 12850",
+                    "Quill Sword + 2", "Grub Armor"),
+        said(run.picture("replay-list-en")), "the replay list at rest" + on);
+    // The selected row tapped again: the play question; its texts alone
+    // reach the host (the rows' and the panel's are hidden under it).
+    run.tap(300, 164, "the play question");
+    run.frames(8, "the play question");
+    List<String> play = said(run.picture("replay-play-dialog"));
+    contains(play, "Watch your replay.", "the play question" + on);
+    Check.isTrue(!play.contains("3/5/2012 9:07") && !play.contains("Score 12850"),
+        "the rows and the panel are hidden under the dialog: " + play + on);
+    // NO, then the delete button: the delete question.
+    run.tap(312, 204, "NO");
+    run.tap(312, 204, "NO");
+    run.frames(8, "the list again");
+    run.tap(455, 25, "the delete button");
+    run.frames(8, "the delete question");
+    contains(said(run.picture("replay-delete-dialog")), "Delete your replay.",
+        "the delete question" + on);
+    run.tap(312, 204, "NO");
+    run.tap(312, 204, "NO");
+    run.frames(8, "the list again");
+    // In Japanese, and empty.
+    Check.equal("set", SideProbe.action("language 0"), "Japanese");
+    run.open("replay");
+    contains(said(run.picture("replay-list-jp")), "2012/3/5 9:07", "the list in Japanese" + on);
+    Check.equal("set", SideProbe.action("clear"), "no replay");
+    Check.equal("set", SideProbe.action("language 1"), "English");
+    run.open("replay");
+    List<String> none = said(run.picture("replay-list-empty"));
+    Check.lines(list("No Data", "No Data", "No Data", "No Data", "Replays", "Replay List"), none,
+        "the empty list: no panel labels" + on);
+
+    // ---- Save mode over the first screen ----
+    for (String slot : SLOTS) Check.equal("set", SideProbe.action(slot), slot);
+    run.open("replay-save");
+    contains(
+        said(run.picture("replay-save")), "Please select a replay to overwrite.", "save mode" + on);
+    run.tap(300, 164, "the save question");
+    run.frames(8, "the save question");
+    contains(
+        said(run.picture("replay-save-dialog")), "Save your replay?", "the save question" + on);
+    // NO keeps the list; Back hands the first screen back, nothing stored.
+    run.tap(312, 204, "NO");
+    run.tap(312, 204, "NO");
+    run.frames(8, "the list again");
+    run.tap(20, 20, "Back");
+    run.frames(4, "Back's end animation");
+    run.handOver("the parent again");
+    run.frames(3, "the first screen again");
+    Check.lines(list(), said(run.frame(null, "the first screen")), "Back leaves the list" + on);
+
+    // ---- The developer screens ----
+    run.open("debug 0");
+    List<String> debug = said(run.picture("debug-savedata"));
+    for (String label : list("DEBUG", "所持金 +100000z", "所持金 0z", "モンスター討伐数 +10頭",
+             "バージョンアップ", "すべて初期化", "ver.1.03.00（仮）", "Debug：OFF")) {
+      contains(debug, label, "the save-data menu" + on);
     }
-    Check.lines(cuts, walk.calls(), where + "the result cut into four lines");
-    walk.frames(2);
-    for (int k = 0; k < 4; k++) {
-      String line = whole.substring(36 * k, Math.min(whole.length(), 36 * k + 36));
-      Check.isTrue(walk.shows(line), where + "line " + (k + 1) + ": " + line);
+    run.open("dipswitch 0");
+    List<String> flags = said(run.picture("debug-flags"));
+    contains(flags, "DIP SWITCH", "the flags" + on);
+    contains(flags, "ALL RESET", "the flags" + on);
+    Check.isTrue(
+        flags.stream().anyMatch(t -> t.startsWith("01　 ")), "flag 1's row: " + flags + on);
+    run.open("sound");
+    Check.lines(sorted(list("SOUND DEBUG", "BGM 1", "SE 1", "Loop 0", "pos x 0", "pos z 0", "開始0",
+                    "終了0", "ALL PLAY", "STOP", "intro", "loop", "PLAY", "STOP")),
+        sorted(said(run.picture("debug-sound"))), "the sound test's labels" + on);
+
+    // ALL PLAY, selected from the start, acts on every tap: the music
+    // stopped, music 1 read and pushed looping. PLAY takes a tap to select
+    // (no sound) and acts on the next: the effect straight away (the sound
+    // manager here always says one is playing, so nothing is read first).
+    List<String> allPlay =
+        list("StopBGM()", "readSound(1, \"iphone_sk_b01\", 0)", "SetBGM(1, 0.5, 1, 1)");
+    run.tap(280, 92, "ALL PLAY");
+    Check.lines(allPlay, run.loopCalls, "ALL PLAY" + on);
+    run.tap(280, 92, "ALL PLAY again");
+    Check.lines(allPlay, run.loopCalls, "ALL PLAY again" + on);
+    run.tap(280, 192, "PLAY selected");
+    Check.lines(list(), run.loopCalls, "PLAY selected" + on);
+    run.tap(280, 192, "PLAY");
+    Check.lines(list("SetSE(0, 0.5, 0, 0)"), run.loopCalls, "PLAY" + on);
+    // Back: its sound, then after the end animation music 1 again and the
+    // main menu's four slots.
+    run.tap(20, 20, "Back");
+    Check.lines(list("SetSE(11, 0.5, 0, 0)"), run.loopCalls, "Back" + on);
+    run.frames(4, "Back's end animation");
+    run.handOver("the main menu made");
+    Check.lines(plus(allPlay, times("GetResourcePath()", 8)), run.loopCalls,
+        "Back opens the main menu with music 1" + on);
+
+    // ---- The quick start: host texts on black, not doubled ----
+    run.open("select");
+    Check.lines(list(text("武器　：大剣　　　　　　", 24, 0, 12),
+                    text("属性　：無　　　　　　　", 24, 0, 52),
+                    text("敵　　：ヒエンヒメ　　　", 24, 0, 92),
+                    text("マップ：森丘　　　　　　", 24, 0, 132),
+                    text("人数　：一人　　　　　　", 24, 0, 172), text("決定", 24, 0, 272)),
+        run.picture("quick-start"), "the quick start's lines" + on);
+    // Line 4 tapped three times (a finger lifted in each band): four hunters.
+    for (int k = 0; k < 3; k++) {
+      run.tap(100, 180, "the players line");
+      run.frame(null, "the lifted finger taken");
     }
-    Check.isTrue(walk.shows(LEFT + "14"), where + "the counter without a blank");
-    Check.lines(List.of(), walk.calls(), where + "the editor is no longer polled");
-    walk.picture("posting-four-lines");
+    Check.isTrue(said(run.picture("quick-start-four")).contains("人数　：四人　　　　　　"),
+        "three taps on the players line give four hunters" + on);
 
-    // Tweet (still selected): one tap posts the filtered lines; the host's
-    // state is asked once a loop while busy, twice when it is not.
-    walk.host.tweetState = 1;
-    walk.tap(340, 214);
-    Check.lines(List.of("tweet(" + quoted(whole) + ")", "getTweetState()"), walk.calls(),
-        where + "the post");
-    walk.frame();
-    Check.lines(List.of("getTweetState()"), walk.calls(), where + "busy");
-    walk.host.tweetState = 2;
-    walk.frame();
-    Check.lines(List.of("getTweetState()", "getTweetState()"), walk.calls(), where + "done");
-    walk.frame();
-    Check.isTrue(walk.shows(LEFT + "140"), where + "the post cleared");
-    Check.lines(List.of(), walk.calls(), where + "polling has ended");
-
-    // Back hands the running state back.
-    walk.tap(24, 24);
-    walk.frames(5);
-    Check.equal("another", SideProbe.action("current"), where + "the parent runs again");
-    walk.stop();
-  }
-
-  // ---- The account ----
-
-  static void account() throws Exception {
-    for (int[] display : new int[][] {{480, 320}, {960, 640}}) accountOn(display[0], display[1]);
-  }
-
-  static void accountOn(int width, int height) throws Exception {
-    Walk walk = new Walk(width, height);
-    String where = "account, display type " + walk.type + ": ";
-    Check.equal("setup", SideProbe.action("setup 3"), "the progress");
-    walk.open("account");
-    walk.frames(7);
-    for (String text : new String[] {"Account Set-Up", "Username", "Password", "Log In",
-             "Auto-Tweet", "Off", "Follow iTALVENOR", "License",
-             "Enter your Twitter username and password, then tap Log In."}) {
-      Check.isTrue(walk.shows(text), where + text);
-    }
-    walk.picture("account-signed-out");
-    walk.calls();
-
-    // The name: the editor opens on it (empty); 19 characters show as 12
-    // and an ellipsis.
-    walk.tap(250, 80);
-    // (the screen asks the host's sign-in state every loop: left out here)
-    Check.lines(List.of("visibleEditor(true, \"\", 140)", "isStringOnEditor()"),
-        walk.calls("isTwitterLogin"), where + "the name box");
-    walk.host.editorState = 2;
-    walk.host.editorFinalText = "longhunter_of_north";
-    walk.frame();
-    walk.host.editorState = 0;
-    Check.lines(List.of("isStringOnEditor()", "getStringOnEditor()"),
-        walk.calls("isTwitterLogin"), where + "the name taken");
-    walk.frame();
-    Check.isTrue(walk.shows("longhunter_o\u2026"), where + "the name cut for show");
-    // The password: the editor opens on an empty text, never on a password.
-    walk.tap(250, 120);
-    Check.lines(List.of("visibleEditor(true, \"\", 140)", "isStringOnEditor()"),
-        walk.calls("isTwitterLogin"), where + "the password box");
-    walk.host.editorState = 2;
-    walk.host.editorFinalText = PASSWORD;
-    walk.frame();
-    walk.host.editorState = 0;
-    walk.host.editorFinalText = null;
-    walk.frame();
-    Check.isTrue(walk.shows("\u25cf".repeat(PASSWORD.length())), where + "one dot a character");
-    walk.calls();
-
-    // Sign-in (Log In is selected at set-up: one tap decides it); the
-    // record masks the password, the host's field has it.
-    walk.host.twitterLoginState = 1;
-    walk.tap(240, 168);
-    Check.equal(List.of("twitterLogin(\"longhunter_of_north\", \"***\")"),
-        walk.host.record.lines("twitterLogin"), where + "the sign-in");
-    Check.equal(PASSWORD, walk.host.lastLoginPassword, where + "the typed password");
-    walk.calls();
-    walk.frame();
-    Check.isTrue(walk.calls().contains("isTwitterLogin()"), where + "polled while busy");
-    walk.host.twitterLoginState = 2;
-    walk.frames(6);
-    Check.isTrue(walk.shows("Log in successful."), where + "the sign-in's dialog");
-    Check.isTrue(!walk.shows("Username"), where + "the screen's labels hide behind the dialog");
-    Map<String, Object> saved = walk.saved();
-    Check.equal(1, saved.get("PDM_TWITTER_AUTO"), where + "auto-post on and saved");
-    Check.equal("longhunter_of_north", saved.get("PDM_TWITTER_NAME"), where + "the name saved");
-    Check.equal("", saved.get("PDM_TWITTER_PASS"), where + "the password's key stays empty");
-    walk.picture("account-signed-in-dialog");
-    walk.tap(240, 204);
-    walk.frames(6);
-    Check.isTrue(walk.shows("Log Out") && walk.shows("On"), where + "signed in, auto-post on");
-    walk.picture("account-signed-in");
-
-    // Follow: selected, decided; done; OK; the reward's dialog.
-    String before = SideProbe.action("progress");
-    walk.host.followState = 1;
-    walk.tap(240, 246);
-    walk.tap(240, 246);
-    Check.equal(List.of("follow(\"iTALVENOR\")"), walk.host.record.lines("follow"),
-        where + "the maker's account followed");
-    walk.host.followState = 2;
-    walk.frames(6);
-    Check.isTrue(walk.shows("You are now following iTALVENOR."), where + "followed");
-    Check.equal(0, walk.saved().get("PDM_TWITTER_FOLLOW"), where + "saved, the reward still due");
-    walk.tap(240, 204);
-    walk.frames(10);
-    for (String line : new String[] {"You got a special item:", "Slow Drink x1",
-             "Take it from Items in Equipment."}) {
-      Check.isTrue(walk.shows(line), where + line);
-    }
-    Check.isTrue(before.contains("drink1 0") && SideProbe.action("progress").contains("drink1 1"),
-        where + "one Slow Drink: " + SideProbe.action("progress"));
-    saved = walk.saved();
-    Check.equal(1, saved.get("PDM_TWITTER_FOLLOW"), where + "the reward's mark saved");
-    Check.equal(1, element(saved.get("PDM_HAVE_DRINK"), 1), where + "the drink saved");
-    walk.tap(240, 204);
-    walk.frames(6);
-
-    // The licence pages: R and L, then back to the account.
-    walk.tap(430, 20);
-    walk.frames(12);
-    Check.equal("licence", SideProbe.action("current"), where + "the licence pages");
-    Check.isTrue(walk.shows("1/15"), where + "page 1");
-    walk.tap(340, 24);
-    walk.frame();
-    Check.isTrue(walk.shows("2/15"), where + "R turns to page 2");
-    walk.picture("licence-page");
-    walk.tap(140, 24);
-    walk.tap(140, 24);
-    walk.frame();
-    Check.isTrue(walk.shows("15/15"), where + "L wraps to page 15");
-    walk.tap(24, 24);
-    walk.frames(6);
-    Check.equal("account", SideProbe.action("current"), where + "back to the account");
-    walk.frames(7);
-
-    // Auto-post switched off (selected, decided), saved only on Back.
-    walk.tap(240, 206);
-    walk.tap(240, 206);
-    walk.frame();
-    Check.isTrue(walk.shows("Off"), where + "auto-post off");
-    Check.equal(1, walk.saved().get("PDM_TWITTER_AUTO"), where + "not saved yet");
-    walk.tap(24, 24);
-    walk.frames(6);
-    Check.equal("another", SideProbe.action("current"), where + "the parent runs again");
-    Check.equal(0, walk.saved().get("PDM_TWITTER_AUTO"), where + "auto-post saved on Back");
-
-    // No trace of the password: not in any file of the save folder, not in
-    // any call the host recorded, not in any text it was shown.
-    byte[] secret = PASSWORD.getBytes(StandardCharsets.UTF_8);
-    for (File file : new File(walk.saves).listFiles()) {
-      Check.isTrue(indexOf(Files.readAllBytes(file.toPath()), secret) < 0,
-          where + "no password in " + file.getName());
-    }
-    walk.calls();
-    Check.isTrue(walk.everyCall.size() > 1000, where + "every call of the walk kept");
-    for (String line : walk.everyCall) {
-      Check.isTrue(!line.contains(PASSWORD), where + "no password in the call " + line);
-    }
-    for (String text : walk.everyText) {
-      Check.isTrue(!text.contains(PASSWORD), where + "no password in the text " + text);
-    }
-    walk.stop();
-  }
-
-  static int indexOf(byte[] haystack, byte[] needle) {
-    outer:
-    for (int i = 0; i + needle.length <= haystack.length; i++) {
-      for (int j = 0; j < needle.length; j++) {
-        if (haystack[i + j] != needle[j]) continue outer;
-      }
-      return i;
-    }
-    return -1;
+    Check.lines(list(), run.empty, "every draw of the gallery has its texture in the pack" + on);
+    Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
+    Check.equal(0, host.StopEngine(), "the library stops");
+    System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
   }
 }

@@ -1,9 +1,8 @@
 package org.skengine.test;
 
-/** The social screens' natives (tests/jvm/side/native/SideExercises.cpp). */
+/** The side screens' test build's natives: actions taken on the engine thread between frames. */
 final class SideProbe {
   private SideProbe() {}
 
-  /** One action on the social screens; what it reports. */
   static native String action(String action);
 }

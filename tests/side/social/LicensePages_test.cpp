@@ -7,13 +7,13 @@
 #include <string>
 
 #include "side/StateTwitterLicense.h"
-#include "tests/side/SideTestEnvironment.h"
+#include "tests/side/social/SocialTestEnvironment.h"
 
-namespace sidetest {
+namespace socialtest {
 namespace {
 
 template <class Display>
-class LicenseTest : public SideTest<Display> {
+class LicenseTest : public SocialTest<Display> {
  protected:
   StateTwitterLicense* openPages() {
     parent = new TestParent();
@@ -116,4 +116,4 @@ TYPED_TEST(LicenseTest, BackSelectsTheParentsFirstButtonAndHandsItBack) {
 }
 
 }  // namespace
-}  // namespace sidetest
+}  // namespace socialtest

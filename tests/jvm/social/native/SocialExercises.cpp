@@ -1,5 +1,5 @@
 // The social screens driven from the JVM: the natives of
-// org.skengine.test.SideProbe set up the progress (from an empty save
+// org.skengine.test.SocialProbe set up the progress (from an empty save
 // folder, so that the screens' saves write "playerData.bbf" into the folder
 // the host's environment names), pin the wall clock the posting screen
 // seeds its draws from, and make a social screen over whatever state runs
@@ -8,7 +8,7 @@
 // through the host's own entries and fields. They run on the engine thread
 // between the host's entry calls.
 //
-// Actions (SideProbe.action), words separated by spaces:
+// Actions (SocialProbe.action), words separated by spaces:
 //   setup RAND        the progress of an empty save folder, the question
 //                     number last shown, edition 3, English
 //   pin SECONDS       the wall clock pinned to a moment
@@ -119,7 +119,7 @@ std::string act(const std::string& action) {
 
 }  // namespace
 
-extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_SideProbe_action(JNIEnv* env, jclass,
-                                                                             jstring action) {
+extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_SocialProbe_action(JNIEnv* env, jclass,
+                                                                               jstring action) {
   return probe::answer(env, action, &act);
 }

@@ -19,7 +19,7 @@
 
 #include "engine/host/HostContext.h"
 
-namespace sidetest {
+namespace socialtest {
 
 class SocialHost {
  public:
@@ -179,4 +179,4 @@ class SocialHost {
   JNIEnv env_;
 };
 
-}  // namespace sidetest
+}  // namespace socialtest

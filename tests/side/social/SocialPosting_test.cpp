@@ -14,10 +14,10 @@
 #include "menus/StateMainMenu.h"
 #include "side/StateTwitter.h"
 #include "side/StateTwitterAccount.h"
-#include "tests/side/SideTestEnvironment.h"
+#include "tests/side/social/SocialTestEnvironment.h"
 #include "ui/MenuButton.h"
 
-namespace sidetest {
+namespace socialtest {
 namespace {
 
 using testsupport::kPinnedMoment;
@@ -51,7 +51,7 @@ std::string cut(const std::string& utf8, int first, int last) {
 }
 
 template <class Display>
-class PostingTest : public SideTest<Display> {
+class PostingTest : public SocialTest<Display> {
  protected:
   // The posting screen over a fresh parent, at rest after its start.
   StateTwitter* openPosting() {
@@ -357,4 +357,4 @@ TYPED_TEST(PostingTest, TheMainMenusOptionOperationOpensItOverTheMenu) {
 }
 
 }  // namespace
-}  // namespace sidetest
+}  // namespace socialtest

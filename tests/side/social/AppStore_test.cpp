@@ -11,25 +11,25 @@
 
 #include "data/PlayerDataManager.h"
 #include "side/StateAppStore.h"
-#include "tests/side/SideTestEnvironment.h"
+#include "tests/side/social/SocialTestEnvironment.h"
 
-namespace sidetest {
+namespace socialtest {
 namespace {
 
 using PDM = PlayerDataManager;
 
 template <class Display>
-class AppStoreTest : public SideTest<Display> {
+class AppStoreTest : public SocialTest<Display> {
  protected:
   void SetUp() override {
-    SideTestApplication::twitterAtStart() = &twitter;
-    SideTest<Display>::SetUp();
+    SocialTestApplication::twitterAtStart() = &twitter;
+    SocialTest<Display>::SetUp();
     savedAddress = StateAppStore::m_sReviewAddress;
   }
   void TearDown() override {
     StateAppStore::m_sReviewAddress = savedAddress;
-    SideTest<Display>::TearDown();
-    SideTestApplication::twitterAtStart() = nullptr;
+    SocialTest<Display>::TearDown();
+    SocialTestApplication::twitterAtStart() = nullptr;
   }
   StateAppStore* openPrompt() { return this->push((new StateAppStore())->initialize()); }
   bool saveExists() { return !this->fileBytes(this->saveFolder() + "playerData.bbf").empty(); }
@@ -129,7 +129,7 @@ TYPED_TEST(AppStoreTest, ThePageIsOpenedThroughTheManagerOnlyWhenTheBuildGivesAn
 
 // Without a social-network manager (this platform) the page is skipped.
 template <class Display>
-class AppStoreAloneTest : public SideTest<Display> {};
+class AppStoreAloneTest : public SocialTest<Display> {};
 TYPED_TEST_SUITE(AppStoreAloneTest, Displays);
 
 TYPED_TEST(AppStoreAloneTest, WithoutAManagerThePathStillGivesTheDrinkAndOpensNothing) {
@@ -146,4 +146,4 @@ TYPED_TEST(AppStoreAloneTest, WithoutAManagerThePathStillGivesTheDrinkAndOpensNo
 }
 
 }  // namespace
-}  // namespace sidetest
+}  // namespace socialtest

@@ -14,10 +14,10 @@
 #include "data/PlayerDataManager.h"
 #include "side/StateTwitterAccount.h"
 #include "side/StateTwitterLicense.h"
-#include "tests/side/SideTestEnvironment.h"
+#include "tests/side/social/SocialTestEnvironment.h"
 #include "ui/MenuButton.h"
 
-namespace sidetest {
+namespace socialtest {
 namespace {
 
 constexpr const char* kDot = "\xE2\x97\x8F";  // ●
@@ -33,7 +33,7 @@ std::string dots(int n) {
 }
 
 template <class Display>
-class AccountTest : public SideTest<Display> {
+class AccountTest : public SocialTest<Display> {
  protected:
   StateTwitterAccount* openAccount() {
     parent = new TestParent();
@@ -440,4 +440,4 @@ TYPED_TEST(AccountTest, ThePasswordLeavesNoTraceInTheSaveFolderOrAnythingTheHost
 }
 
 }  // namespace
-}  // namespace sidetest
+}  // namespace socialtest

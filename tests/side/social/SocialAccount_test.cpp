@@ -309,6 +309,19 @@ TYPED_TEST(AccountTest, TheFirstFollowGivesOneSlowDrinkAfterOkAndALaterOneNone) 
   EXPECT_EQ(this->savedNumber("PDM_TWITTER_FOLLOW"), 0) << "saved, the reward still to come";
   this->frames(5);
   EXPECT_EQ(this->shown(text(1652)), 1);
+  // While the dialog is open nothing else is taken: Follow, Log In, the
+  // boxes and Return.
+  this->social.calls.clear();
+  this->host().editorCalls.clear();
+  for (int y : {246, 168, 80}) {
+    this->tapFrame(240, y);
+    this->tapFrame(240, y);
+  }
+  this->tapFrame(24, 24);
+  EXPECT_EQ(this->social.callsOf("follow"), Strings{});
+  EXPECT_EQ(this->social.callsOf("twitterLogin"), Strings{});
+  EXPECT_TRUE(this->host().editorCalls.empty());
+  EXPECT_FALSE(account->m_bLeaving);
   // OK (selected as the dialog opens, so one tap decides it, sound 9): the
   // reward's dialog, the drink, the mark, saved.
   this->sound().take();

@@ -12,6 +12,7 @@
 #include "menus/StateMissionSelect.h"
 #include "menus/StateTitle.h"
 #include "side/StateReplay.h"
+#include "side/StateTwitter.h"
 #include "town/StateHuntLogGuildCard.h"
 #include "town/StateTrainingSchool.h"
 #include "ui/Image.h"
@@ -284,8 +285,12 @@ void StateMainMenu::BackState() {
 }
 
 void StateMainMenu::OptionState() {
-  // The social posting screen (StateTwitter(this)) is not built yet; the
-  // menu never enables its option button, so nothing reaches here.
+  // The menu never enables its option button, so nothing reaches here.
+  StateTwitter* posting = new (std::nothrow) StateTwitter(this);
+  if (posting == nullptr) return;
+  // The menu animates in again when the posting screen hands it back.
+  setAnimationState(MENU_ANIMATION_START);
+  setNextState(posting->initialize());
 }
 
 void StateMainMenu::ReplayState() {

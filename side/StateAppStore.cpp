@@ -2,10 +2,14 @@
 // page with its one-time drink as the screen holds them.
 #include "side/StateAppStore.h"
 
+#include <new>
+
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/app/ITwitterManager.h"
 #include "menus/SocialPost.h"
+#include "menus/StateMissionExtraSelect.h"
+#include "menus/StateMissionSelect.h"
 #include "menus/base/MenuDialog.h"
 #include "side/SocialScreen.h"
 #include "ui/MenuButton.h"
@@ -62,11 +66,16 @@ void StateAppStore::run() {
 }
 
 void StateAppStore::BackState() {
-  // The quest selections (StateMissionExtraSelect(2) in extra mode, else
-  // StateMissionSelect(2), each initialised and named the next state) are
-  // not in the library yet: this is the hand-over's one call site, inert
-  // until they are, and the screen stays, drawing nothing.
+  // The frame hands over once: a second successor named before the switch
+  // would only replace the first.
   m_bHandedOver = true;
+  if (PlayerDataManager::m_bExtraMode) {
+    if (StateMissionExtraSelect* list = new (std::nothrow) StateMissionExtraSelect(2)) {
+      setNextState(list->initialize());
+    }
+  } else if (StateMissionSelect* list = new (std::nothrow) StateMissionSelect(2)) {
+    setNextState(list->initialize());
+  }
   PlayerDataManager::m_iEndingViewFlag = 0;
   PlayerDataManager::save();
 }

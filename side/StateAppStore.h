@@ -54,9 +54,7 @@ class StateAppStore : public StateTrainingSchool {
   // ---- Fields, after those of StateTrainingSchool ----
 
   SimpleDialog* m_pDialog = nullptr;  // owned
-  // The hand-over has run: while the quest selections are not in the
-  // library it names no successor, and the screen must not save again on
-  // every frame it stays.
+  // The hand-over has run: the frame names its successor once.
   bool m_bHandedOver = false;
 
  private:

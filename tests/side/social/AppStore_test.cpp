@@ -10,6 +10,8 @@
 #include <string>
 
 #include "data/PlayerDataManager.h"
+#include "menus/StateMissionExtraSelect.h"
+#include "menus/StateMissionSelect.h"
 #include "side/StateAppStore.h"
 #include "tests/side/social/SocialTestEnvironment.h"
 
@@ -32,7 +34,36 @@ class AppStoreTest : public SocialTest<Display> {
     SocialTestApplication::twitterAtStart() = nullptr;
   }
   StateAppStore* openPrompt() { return this->push((new StateAppStore())->initialize()); }
+  // The page as the screen holds it: its frame has handed over already, so
+  // it stays current and its button, dialog and review page can be driven.
+  StateAppStore* openHeldPrompt() {
+    StateAppStore* prompt = openPrompt();
+    prompt->m_bHandedOver = true;
+    return prompt;
+  }
   bool saveExists() { return !this->fileBytes(this->saveFolder() + "playerData.bbf").empty(); }
+
+  // The first frame clears the ending mark, saves, draws nothing and names the
+  // quest selection of the current mode, current from the next frame on.
+  IGameState* handOver(bool extra) {
+    PDM::m_bExtraMode = extra;
+    PDM::m_iEndingViewFlag = 1;
+    PDM::m_TwitterRand = 7;  // a mark to find in the save
+    StateAppStore* prompt = this->openPrompt();
+    EXPECT_EQ(prompt->getClassID(), 10);
+    const Strings calls = this->sound().take();
+    EXPECT_FALSE(calls.empty());
+    if (!calls.empty()) EXPECT_EQ(calls.back(), "playBGM(4, 1)") << "the training music, looping";
+    EXPECT_FALSE(this->saveExists()) << "nothing is saved at set-up";
+    this->frame();
+    EXPECT_EQ(PDM::m_iEndingViewFlag, 0);
+    EXPECT_EQ(this->savedNumber("PDM_TWITTER_RAND"), 7) << "the progress was saved";
+    EXPECT_TRUE(this->drawn().empty());
+    EXPECT_TRUE(this->texts().empty());
+    EXPECT_TRUE(this->twitter.calls.empty());
+    this->frame();
+    return this->current();
+  }
 
   RecordingTwitter twitter;
   String savedAddress;
@@ -40,27 +71,14 @@ class AppStoreTest : public SocialTest<Display> {
 
 TYPED_TEST_SUITE(AppStoreTest, Displays);
 
-TYPED_TEST(AppStoreTest, TheFirstFrameClearsTheEndingMarkAndSavesOnceDrawingNothing) {
-  PDM::m_iEndingViewFlag = 1;
-  PDM::m_TwitterRand = 7;  // a mark to find in the save
-  StateAppStore* prompt = this->openPrompt();
-  EXPECT_EQ(prompt->getClassID(), 10);
-  const Strings calls = this->sound().take();
-  ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.back(), "playBGM(4, 1)") << "the training music, looping";
-  EXPECT_FALSE(this->saveExists()) << "nothing is saved at set-up";
-  this->frame();
-  EXPECT_EQ(PDM::m_iEndingViewFlag, 0);
-  EXPECT_EQ(this->savedNumber("PDM_TWITTER_RAND"), 7) << "the progress was saved";
-  EXPECT_TRUE(this->drawn().empty());
-  EXPECT_TRUE(this->texts().empty());
-  // The quest selections it hands over to are not in the library: the
-  // hand-over is inert and runs once.
-  std::remove((this->saveFolder() + "playerData.bbf").c_str());
-  this->frames(3);
-  EXPECT_FALSE(this->saveExists()) << "no save on every frame it stays";
-  EXPECT_EQ(this->current(), prompt);
-  EXPECT_TRUE(this->twitter.calls.empty());
+TYPED_TEST(AppStoreTest, TheFirstFrameHandsOverToTheQuestList) {
+  IGameState* next = this->handOver(false);
+  EXPECT_NE(dynamic_cast<StateMissionSelect*>(next), nullptr);
+  EXPECT_EQ(dynamic_cast<StateMissionExtraSelect*>(next), nullptr);
+}
+
+TYPED_TEST(AppStoreTest, InExtraModeTheFirstFrameHandsOverToTheExtraQuestList) {
+  EXPECT_NE(dynamic_cast<StateMissionExtraSelect*>(this->handOver(true)), nullptr);
 }
 
 TYPED_TEST(AppStoreTest, TheExtraModeFirstSetsBothDrinkMarksAndGivesOneLuckyDrinkInAll) {
@@ -78,7 +96,7 @@ TYPED_TEST(AppStoreTest, TheExtraModeFirstSetsBothDrinkMarksAndGivesOneLuckyDrin
   };
   // clang-format on
   PDM::setHaveDrink(2, 3);
-  StateAppStore* prompt = this->openPrompt();
+  StateAppStore* prompt = this->openHeldPrompt();
   this->frame();
   for (const Step& step : steps) {
     PDM::m_bExtraMode = step.extra;
@@ -102,7 +120,7 @@ TYPED_TEST(AppStoreTest, TheExtraModeFirstSetsBothDrinkMarksAndGivesOneLuckyDrin
 TYPED_TEST(AppStoreTest, TheNormalModeFirstGivesTheDrinkOnceAndItStopsAtNinetyNine) {
   PDM::setHaveDrink(2, 99);
   PDM::m_bExtraMode = false;
-  StateAppStore* prompt = this->openPrompt();
+  StateAppStore* prompt = this->openHeldPrompt();
   this->frame();
   prompt->NextState(StateAppStore::kReviewButton);
   EXPECT_EQ(PDM::getHaveDrink(2), 99) << "held counts stop at 99";
@@ -117,7 +135,7 @@ TYPED_TEST(AppStoreTest, TheNormalModeFirstGivesTheDrinkOnceAndItStopsAtNinetyNi
 }
 
 TYPED_TEST(AppStoreTest, ThePageIsOpenedThroughTheManagerOnlyWhenTheBuildGivesAnAddress) {
-  StateAppStore* prompt = this->openPrompt();
+  StateAppStore* prompt = this->openHeldPrompt();
   this->frame();
   StateAppStore::m_sReviewAddress = String();
   prompt->NextState(StateAppStore::kReviewButton);
@@ -138,6 +156,7 @@ TYPED_TEST(AppStoreAloneTest, WithoutAManagerThePathStillGivesTheDrinkAndOpensNo
   StateAppStore::m_sReviewAddress = String("https://store.example/review/skvt");
   PDM::setHaveDrink(2, 0);
   StateAppStore* prompt = this->push((new StateAppStore())->initialize());
+  prompt->m_bHandedOver = true;  // the page as the screen holds it
   this->frame();
   prompt->NextState(StateAppStore::kReviewButton);
   EXPECT_EQ(PDM::getHaveDrink(2), 1);

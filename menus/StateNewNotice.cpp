@@ -12,6 +12,7 @@
 #include "menus/StateMissionExtraSelect.h"
 #include "menus/StateMissionReady.h"
 #include "menus/StateMissionSelect.h"
+#include "town/StateTrainingSelect.h"
 #include "ui/MenuButton.h"
 #include "ui/SimpleDialog.h"
 
@@ -148,8 +149,9 @@ void StateNewNotice::NextState(int) {
     case NOTICE_TUTORIAL:
       if (PDM::m_bTutorialFlag) {
         PDM::m_bTutorialFlag = false;
-        // The training menu (StateTrainingSelect(0, false)) is not built
-        // yet: the screen stays.
+        if (StateTrainingSelect* training = new (std::nothrow) StateTrainingSelect(0, false)) {
+          setNextState(training->initialize());
+        }
         return;
       }
       handOverToQuestList();

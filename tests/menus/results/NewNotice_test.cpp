@@ -18,6 +18,7 @@
 #include "menus/StateMissionSelect.h"
 #include "menus/StateNewNotice.h"
 #include "tests/menus/results/ResultsTestEnvironment.h"
+#include "town/StateTrainingSelect.h"
 #include "ui/MenuButton.h"
 #include "ui/SimpleDialog.h"
 
@@ -346,12 +347,12 @@ TEST_F(NewNotice, TheHandOverByTypeModeAndEndingFlag) {
     int endingView;
     bool drinksOff, tutorialAfter;
     int endingViewAfter;
-    char next;  // q the quest list, r the preparation, s the screen stays
+    char next;  // q the quest list, r the preparation, t the training menu, s the screen stays
     const char* why;
   };
   const Case cases[] = {
-      {StateNewNotice::NOTICE_TUTORIAL, 1, true, 0, true, false, 0, 's',
-       "a tutorial: the training menu, not built yet"},
+      {StateNewNotice::NOTICE_TUTORIAL, 1, true, 0, true, false, 0, 't',
+       "a tutorial: the training menu"},
       {StateNewNotice::NOTICE_TUTORIAL, 1, false, 1, true, false, 0, 'q',
        "type 0 without a tutorial"},
       {StateNewNotice::NOTICE_QUEST_LIST, 1, false, 1, true, false, 0, 'q', "after the ending"},
@@ -380,6 +381,9 @@ TEST_F(NewNotice, TheHandOverByTypeModeAndEndingFlag) {
         break;
       case 'r':
         EXPECT_NE(dynamic_cast<StateMissionReady*>(current()), nullptr) << c.why;
+        break;
+      case 't':
+        EXPECT_NE(dynamic_cast<StateTrainingSelect*>(current()), nullptr) << c.why;
         break;
       default:
         EXPECT_EQ(current(), notice) << c.why;

@@ -31,7 +31,8 @@ foreach(entry game-boot:GameJvmTests game-boot-large:GameJvmTests game-menus:Men
               game-menus-large:MenuWalkJvmTests game-tutorial:TrainingWalkJvmTests:fresh
               game-tutorial-large:TrainingWalkJvmTests:fresh game-training:TrainingWalkJvmTests
               game-training-large:TrainingWalkJvmTests game-training-jp:TrainingWalkJvmTests
-              game-training-jp-large:TrainingWalkJvmTests)
+              game-training-jp-large:TrainingWalkJvmTests game-quests:QuestWalkJvmTests
+              game-quests-large:QuestWalkJvmTests)
   string(REPLACE ":" ";" entry "${entry}")
   list(GET entry 0 group)
   list(GET entry 1 class)

@@ -8,7 +8,8 @@
 # a whole; a file that already stands on real neighbours ships by being named
 # in SK_SHIPPED_PATTERNS. When the last neighbour becomes real, the folder
 # leaves SK_STAGED_FOLDERS and the doubles are deleted in the same change.
-set(SK_STAGED_FOLDERS hunt weapons hud monsters)
+# Every neighbour of the hunt is real now: nothing is staged.
+set(SK_STAGED_FOLDERS)
 
 # Regular expressions over paths from the top of the tree. The application
 # object stands on the framework, the game data and the boot logo alone.

@@ -4,7 +4,6 @@
 
 #include <new>
 
-#include "coop/StateAdHocMatchError.h"
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/Random.h"
@@ -414,8 +413,8 @@ void StateAction::suspend() {
       }
       adHoc->destroySession();
     }
-    StateAdHocMatchError* error = new (std::nothrow) StateAdHocMatchError();
-    if (error != nullptr) setNextState(error->initialize());
+    // The co-op error screen (StateAdHocMatchError) is not built yet: the
+    // hunt names no successor.
     return;
   }
   m_bShowImage[2] = true;

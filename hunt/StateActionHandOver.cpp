@@ -4,8 +4,7 @@
 // the social network.
 //
 // Screens not built yet leave their route inert: the hunt names no
-// successor and stays on its last frame (matchmaking and the quest flow's
-// lists).
+// successor and stays on its last frame (the co-op matchmaking's screens).
 #include <cstdio>
 #include <new>
 
@@ -19,6 +18,9 @@
 #include "hunt/Player.h"
 #include "hunt/SKNetworkManager.h"
 #include "hunt/StateAction.h"
+#include "menus/StateMissionExtraReady.h"
+#include "menus/StateMissionReady.h"
+#include "menus/StateMissionSelect.h"
 #include "menus/StateResultReward.h"
 #include "menus/StateTitle.h"
 #include "side/StateReplay.h"
@@ -104,11 +106,13 @@ IStateBase* StateAction::makeLossSuccessor() {
     return handOver(new (std::nothrow) StateTitle());
   }
   if (PDM::m_bTutorialFlag) return handOver(new (std::nothrow) StateTrainingSelect(0, false));
-  // A declined continue with time left: the quest list (StateMissionSelect(0)).
-  // With no continue left or after the time over: the quest preparation
-  // (StateMissionExtraReady(1) in extra mode, else StateMissionReady(1)).
-  // Neither screen is built yet.
-  return nullptr;
+  // A declined continue with time left: the quest list.
+  if (isContinuePossible() && !isClockAtZero()) {
+    return handOver(new (std::nothrow) StateMissionSelect(0));
+  }
+  // No continue left, or the time over: the quest preparation again.
+  if (PDM::m_bExtraMode) return handOver(new (std::nothrow) StateMissionExtraReady(1));
+  return handOver(new (std::nothrow) StateMissionReady(1));
 }
 
 IStateBase* StateAction::makePartnerLostSuccessor() {

@@ -8,6 +8,7 @@
 #include "data/DebugFlag.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
+#include "hunt/StateAction.h"
 #include "menus/StateLevelSelect.h"
 #include "menus/StateMissionReady.h"
 #include "menus/StateMissionSelect.h"
@@ -175,11 +176,8 @@ void StateMissionReady::depart() {
 }
 
 void StateMissionReady::startHunt() {
-  // The hunt (a new StateAction, initialised and handed over) is not in the
-  // shipped library yet: the screen stays, Depart selected again. The
-  // globals and the pouch above are already the hunt's.
-  if (MenuButton* button = getMenuButton(READY_BUTTON_DEPART)) button->setSelectState();
-  setAnimationState(MENU_ANIMATION_START);
+  // The globals and the pouch above are the hunt's.
+  if (StateAction* hunt = new (std::nothrow) StateAction()) setNextState(hunt->initialize());
 }
 
 void StateMissionReady::BackState() {

@@ -7,6 +7,7 @@
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/app/IApplicationManager.h"
+#include "hunt/StateAction.h"
 #include "menus/IPauseMenuParent.h"
 #include "menus/StateMissionExtraSelect.h"
 #include "menus/StateMissionSelect.h"
@@ -160,9 +161,15 @@ void StateOptions::CheckClickReturnTitleButton() {
 
 void StateOptions::CheckClickStartReplayButton() {
   if (!isLeavingDue(m_iStartReplaySlot)) return;
-  // Playing the replay again makes a new hunt (StateAction), which is not
-  // in the shipped library yet: nothing is saved or left.
-  stayOnInertRoute(m_iStartReplaySlot);
+  saveAll();
+  stopMenuBGM();
+  playMenuBGM(MENU_SOUND_MUSIC_0, true);
+  // The replay's hunt goes, and with it the replay mode: the new hunt plays
+  // the same slot again from its first frame.
+  delete m_pParent;
+  m_pParent = nullptr;
+  PlayerDataManager::m_bReplay = true;
+  if (StateAction* hunt = new (std::nothrow) StateAction()) setNextState(hunt->initialize());
 }
 
 void StateOptions::CheckClickDeleteReplayButton() {

@@ -5,6 +5,7 @@
 
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
+#include "hunt/StateAction.h"
 #include "menus/StateMainMenu.h"
 #include "menus/base/ReplayStore.h"
 #include "side/StateReplay.h"
@@ -120,11 +121,7 @@ void StateReplay::NextState(int slot) {
   stopMenuBGM();
   playMenuBGM(MENU_SOUND_MUSIC_0, false);
   PDM::m_iReplayDataIndex = slot;
-  // The hunt that plays the slot (a new StateAction, initialised and made
-  // the next state) is not in the shipped library yet: the list stays, its
-  // row selected again, and animates in again.
-  if (MenuButton* row = getMenuButton(m_iSelectIndex)) row->setSelectState();
-  setAnimationState(MENU_ANIMATION_START);
+  if (StateAction* hunt = new (std::nothrow) StateAction()) setNextState(hunt->initialize());
 }
 
 void StateReplay::provideItem() {

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/graphics/GraphicsMC.h"
+#include "hunt/StateAction.h"
 #include "side/DebugMenu.h"
 
 namespace {
@@ -77,10 +78,12 @@ void StateSelect::run() {
 }
 
 void StateSelect::startHunt() {
-  // The hunt (a new StateAction given setMonsterType(huntMonsterType()),
-  // setFieldType(huntFieldType()) and setPlayerCount(huntPlayerCount()),
-  // initialised and made the next state) is not in the shipped library
-  // yet: the menu stays decided on the screen.
+  StateAction* hunt = new (std::nothrow) StateAction();
+  if (hunt == nullptr) return;
+  hunt->setMonsterType(static_cast<eMonsterType>(huntMonsterType()));
+  hunt->setFieldType(static_cast<eField>(huntFieldType()));
+  hunt->setPlayerCount(huntPlayerCount());
+  setNextState(hunt->initialize());
 }
 
 void StateSelect::draw() {

@@ -8,6 +8,7 @@
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
+#include "hunt/StateAction.h"
 #include "town/StatePlayInfo.h"
 #include "town/StateScreenInfo.h"
 #include "town/StateTrainingInfo.h"
@@ -319,7 +320,5 @@ void StateTrainingSelect::startTrainingHunt() {
   PlayerDataManager::m_iPlayingSound = -1;
   playMenuSE(MENU_SOUND_TRAINING_ENTRANCE, false);
   if (m_iLanceType == 1) PlayerDataManager::m_iTrainingCategory = TRAINING_GUNLANCE;
-  // The hunt (new StateAction, initialize, setNextState) is not in the
-  // shipped library yet: the menu stays, Practice selected.
-  stayHere(kPracticeButton);
+  if (StateAction* hunt = new (std::nothrow) StateAction()) setNextState(hunt->initialize());
 }

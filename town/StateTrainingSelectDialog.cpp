@@ -25,9 +25,9 @@ constexpr int kVeilAlpha = 128;
 
 void StateTrainingSelect::run() {
   // The gunlance's practice is set up under category 8, which its hunt sets
-  // back to the lance's when it loads. The hunt is not in this library yet
-  // and the lance's menu stays instead: it takes its category back here, a
-  // frame later, or Information would open the gunlance's empty menu.
+  // back to the lance's when it loads. Should the lance's menu run on (a
+  // hunt that could not be made), it takes its category back here, a frame
+  // later, or Information would open the gunlance's empty menu.
   if (m_iCategory == TRAINING_LANCE &&
       PlayerDataManager::m_iTrainingCategory == TRAINING_GUNLANCE) {
     PlayerDataManager::m_iTrainingCategory = TRAINING_LANCE;

@@ -11,6 +11,10 @@
 
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
+#include "menus/StateMissionExtraReady.h"
+#include "menus/StateMissionReady.h"
+#include "menus/StateMissionSelect.h"
+#include "menus/StateTitle.h"
 #include "tests/hunt/RunningHunt.h"
 #include "town/StateTrainingSelect.h"
 #include "ui/Image.h"
@@ -30,6 +34,14 @@ constexpr float kButtonY = 160.0f;
 
 class HuntLoss : public hunttest::RunningHunt {
  protected:
+  // The successor named is a Screen; it is taken back and deleted.
+  template <class Screen>
+  void expectSuccessor(const char* why) {
+    IGameState* next = successor();
+    EXPECT_NE(dynamic_cast<Screen*>(next), nullptr) << why;
+    hunt->resetNextState();
+    delete next;
+  }
   // Faints and runs the frame of the faint; the sequence starts there.
   void faintNow() {
     faint();
@@ -184,9 +196,8 @@ TEST_F(HuntLoss, NoTakesTwoTapsAndTheDeclinedHuntEndsAfterTheStamp) {
   const Lines atFadeEnd = tapThroughTheStamp();
   EXPECT_EQ(atFadeEnd, (Lines{"stopBGM", "release(25)", "release(27)", "release(26)"}));
   EXPECT_TRUE(hunt->m_bReleased);
-  // Declined with time left: the quest list, not built yet, so the hunt
-  // stays on its last frame; the progress is saved all the same.
-  EXPECT_EQ(successor(), nullptr);
+  // Declined with time left: the quest list; the progress is saved.
+  expectSuccessor<StateMissionSelect>("declined with time left");
   EXPECT_TRUE(saveExists("playerData.bbf"));
   EXPECT_EQ(PDM::getUseWeaponNum(DataBaseManager::getWeaponData(PDM::m_iEquipWeapon,
                                                                 DataBaseManager::WEAPON_CLASS, 0)),
@@ -214,11 +225,11 @@ TEST_F(HuntLoss, TheThirdFaintGoesStraightToTheStampAfterAHundredFrames) {
   EXPECT_EQ(hunt->m_iLoseStep, 6) << "the 100th frame";
   frame();
   EXPECT_TRUE(hud()->m_bStamp);
-  // Out of continues with time left: the quest preparation (not built yet).
+  // Out of continues with time left: the quest preparation.
   frames(61);
   EXPECT_EQ(hunt->m_iLoseStep, 8);
   tapThroughTheStamp();
-  EXPECT_EQ(successor(), nullptr);
+  expectSuccessor<StateMissionReady>("no continue left");
 }
 
 TEST_F(HuntLoss, TheStampWaitsForAFreeScreenAndThenANewTouch) {
@@ -261,23 +272,30 @@ TEST_F(HuntLoss, TheTimeOverShowsTheTimeUpPictureForEightyFramesBeforeTheStamp) 
   EXPECT_TRUE(hud()->m_bStamp);
   frames(61);
   tapThroughTheStamp();
-  EXPECT_EQ(successor(), nullptr) << "the quest preparation is not built yet";
+  expectSuccessor<StateMissionReady>("the time over");
 }
 
 TEST_F(HuntLoss, TheSuccessorsAreTestedInTheTableOrder) {
-  const int TRAINING = StateTrainingSelect::kClassID;
+  enum Next { kNone, kTitle, kTraining, kQuestList, kReady, kExtraReady };
   struct Case {
     const char* why;
-    bool replay, finishedFirstTutorial, tutorialFlag;
-    int successorClass;  // -1: an inert route, the hunt stays
+    bool coop, replay, finishedFirstTutorial, tutorialFlag, extra;
+    int continues;
+    bool timeLeft;
+    Next next;
   };
   // clang-format off
   const Case cases[] = {
-      {"a replay goes back to the title",                  true,  true,  false, 5},
-      {"a replay, even before the first tutorial",         true,  false, true,  5},
-      {"a loss before the first tutorial is finished",     false, false, true,  5},
-      {"a tutorial hunt: the training menu",               false, true,  true,  TRAINING},
-      {"an ordinary hunt: the quest screens (inert)",      false, true,  false, -1},
+      {"co-op: the synchronisation screen (not built: inert)",
+                                                      true,  true,  true,  false, false, 0, true,  kNone},
+      {"a replay goes back to the title",             false, true,  true,  false, false, 0, true,  kTitle},
+      {"a replay, even before the first tutorial",    false, true,  false, true,  false, 0, true,  kTitle},
+      {"a loss before the first tutorial is finished", false, false, false, true, false, 0, true,  kTitle},
+      {"a tutorial hunt: the training menu",          false, false, true,  true,  false, 2, true,  kTraining},
+      {"declined with time left: the quest list",     false, false, true,  false, false, 1, true,  kQuestList},
+      {"no continue left: the quest preparation",     false, false, true,  false, false, 2, true,  kReady},
+      {"the time over: the quest preparation",        false, false, true,  false, false, 0, false, kReady},
+      {"extra mode: its own preparation",             false, false, true,  false, true,  2, true,  kExtraReady},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -285,22 +303,50 @@ TEST_F(HuntLoss, TheSuccessorsAreTestedInTheTableOrder) {
     PDM::m_bReplay = c.replay;
     PDM::m_bFinishFirstTutorial = c.finishedFirstTutorial;
     PDM::m_bTutorialFlag = c.tutorialFlag;
+    PDM::m_bExtraMode = c.extra;
     start();
+    if (c.coop) {
+      hunt->m_bMultiPlay = true;
+      hunt->m_bStandBy = true;
+      hunt->m_bMultiStart = false;
+      for (int i = 0; i < 2; ++i) hunt->m_players[i]->setVisible(true);
+    }
+    hunt->m_iContinueCount = c.continues;
+    if (!c.timeLeft) {
+      hunt->m_iTimeMinute = 0;
+      hunt->m_iTimeSecond = 0;
+      hunt->m_fTimeHundredth = 0.0f;
+    }
     hunt->m_bLose = true;
     hunt->m_iLoseStep = 11;
     hunt->m_iLoseCount = 0;
     frames(10);
     EXPECT_EQ(hunt->m_iLoseStep, 12) << c.why;
     IGameState* next = successor();
-    if (c.successorClass < 0) {
-      EXPECT_EQ(next, nullptr) << c.why;
-    } else {
-      ASSERT_NE(next, nullptr) << c.why;
-      EXPECT_EQ(next->getClassID(), c.successorClass) << c.why;
-      delete next;
+    switch (c.next) {
+      case kNone:
+        EXPECT_EQ(next, nullptr) << c.why;
+        break;
+      case kTitle:
+        EXPECT_NE(dynamic_cast<StateTitle*>(next), nullptr) << c.why;
+        break;
+      case kTraining:
+        EXPECT_NE(dynamic_cast<StateTrainingSelect*>(next), nullptr) << c.why;
+        break;
+      case kQuestList:
+        EXPECT_NE(dynamic_cast<StateMissionSelect*>(next), nullptr) << c.why;
+        break;
+      case kReady:
+        EXPECT_NE(dynamic_cast<StateMissionReady*>(next), nullptr) << c.why;
+        EXPECT_EQ(dynamic_cast<StateMissionExtraReady*>(next), nullptr) << c.why;
+        break;
+      case kExtraReady:
+        EXPECT_NE(dynamic_cast<StateMissionExtraReady*>(next), nullptr) << c.why;
+        break;
     }
     EXPECT_FALSE(PDM::m_bTutorialFlag) << "cleared at every loss: " << c.why;
     hunt->resetNextState();
+    delete next;
   }
 }
 

@@ -499,21 +499,38 @@ TYPED_TEST(OptionsTest, ReturnDuringATrainingHuntLeavesForTheTrainingMenu) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stopBGM()"), sounds.end());
 }
 
-TYPED_TEST(OptionsTest, TheReplaysPauseMenuKeepsItsHuntRouteAndItsBackClosesTheMenu) {
-  // Play Again (a new hunt).
-  StateReplayOptions* options = this->template openOverHunt<StateReplayOptions>();
-  for (int button : {1}) {
-    this->tapButton(button);
-    this->tapButton(button);
-    this->frames(5);
-    EXPECT_EQ(this->current(), options) << button;
-    this->frames(5);
-  }
+TYPED_TEST(OptionsTest, TheReplaysPauseMenusBackClosesTheMenu) {
+  this->template openOverHunt<StateReplayOptions>();
   EXPECT_EQ(takeHooks(), Strings{});
   this->tapReturn();
   this->frames(5);
   EXPECT_EQ(takeHooks(), Strings{"closePauseMenu"});
   EXPECT_EQ(this->current(), this->hunt);
+}
+
+TYPED_TEST(OptionsTest, PlayAgainEndsTheReplaysHuntAndStartsItAgain) {
+  PlayerDataManager::load();
+  PlayerDataManager::m_bReplay = true;
+  PlayerDataManager::m_iReplayDataIndex = 4;
+  this->template openOverHunt<StateReplayOptions>();
+  this->tapButton(1);
+  this->tapButton(1);
+  this->frames(4);
+  EXPECT_EQ(takeHooks(), Strings{});
+  this->sound().take();
+  this->frame();
+  EXPECT_EQ(takeHooks(), Strings{"hunt deleted"});
+  ASSERT_NE(this->current(), nullptr);
+  EXPECT_EQ(this->current()->getClassID(), 1) << "a new hunt";
+  EXPECT_TRUE(PlayerDataManager::m_bReplay) << "playing the same replay";
+  EXPECT_EQ(PlayerDataManager::m_iReplayDataIndex, 4);
+  EXPECT_TRUE(this->progressSaved());
+  EXPECT_FALSE(this->optionFile().empty());
+  // The music stopped, then the replay's started.
+  const Strings sounds = this->sound().take();
+  ASSERT_GE(sounds.size(), 2u);
+  EXPECT_EQ(sounds[0], "stopBGM()");
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "playBGM(0, 1)"), sounds.end());
 }
 
 TYPED_TEST(OptionsTest, ReturnLeavesTheHuntForTheQuestList) {

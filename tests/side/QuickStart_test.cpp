@@ -1,12 +1,13 @@
 // The quick start on both display types: its lines as host texts on black,
 // the bands a lifted finger steps (strict) and the decide band (inclusive)
 // in display pixels, no touch before the tenth frame, the weapon and
-// attribute lines' own labels, and the hunt's set-up from the choices.
+// attribute lines' own labels, and the hunt the choices set up.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "hunt/StateAction.h"
 #include "side/DebugMenu.h"
 #include "side/StateSelect.h"
 #include "tests/side/SideTestEnvironment.h"
@@ -117,12 +118,18 @@ TYPED_TEST(QuickStart, AFingerLiftedInsideALinesBandStepsItTheDecideBandDecides)
       {"the decide band's bottom edge", 320, 0, -1, true},
   };
   for (const Case& c : cases) {
-    StateSelect* screen = this->start();
+    this->start();
     this->tapAt(c.y * this->scale() + c.offset);
+    if (c.decided) {
+      // Deciding hands the screen over to the hunt.
+      ASSERT_NE(this->current(), nullptr) << c.what;
+      EXPECT_EQ(this->current()->getClassID(), StateAction::kClassID) << c.what;
+      continue;
+    }
     std::vector<int> expected(StateSelect::LINE_COUNT, 0);
     if (c.line >= 0) expected[c.line] = 1;
     EXPECT_EQ(this->choices(), expected) << c.what;
-    EXPECT_EQ(screen->m_pMenu->isDecide(), c.decided) << c.what;
+    EXPECT_EQ(this->current(), this->screen) << c.what;
   }
 }
 
@@ -167,16 +174,17 @@ TYPED_TEST(QuickStart, DecidingHandsTheEnemyTheMapAndTheHunterCountToTheHunt) {
   for (int k = 0; k < 2; ++k) this->tapLine(StateSelect::LINE_PLAYERS);
   for (int k = 0; k < 3; ++k) this->tapLine(StateSelect::LINE_WEAPON);
   EXPECT_FALSE(screen->m_pMenu->isDecide());
-  this->tapAt(290 * this->scale());
-  ASSERT_TRUE(screen->m_pMenu->isDecide());
   EXPECT_EQ(screen->huntMonsterType(), 2);
   EXPECT_EQ(screen->huntFieldType(), 5);
   EXPECT_EQ(screen->huntPlayerCount(), 3);
-  // Decided, the menu takes no more touches; the hunt is not in this
-  // library, so the screen stays.
-  this->tapLine(StateSelect::LINE_ENEMY);
-  EXPECT_EQ(screen->huntMonsterType(), 2);
-  EXPECT_EQ(this->current(), screen);
+  this->tapAt(290 * this->scale());
+  // The screen named the hunt and was replaced by it.
+  auto* hunt = dynamic_cast<StateAction*>(this->current());
+  ASSERT_NE(hunt, nullptr);
+  EXPECT_EQ(hunt->m_iMonsterType, 2);
+  EXPECT_EQ(hunt->m_iFieldType, 5);
+  EXPECT_EQ(hunt->m_iPlayerNum, 3);
+  EXPECT_TRUE(hunt->m_bLoading) << "initialised, loading from its next frame";
 }
 
 TEST(DebugMenuLines, ALineHoldsEightChoicesAndTheMenuSevenLines) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/OptionData.h"
+#include "hunt/StateAction.h"
 #include "side/StateReplay.h"
 #include "tests/side/SideTestEnvironment.h"
 #include "ui/MenuButton.h"
@@ -321,16 +322,15 @@ TYPED_TEST(ReplayList, PlayingASlotSetsTheHuntUpAndStartsTheReplaysMusic) {
                                              "readSound(0, iphone_sk_b04, 4, 0)", "playBGM(0, 0)"}))
         << c.what;
     EXPECT_EQ(PDM::m_iPlayingSound, MENU_SOUND_MUSIC_0);
-    // The hunt is not in this library: the list stays and animates in
-    // again with the row selected.
-    EXPECT_EQ(this->current(), list);
-    EXPECT_EQ(list->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
-    EXPECT_TRUE(list->getMenuButton(c.slot)->IsSelectState());
+    // The list named the hunt that plays the slot and was replaced by it.
+    ASSERT_NE(this->current(), nullptr) << c.what;
+    EXPECT_EQ(this->current()->getClassID(), StateAction::kClassID) << c.what;
   }
 }
 
 TYPED_TEST(ReplayList, ANegativeQuestPlaysTheFirstQuest) {
   StateReplay* list = this->start({{0, 2012, 3, 5, 9, 7, -4, 100, 3, 27, 1, 1, 1}});
+  EXPECT_EQ(list->m_pPanelLabel[0]->m_sString, String("Level 1 Quest1"));
   this->tapSelectedRow();
   this->frames(5);
   this->answer(true);
@@ -339,7 +339,6 @@ TYPED_TEST(ReplayList, ANegativeQuestPlaysTheFirstQuest) {
   EXPECT_FALSE(PDM::m_bExtraMode);
   EXPECT_EQ(PDM::getHaveItem(0), 2);
   EXPECT_EQ(PDM::getHaveItem(5), 1);
-  EXPECT_EQ(list->m_pPanelLabel[0]->m_sString, String("Level 1 Quest1"));
 }
 
 TYPED_TEST(ReplayList, NoToThePlayQuestionChangesNothing) {

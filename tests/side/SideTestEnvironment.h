@@ -110,6 +110,9 @@ class SideSound : public menutest::RecordingSound {
 // The menu tests' application with the side screens' sound manager.
 class SideTestApplication : public menutest::MenuTestApplication {
  public:
+  // The current screen (a hunt a screen started, say) goes while the sound
+  // it was lent still stands.
+  ~SideTestApplication() override { deleteCurrent(); }
   void onInitialize(IApplicationManager* manager) override {
     states = new GameStateManager(manager, &sideSound, nullptr);
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/OptionData.h"
+#include "hunt/StateAction.h"
 #include "menus/StateLevelSelect.h"
 #include "menus/StateMissionExtraReady.h"
 #include "menus/StateMissionExtraSelect.h"
@@ -173,8 +174,9 @@ TYPED_TEST(PreparationTest, TheDepartureRevealsFlashesAndHandsTheHuntItsGlobalsA
   EXPECT_STREQ(PDM::getBattlePlayerName(0).toCharArray(), "Aki");
   // The pouch: emptied, then both pairs of item 1 summed.
   for (int i = 0; i < PDM::kItemCount; ++i) EXPECT_EQ(PDM::getHaveItem(i), i == 1 ? 7 : 0) << i;
-  // The hunt is not in the shipped library yet: the screen stays.
-  EXPECT_EQ(this->current(), this->ready);
+  // The hunt is named and takes the screen's place.
+  ASSERT_NE(this->current(), nullptr);
+  EXPECT_EQ(this->current()->getClassID(), StateAction::kClassID);
 }
 
 TYPED_TEST(PreparationTest, ThePouchIsCappedAt99) {
@@ -254,10 +256,11 @@ TYPED_TEST(PreparationTest, InTheTutorialTheButtonsOpenThePagesAndDepartAtOnce) 
   ASSERT_EQ(this->current(), this->ready);
   EXPECT_FALSE(this->ready->isProtect());
   this->frames(6);
-  // Depart replays the start animation and departs in the same call.
+  // Depart departs at once: the hunt takes the screen's place.
   this->tapDepart();
   this->frames(34);
-  EXPECT_EQ(this->ready->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
+  ASSERT_NE(this->current(), nullptr);
+  EXPECT_EQ(this->current()->getClassID(), StateAction::kClassID);
   EXPECT_FALSE(PDM::m_bBattleReady);
   EXPECT_EQ(PDM::getHaveItem(10), 12);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "hunt/StateAction.h"
 #include "tests/town/training/TrainingTestEnvironment.h"
 #include "town/StatePlayInfo.h"
 #include "town/StateScreenInfo.h"
@@ -327,8 +328,7 @@ TYPED_TEST(SelectTest, PracticeSetsUpTheHuntOfTheCategoryAndWritesNothing) {
   this->frames(4);
   EXPECT_EQ(this->sound().take(), Strings{"playSE(9, 0)"});
   this->frame();
-  // The hunt would be named here: the training entrance sound, then the
-  // menu stays (the hunt is not in this library) with Practice selected.
+  // The training entrance sound, and the hunt is named.
   EXPECT_EQ(this->sound().take(), Strings{"playSE(21, 0)"});
   EXPECT_TRUE(PlayerDataManager::m_bTutorialFlag);
   EXPECT_FALSE(PlayerDataManager::m_bExtraMode) << "never fought as an extra quest";
@@ -343,16 +343,13 @@ TYPED_TEST(SelectTest, PracticeSetsUpTheHuntOfTheCategoryAndWritesNothing) {
   EXPECT_EQ(PlayerDataManager::getBattlePlayerArmor(0), 5);
   EXPECT_EQ(std::string(PlayerDataManager::getBattlePlayerName(0).toCharArray()), "Sela");
   for (int item = 0; item < 12; ++item) EXPECT_EQ(PlayerDataManager::getHaveItem(item), 0) << item;
-  EXPECT_EQ(PlayerDataManager::m_iPlayingSound, -1) << "the next menu starts its music anew";
+  // Set to -1 for the next menu, and to 0 by the making of the hunt.
+  EXPECT_EQ(PlayerDataManager::m_iPlayingSound, 0);
   EXPECT_EQ(PlayerDataManager::m_iTrainingCategory, 6) << "the hammer's own";
   EXPECT_FALSE(std::ifstream(this->saveFolder() + "playerData.bbf").good()) << "nothing saved";
-  EXPECT_EQ(this->current(), menu);
-  EXPECT_EQ(menu->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
-  EXPECT_TRUE(menu->getMenuButton(1)->IsSelectState());
-  // It comes back and takes taps again.
-  this->frames(6);
-  this->tapButton(menu, 0);
-  EXPECT_EQ(this->sound().take(), Strings{"playSE(8, 0)"});
+  // The menu named the practice hunt and was replaced by it.
+  ASSERT_NE(this->current(), nullptr);
+  EXPECT_EQ(this->current()->getClassID(), StateAction::kClassID);
 }
 
 // ---- The lance's dialog ----
@@ -469,32 +466,9 @@ TYPED_TEST(LanceTest, ShellIsSelectedThenDecidedAndThePracticeIsTheGunlances) {
   EXPECT_EQ(PlayerDataManager::m_iTrainingCategory, 8);
   EXPECT_TRUE(PlayerDataManager::m_bTutorialFlag);
   EXPECT_EQ(PlayerDataManager::m_iBattleFieldID, kMonsterZeroArea);
-  // No hunt runs to set the category back: the menu that stays does, a
-  // frame later, so its Information is still the lance's.
-  this->frame();
-  EXPECT_EQ(PlayerDataManager::m_iTrainingCategory, 7);
-  this->frames(5);
-  this->tapButton(menu, 0);
-  this->tapButton(menu, 0);
-  this->frames(5);
-  auto* page = this->template currentAs<StateTrainingInfo>();
-  ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->m_eTrainingInfo, StateTrainingInfo::INFO_LANCE);
-  // Back from the page and from the lance's menu: the kinds, the lance
-  // selected.
-  this->frames(6);
-  this->tapReturn();
-  this->frames(5);
-  menu = this->template currentAs<StateTrainingSelect>();
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->m_iCategory, 7);
-  this->frames(6);
-  this->tapReturn();
-  this->frames(5);
-  auto* kinds = this->template currentAs<StateTrainingSelect>();
-  ASSERT_NE(kinds, nullptr);
-  EXPECT_EQ(kinds->m_iCategory, 2);
-  EXPECT_EQ(kinds->m_iSelectIndex, 4);
+  // The practice hunt of the gunlance's category takes the menu's place.
+  ASSERT_NE(this->current(), nullptr);
+  EXPECT_EQ(this->current()->getClassID(), StateAction::kClassID);
 }
 
 TYPED_TEST(LanceTest, DashDecidesAtOnceAndThePracticeIsTheLances) {

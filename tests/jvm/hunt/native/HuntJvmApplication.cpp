@@ -28,6 +28,8 @@
 //   rules                 the hunt's rule state: "lose STEP COUNT clear STEP
 //                         continues N penalty P"
 //   state                 the class id of the current screen
+//   leave                 the current hunt names a fresh first screen as its
+//                         successor (which makes nothing), as an ending would
 #include <jni.h>
 
 #include <cstdlib>
@@ -231,6 +233,13 @@ std::string act(const std::string& action) {
            std::to_string(hunt->m_iLoseCount) + " clear " +
            std::to_string(hunt->m_bClear ? hunt->m_iClearStep : -1) + " continues " +
            std::to_string(hunt->m_iContinueCount) + " penalty " + std::to_string(hunt->m_iPenalty);
+  }
+  if (verb == "leave") {
+    if (hunt == nullptr) return "no hunt";
+    HuntStarter* next = new (std::nothrow) HuntStarter();
+    if (next == nullptr) return "no screen";
+    hunt->setNextState(next);
+    return "left";
   }
   if (verb == "state") {
     GameStateManager* states = GameStateManager::instance;

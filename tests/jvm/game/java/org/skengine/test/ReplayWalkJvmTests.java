@@ -23,8 +23,9 @@ import org.skengine.SKEngineActivity;
  * its replay button (the corner one), the list with the two stored replays
  * of the replays save preset (slots 0 and 2, "No Data" between and after),
  * slot 2 selected, decided, YES in the play question (the menu music
- * stopped, the hunt's cue started once), and Back to the main menu with its
- * Hunter's Log selected. Every loop's and every draw's host calls are
+ * stopped, the hunt's cue started once, the hunt that plays the slot made
+ * to take the list's place), the hunt's 45 load steps to the field music,
+ * a host pause and the touch that resumes its sound. Every loop's and every draw's host calls are
  * checked (the text widths aside), the texts of the resting frames by what
  * they say, and "playerData.bbf" stays as it was; the frames a player would
  * look at are written as PNGs with the host's texts over them.
@@ -52,10 +53,16 @@ public final class ReplayWalkJvmTests {
   static final int DIALOG_AT_REST = 291;
   static final int YES = 292;
   static final int PLAY = 296; // the dialog's answer, the fifth frame counted from YES
-  static final int LIST_AGAIN = 309; // the list animated in again, at rest
-  static final int BACK = 310;
-  static final int MENU = 315; // the main menu made, the list's fifth end frame
-  static final int LAST = 330;
+  // The replay's hunt takes the list's place and loads, one step a loop:
+  // the last of its 45 steps (loop PLAY + 45) pushes the field music. The
+  // host pauses it after loop PAUSE; a tap on loop RESUME resumes its sound.
+  static final int LOADED = PLAY + 45;
+  static final int PAUSE = PLAY + 50;
+  static final int RESUME = PLAY + 55;
+  static final int LAST = PLAY + 60;
+  // The music and effects the hunt plays (its loader's reads and releases
+  // of cues are the hunt's own tests').
+  static final String[] SOUND_CALLS = {"SetBGM", "SetSE", "StopBGM", "PauseSound", "ResumeSound"};
 
   static final Map<Integer, int[]> TAPS = new HashMap<>();
 
@@ -66,7 +73,7 @@ public final class ReplayWalkJvmTests {
     TAPS.put(ROW2, new int[] {300, 204});
     TAPS.put(DECIDE, new int[] {300, 164});
     TAPS.put(YES, new int[] {160, 204});
-    TAPS.put(BACK, new int[] {20, 20});
+    TAPS.put(RESUME, new int[] {300, 200});
   }
 
   static final Map<Integer, String> PICTURES = new LinkedHashMap<>();
@@ -75,8 +82,6 @@ public final class ReplayWalkJvmTests {
     PICTURES.put(LIST_AT_REST, "replays-list");
     PICTURES.put(SLOT2_AT_REST, "replays-slot2");
     PICTURES.put(DIALOG_AT_REST, "replays-play-dialog");
-    PICTURES.put(LIST_AGAIN, "replays-after-play");
-    PICTURES.put(LAST, "replays-main-menu");
   }
 
   /** What each loop asks of the host besides measuring texts. */
@@ -94,14 +99,15 @@ public final class ReplayWalkJvmTests {
       case ROW1:
       case ROW2:
         return plus(sound, list("SetSE(8, 0.5, 0, 0)"));
-      case PLAY: // the menu music stopped, the hunt's cue 0 once, not looping
-        return plus(
+      case PLAY: { // the menu music stopped, the hunt's cue 0 once, not looping
+        List<String> calls = plus(
             sound, list("StopBGM()", "readSound(0, \"iphone_sk_b04\", 0)", "SetBGM(0, 0.5, 0, 0)"));
-      case BACK:
-        return plus(sound, list("SetSE(11, 0.5, 0, 0)"));
-      case MENU: // the main menu's four slots, its music looping again
-        return plus(plus(sound, textures(4)),
-            list("readSound(1, \"iphone_sk_b01\", 0)", "SetBGM(1, 0.5, 1, 0)"));
+        // Then the hunt that plays the slot is made: it reads its score
+        // table and its five sheets (each looked for under the language's
+        // name first), eleven opens, each asking the host for the folder.
+        for (int open = 0; open < 1 + 2 * 5; open++) calls.add("GetResourcePath()");
+        return calls;
+      }
       default:
         return sound;
     }
@@ -129,12 +135,6 @@ public final class ReplayWalkJvmTests {
     SAID.put(SLOT2_AT_REST, SLOT2_TEXTS);
     // The rows' and the panel's labels hidden under the question.
     SAID.put(DIALOG_AT_REST, list("Replays", "Replay List", "Watch your replay.", "YES", "NO"));
-    // The hunt is not in the library yet: the list stays, slot 2 selected.
-    SAID.put(LIST_AGAIN, SLOT2_TEXTS);
-    // Back from the list selects the main menu's second button.
-    SAID.put(LAST,
-        list("Check your Guild Card and see your activity and scores.", "Solo Hunt", "Hunter's Log",
-            "Options", "Training"));
   }
 
   /** The first argument of each setString2DView line: what the texts say. */
@@ -176,7 +176,19 @@ public final class ReplayWalkJvmTests {
         host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
       host.record.clear();
       host.RunningEngineLoop();
-      Check.lines(loopCalls(frame), host.record.linesExcept("getStingWidth"), "loop " + frame + on);
+      if (frame <= PLAY) {
+        Check.lines(
+            loopCalls(frame), host.record.linesExcept("getStingWidth"), "loop " + frame + on);
+      } else {
+        // The hunt: its sound calls, loop by loop (its file reads aside).
+        // The pack holds no monster tables: the monster has no HP division
+        // left, so its first running frame plays the battle music for good.
+        List<String> sounds = frame == LOADED ? list("SetBGM(25, 0.5, 1, 1)")
+            : frame == LOADED + 1             ? list("SetBGM(26, 0.5, 1, 0)")
+            : frame == RESUME                 ? list("ResumeSound()")
+                                              : list();
+        Check.lines(sounds, host.record.lines(SOUND_CALLS), "the hunt's loop " + frame + on);
+      }
       if (tap != null)
         host.AndroidTouchesEnded(tap[0] * scale, tap[1] * scale, 0);
 
@@ -184,12 +196,23 @@ public final class ReplayWalkJvmTests {
       Inspector.setRaster(picture != null);
       host.record.clear();
       host.RunningEngineDraw();
-      Check.lines(MenuWalkJvmTests.drawCalls(frame),
-          host.record.linesExcept("getStingWidth", "setString2DView"), "draw " + frame + on);
+      if (frame <= PLAY) {
+        Check.lines(MenuWalkJvmTests.drawCalls(frame),
+            host.record.linesExcept("getStingWidth", "setString2DView"), "draw " + frame + on);
+      }
+      if (frame == PAUSE) {
+        host.record.clear();
+        host.PauseEngine();
+        host.RestartEngine();
+        Check.lines(
+            list("PauseSound()"), host.record.lines(SOUND_CALLS), "the host pauses the hunt" + on);
+      }
       // A screen replaced after its last draw is deleted with its textures
       // before the record is read (the title at the tap, the main menu and
       // the list as they hand over), so those draws are not read.
-      boolean replacedAfterDraw = frame == TITLE_TAP || frame == LIST || frame == MENU;
+      // The hunt's sheets (its loading screen, arena and figures) are not in
+      // the pack: its draws are not read either.
+      boolean replacedAfterDraw = frame == TITLE_TAP || frame == LIST || frame >= PLAY;
       for (String line : Inspector.rectDraws()) {
         if (line.startsWith("empty") && !replacedAfterDraw)
           empty.add("frame " + frame + ": " + line);

@@ -385,15 +385,16 @@ public final class TrainingWalkJvmTests {
         walk.loop(SHELL_SELECT, se(8));
         walk.tap(SHELL_DECIDE, 316, 160);
         walk.loop(SHELL_DECIDE, se(9));
-        // The practice hunt named: the training entrance sound. The hunt is
-        // not in this library yet: the menu stays and animates in again.
-        walk.loop(HUNT, se(21));
-        walk.texts.put(HUNT + 6, list(label("Lance", 240, 24),
-                smallWindowLine("Information explains how this weapon handles.", 0),
-                smallWindowLine("Practice takes you on a training hunt with it.", 1),
-                smallWindowLine("You won't lose any health there, so try it all!", 2),
-                label("Information", 356, 88), label("Practice", 356, 136)));
-        walk.last = HUNT + 7;
+        // The practice hunt named: the training entrance sound, and the
+        // hunt's making reads its score table and its five sheets (each
+        // looked for under the language's name first): eleven opens, each
+        // asking the host for the folder. The walk ends as the hunt takes
+        // the menu's place.
+        List<String> making = new ArrayList<>(se(21));
+        for (int open = 0; open < 1 + 2 * 5; open++) making.add("GetResourcePath()");
+        walk.loop(HUNT, making);
+        walk.replaced.add(HUNT);
+        walk.last = HUNT;
         run(walk, width, height, language, "training-menus", () -> {
             try {
                 Check.equal(Arrays.toString(preset), Arrays.toString(Files.readAllBytes(saves.resolve("playerData.bbf"))),

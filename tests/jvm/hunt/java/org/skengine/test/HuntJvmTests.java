@@ -267,8 +267,9 @@ public final class HuntJvmTests {
     }
 
     /**
-     * A co-op hunt paused by the host ends in the co-op error screen, and its
-     * deletion gives back every library object it made.
+     * A co-op hunt paused by the host releases its music and ends (the co-op
+     * error screen is an inert route), and its deletion gives back every
+     * library object it made.
      */
     static void deleteAHunt() throws Exception {
         SKEngineActivity host = started(480, 320, 0.125f);
@@ -281,6 +282,9 @@ public final class HuntJvmTests {
         Check.lines(list("StopBGM()", "unloadSound(25, 0)", "unloadSound(27, 0)", "unloadSound(26, 0)"),
                 host.record.lines("StopBGM", "unloadSound"), "a co-op pause releases the hunt's music");
         host.RestartEngine();
+        // The co-op error screen is not built yet: the hunt is ended by
+        // naming a screen that makes nothing.
+        Check.equal("left", act("leave"), "the hunt names its successor");
         frame(host); // the hunt's last draw, then the switch deletes it
         Map<Integer, Integer> after = liveByClass();
         for (int classType : before.keySet()) {

@@ -58,6 +58,8 @@ public final class HuntRulesJvmTests {
   static final int RESULTS_SCREEN = 24;
   static final String HUNT = "1"; // the hunt's class id
   static final int REPLAY_LIST = 19;
+  static final String QUEST_LIST = "9";
+  static final String QUEST_PREPARATION = "24";
 
   static List<String> list(String... lines) { return Arrays.asList(lines); }
 
@@ -138,9 +140,14 @@ public final class HuntRulesJvmTests {
      * are left out.
      */
     void expectSounds(Map<Integer, List<String>> expected, int from, String what) {
+      expectSounds(expected, from, Integer.MAX_VALUE, what);
+    }
+
+    /** The same over frames `from` to `to`. */
+    void expectSounds(Map<Integer, List<String>> expected, int from, int to, String what) {
       Map<Integer, List<String>> actual = new TreeMap<>();
       for (Map.Entry<Integer, List<String>> e : sounds.entrySet()) {
-        if (e.getKey() < from)
+        if (e.getKey() < from || e.getKey() > to)
           continue;
         List<String> hunts = new ArrayList<>();
         for (String call : e.getValue()) {
@@ -158,6 +165,23 @@ public final class HuntRulesJvmTests {
     }
 
     String rules() { return act("rules"); }
+
+    /**
+     * The tenth frame of loss step 11 names the successor; its draw
+     * switches to it and deletes the hunt, which releases its music once
+     * more (the successor's own calls of that frame are its tests').
+     * Returns the frame.
+     */
+    int handOver(String successorClass, String what) {
+      frames(9);
+      Check.equal("lose 11 9", rules().substring(0, 9), "nine frames of the wait");
+      frame();
+      Check.equal(successorClass, act("state"), what);
+      List<String> calls = sounds.getOrDefault(frame, new ArrayList<>());
+      Check.isTrue(
+          calls.containsAll(CLEAR_RELEASE), "the hunt's deletion releases its music " + calls);
+      return frame;
+    }
 
     void stop() {
       host.StopEngine();
@@ -218,7 +242,7 @@ public final class HuntRulesJvmTests {
    * more, then the failure stamp; 61 frames later the screen must be free,
    * then a tap fades to black (26 frames), the music stops and the hunt's
    * sounds go, and ten frames later the hunt names its successor (the quest
-   * list, not built yet: the hunt stays) and saves the progress.
+   * list) and saves the progress.
    */
   static void declineWithNo() throws Exception {
     Inspector.load(setting("SK_INSPECT_LIBRARY"));
@@ -258,14 +282,11 @@ public final class HuntRulesJvmTests {
     int released = hunt.frame;
     Check.equal(fadeStart + 26, released, "the fade takes 26 frames");
     Check.equal("lose 11", hunt.rules().substring(0, 7), "the fade is over");
-    hunt.frames(10);
-    Check.equal("lose 12", hunt.rules().substring(0, 7), "the hand-over");
+    int handedOver = hunt.handOver(QUEST_LIST, "declined with time left: the quest list");
     Check.isTrue(Files.isRegularFile(hunt.saves.resolve("playerData.bbf")), "the progress saved");
-    hunt.frames(5);
-    Check.equal(HUNT, act("state"), "the quest list is an inert route: the hunt stays");
     hunt.expectSounds(expect(f, list(FAILURE_MUSIC), select, list(SELECT), confirm, list(CONFIRM),
                           released, RELEASE),
-        1, "frame by frame");
+        1, handedOver - 1, "frame by frame");
     hunt.stop();
   }
 
@@ -298,9 +319,8 @@ public final class HuntRulesJvmTests {
     hunt.frames(26);
     expected.add(hunt.frame);
     expected.add(RELEASE);
-    hunt.frames(10);
-    Check.equal("lose 12", hunt.rules().substring(0, 7), "handed over");
-    hunt.expectSounds(expect(expected.toArray()), 1, "frame by frame");
+    int handedOver = hunt.handOver(QUEST_PREPARATION, "no continue left: the quest preparation");
+    hunt.expectSounds(expect(expected.toArray()), 1, handedOver - 1, "frame by frame");
     hunt.stop();
   }
 
@@ -308,8 +328,7 @@ public final class HuntRulesJvmTests {
    * The whole 3:00.00: the 181st wrap of the clock, on frame 6145, is the
    * time over (17820 - 2.9 x 6145 < 0); the time-up picture shows 80
    * frames from the tenth frame of the loss, then the stamp, a tap, the
-   * fade, the release and the hand-over (the quest preparation, not built
-   * yet).
+   * fade, the release and the hand-over to the quest preparation.
    */
   static void timeOver() throws Exception {
     Hunt hunt = new Hunt("monster=2 field=0 weapon=1 language=1 tutorialdone=1");
@@ -326,10 +345,9 @@ public final class HuntRulesJvmTests {
     hunt.tap(240, 160);
     hunt.frames(26);
     int released = hunt.frame;
-    hunt.frames(10);
-    Check.equal("lose 12", hunt.rules().substring(0, 7), "handed over");
-    Check.equal(HUNT, act("state"), "the quest preparation is an inert route");
-    hunt.expectSounds(expect(6145, list(FAILURE_MUSIC), released, RELEASE), 1, "frame by frame");
+    int handedOver = hunt.handOver(QUEST_PREPARATION, "the time over: the quest preparation");
+    hunt.expectSounds(
+        expect(6145, list(FAILURE_MUSIC), released, RELEASE), 1, handedOver - 1, "frame by frame");
     hunt.stop();
   }
 

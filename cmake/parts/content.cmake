@@ -43,6 +43,9 @@ file(GLOB sk_rigs CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.rig)
 file(GLOB sk_models CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.model)
 file(GLOB sk_motions CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.motion)
 file(GLOB sk_skins CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.skins)
+file(GLOB sk_fscripts CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/scripts/*.fsc)
+file(GLOB sk_wscripts CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/scripts/*.wsc)
+file(GLOB sk_uianims CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/hud/*.uia)
 
 set(sk_made)
 foreach(source IN LISTS sk_tables)
@@ -65,6 +68,27 @@ foreach(source IN LISTS sk_textures)
     DEPENDS skcontent ${source} ${SK_CONTENT_TEXTS}
     COMMENT "Content texture ${stem}" VERBATIM)
   list(APPEND sk_made ${sk_stamps}/${stem}.stamp)
+endforeach()
+
+# Scripts: frame scripts read their rig's bones, weapon scripts their model's.
+foreach(kind IN ITEMS fscript wscript uianim)
+  if(kind STREQUAL "fscript")
+    set(sources ${sk_fscripts})
+  elseif(kind STREQUAL "wscript")
+    set(sources ${sk_wscripts})
+  else()
+    set(sources ${sk_uianims})
+  endif()
+  foreach(source IN LISTS sources)
+    get_filename_component(stem ${source} NAME)
+    add_custom_command(
+      OUTPUT ${sk_stamps}/${stem}.stamp
+      COMMAND skcontent ${kind} ${SK_CONTENT_SOURCE_DIR} ${source} ${SK_CONTENT_DIR}/plain
+              --stamp ${sk_stamps}/${stem}.stamp
+      DEPENDS skcontent ${source} ${sk_rigs} ${sk_models}
+      COMMENT "Content ${kind} ${stem}" VERBATIM)
+    list(APPEND sk_made ${sk_stamps}/${stem}.stamp)
+  endforeach()
 endforeach()
 
 # Models and motions read their rig; skins read their model's layout.
@@ -99,6 +123,7 @@ add_custom_command(
           --stamp ${sk_stamps}/verify.stamp
   DEPENDS skcontent ${SK_CONTENT_DIR}/SHA256SUMS ${SK_CONTENT_SOURCE_DIR}/manifest.txt
           ${sk_schemas} ${sk_textures} ${sk_screens} ${sk_models} ${sk_motions} ${sk_skins}
+          ${sk_fscripts} ${sk_wscripts} ${sk_uianims}
           ${SK_CONTENT_TEXTS}
   COMMENT "Content check" VERBATIM)
 

@@ -5,6 +5,7 @@
 
 #include "tools/skcontent/EnglishTexts.h"
 #include "tools/skcontent/FontText.h"
+#include "tools/skcontent/FrameScriptSource.h"
 #include "tools/skcontent/ModelSource.h"
 #include "tools/skcontent/MotionSource.h"
 #include "tools/skcontent/Pack.h"
@@ -12,6 +13,8 @@
 #include "tools/skcontent/SkinSource.h"
 #include "tools/skcontent/TableSource.h"
 #include "tools/skcontent/TextureRecipe.h"
+#include "tools/skcontent/UIAnimationSource.h"
+#include "tools/skcontent/WeaponScriptSource.h"
 
 namespace content {
 
@@ -44,6 +47,15 @@ bool buildContent(const BuildPaths& paths, const std::string& outDir,
   std::string name;
   for (const std::string& file : tableSources(paths.contentDir)) {
     if (!makeTable(paths.contentDir, file, plain, &name, error)) return false;
+  }
+  for (const std::string& file : frameScriptSources(paths.contentDir)) {
+    if (!makeFrameScript(paths.contentDir, file, plain, &name, error)) return false;
+  }
+  for (const std::string& file : weaponScriptSources(paths.contentDir)) {
+    if (!makeWeaponScript(paths.contentDir, file, plain, &name, error)) return false;
+  }
+  for (const std::string& file : uiAnimationSources(paths.contentDir)) {
+    if (!makeUIAnimation(file, plain, &name, error)) return false;
   }
   for (const std::string& file : modelSources(paths.contentDir)) {
     if (!makeModel(paths.contentDir, file, plain, &name, error)) return false;

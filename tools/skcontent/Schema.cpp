@@ -57,6 +57,8 @@ bool parseSchema(const std::string& name, const std::string& file, const std::st
     const std::size_t n = line.tokens.size();
     if (key == "table" && n == 2) {
       schema->table = line.tokens[1].text;
+    } else if (key == "variant" && n == 2) {
+      schema->variants.push_back(line.tokens[1].text);
     } else if (key == "rows" && n == 2) {
       long long rows = 0;
       if (!parseWhole(line.tokens[1].text, &rows) || rows < 0) {
@@ -86,6 +88,39 @@ bool parseSchema(const std::string& name, const std::string& file, const std::st
         return false;
       }
       schema->columns.push_back(column);
+    } else if (key == "columns" && (n == 5 || n == 6)) {
+      // columns PREFIX FIRST..LAST TYPE ALLOWED [=DEFAULT]: PREFIXFIRST to PREFIXLAST.
+      const std::string& range = line.tokens[2].text;
+      const std::size_t dots = range.find("..");
+      long long first = 0, last = -1;
+      if (dots == std::string::npos || !parseWhole(range.substr(0, dots), &first) ||
+          !parseWhole(range.substr(dots + 2), &last) || first < 0 || last < first) {
+        *error = line.where("columns PREFIX FIRST..LAST TYPE ALLOWED [=DEFAULT]");
+        return false;
+      }
+      ColumnSpec column;
+      column.line = line;
+      if (!parseColumnType(line.tokens[3].text, &column.type, &column.width)) {
+        *error = line.where("bad column type " + line.tokens[3].text);
+        return false;
+      }
+      column.allowed = splitAlternatives(line.tokens[4].text);
+      if (n == 6) {
+        if (line.tokens[5].text.empty() || line.tokens[5].text[0] != '=') {
+          *error = line.where("a default is written =VALUE");
+          return false;
+        }
+        column.hasDefault = true;
+        column.defaultValue = line.tokens[5].text.substr(1);
+      }
+      for (long long c = first; c <= last; ++c) {
+        column.name = line.tokens[1].text + std::to_string(c);
+        if (schema->columnIndex(column.name) >= 0) {
+          *error = line.where("column " + column.name + " twice");
+          return false;
+        }
+        schema->columns.push_back(column);
+      }
     } else if (key == "rule" && n >= 3) {
       RowRule rule;
       rule.name = line.tokens[1].text;

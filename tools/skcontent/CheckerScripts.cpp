@@ -73,6 +73,8 @@ constexpr int kMostHitRows = 30;
 constexpr int kItemSlots = 12;
 constexpr int kUIGroups = 8;
 constexpr int kUIRowsPerGroup = 8;
+constexpr int kMostSounds = 96;    // the cues 54 + k the monster's lists fill end at 149
+constexpr int kMostEffects = 200;  // the frame script's effect slots
 
 std::unique_ptr<ByteDataControl> readTable(CheckContext* context, const std::string& name) {
   int size = 0;
@@ -368,9 +370,75 @@ void checkUIAnimation(CheckContext* context, const std::string& tableName) {
   if (!ended) context->report("uia.shape", name + ": no 9999 row ends it");
 }
 
+// Rules across the rows of the hunt's tables, which a schema's row rules
+// cannot see: the lists' capacities, the score's time borders, the
+// behaviour tables' zones.
+void checkHuntTables(CheckContext* context) {
+  auto rowsOf = [&](const std::string& name) {
+    std::unique_ptr<ByteDataControl> table = readTable(context, name);
+    return table ? table->getRowCount() : 0;
+  };
+  std::set<std::string> kinds;
+  for (const std::string& file : context->packFiles) {
+    const std::string folder = "skarnh/script/em_";
+    if (file.compare(0, folder.size(), folder) == 0 && file.size() > folder.size() + 3) {
+      kinds.insert(file.substr(folder.size(), 3));
+    }
+  }
+  const int sounds = rowsOf("skarnh/sound_list/sound_info.dat") +
+                     rowsOf("skarnh/sound_list/sound_info_monster.dat");
+  const int effects = rowsOf("skarnh/effect_list/effect_info.dat");
+  for (const std::string& kind : kinds) {
+    const std::string folder = "skarnh/script/em_" + kind + "/";
+    const int s = sounds + rowsOf(folder + "sound_info_em_" + kind + ".dat");
+    if (s > kMostSounds) {
+      context->report("dat.capacity", "monster " + kind + ": " + std::to_string(s) +
+                                          " sound rows in its three lists (at most 96: cue 54 "
+                                          "+ k must stay below 150)");
+    }
+    const int e = effects + rowsOf(folder + "effect_info_em_" + kind + ".dat");
+    if (e > kMostEffects) {
+      context->report("dat.capacity", "monster " + kind + ": " + std::to_string(e) +
+                                          " effect rows in its two lists (at most 200 slots)");
+    }
+    for (const char* variant : {"", "c", "g"}) {
+      const std::string act = folder + "act_em_" + kind + variant + ".dat";
+      std::unique_ptr<ByteDataControl> rules = readTable(context, act);
+      if (!rules) continue;
+      std::set<int> used, always;
+      for (int r = monster_tables::kFirstRule; r < rules->getRowCount(); ++r) {
+        const int head = rules->getNumber(r, 0);
+        used.insert((head >> 6) - 1);
+        if ((head & 63) == monster_tables::kConditionAlways) always.insert((head >> 6) - 1);
+      }
+      for (int zone : used) {
+        if (always.count(zone) == 0) {
+          context->report("act.zones", shortName(act) + ": zone " + std::to_string(zone) +
+                                           " has no rule of condition 21, so the monster can "
+                                           "stand there with nothing to do");
+        }
+      }
+    }
+  }
+  std::unique_ptr<ByteDataControl> score = readTable(context, "skarnh/script/player/score.dat");
+  if (score) {
+    std::vector<int> borders;
+    for (int r = 0; r < score->getRowCount() && score->getNumber(r, 0) != 9999; ++r) {
+      if (score->getNumber(r, 0) == 1) borders.push_back(score->getNumber(r, 2));
+    }
+    if (borders.size() >= 5 && borders[0] >= borders[4]) {
+      context->report("score.time-borders",
+                      "score.dat: the first time border (" + std::to_string(borders[0]) +
+                          ") is not below the fifth (" + std::to_string(borders[4]) +
+                          "): the time score divides by their difference");
+    }
+  }
+}
+
 }  // namespace
 
 bool checkScripts(CheckContext* context, std::string* error) {
+  checkHuntTables(context);
   const std::string& contentDir = context->input->contentDir;
   for (const std::string& file : frameScriptSources(contentDir)) {
     FrameScriptTable source;

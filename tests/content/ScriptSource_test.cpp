@@ -61,7 +61,7 @@ TEST_F(ScriptSourceTest, FrameScriptsCountTheirRowsAndNameTheirParameters) {
                                          "script 47 idle length=28 billboard=1\n"
                                          "  at 4+6    turn mode=toward angle=r15 max=60\n"
                                          "  at 14..20 bone_attack bone=head radius=100\n"
-                                         "  at 12     hit_values kind=roar power=18 impact=1\n"
+                                         "  at 12+1   hit_values kind=roar power=18 impact=1\n"
                                          "  row 1 2 3 4 5 6\n"),
                                   &table, &error))
       << error;
@@ -74,7 +74,7 @@ TEST_F(ScriptSourceTest, FrameScriptsCountTheirRowsAndNameTheirParameters) {
       row({47, 28, 4, 0, 1, 0}),   // billboard in column 4
       row({4, 6, 2, 1, 15, 60}),   // START+DURATION; toward = 1, register 15
       row({14, 6, 7, 2, 0, 100}),  // bone head = 2 of the rig
-      row({12, 0, 8, 13, 18, 1}),  // a roar is kind 13
+      row({12, 1, 8, 13, 18, 1}),  // a roar is kind 13, held one frame
       row({1, 2, 3, 4, 5, 6}),     // a raw row as it stands
   };
   EXPECT_EQ(table.rows, expected);

@@ -172,6 +172,19 @@ void checkFrameScript(CheckContext* context, const FrameScriptTable& source) {
                                  " (the rig has " + std::to_string(source.boneCount) + ")");
         }
       }
+      // Hit values and bone attacks with no length only clear the bones'
+      // attack timers: a row meant to set them needs a length.
+      const int duration = table->getNumber(r, 1);
+      if (command == 8 && duration == 0 &&
+          (table->getNumber(r, 4) != 0 || table->getNumber(r, 5) != 0)) {
+        report("fsc.hit-values", where +
+                                     ": hit values with no length only clear the bones' "
+                                     "attack timers");
+      } else if (command == 8 && duration > 0 && table->getNumber(r, 5) <= 0) {
+        report("fsc.hit-values", where + ": an impact of " +
+                                     std::to_string(table->getNumber(r, 5)) +
+                                     ", which does no damage");
+      }
       if (command == 3 && table->getNumber(r, 3) != 127) {
         highestAction = std::max(highestAction, table->getNumber(r, 3));
       }

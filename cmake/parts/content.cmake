@@ -163,14 +163,17 @@ target_compile_definitions(test_content PRIVATE SK_TEST_SOURCE_DIR="${CMAKE_SOUR
   SK_TEST_CONTENT_DIR="${SK_CONTENT_DIR}" SK_TEST_CONTENT_FONT_DIR="${SK_CONTENT_FONT_DIR}")
 gtest_discover_tests(test_content DISCOVERY_MODE PRE_TEST)
 
-# The sample pack's hunt scripts run by the hunt's own interpreter (the
-# staged hunt code with the hunt's doubles of the neighbours it still lacks).
+# The sample pack's hunt scripts run by the hunt's own interpreters, the
+# monster's frame script and the weapon's scripts (the staged hunt code with
+# the hunt's doubles of the neighbours it still lacks, and the weapon tests'
+# hunter).
 file(GLOB SK_CONTENT_HUNT_TEST_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/tests/content/hunt/*_test.cpp)
 file(GLOB sk_content_hunt_doubles CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/hunt/doubles/*.cpp)
-add_executable(test_content_hunt ${SK_CONTENT_HUNT_TEST_SOURCES} ${sk_content_hunt_doubles})
-target_link_libraries(test_content_hunt PRIVATE skcontent_lib skengine_staged sk_test_support
-                                                GTest::gtest_main)
+add_executable(test_content_hunt ${SK_CONTENT_HUNT_TEST_SOURCES} ${sk_content_hunt_doubles}
+                                 ${CMAKE_SOURCE_DIR}/tests/weapons/WeaponTestEnvironment.cpp)
+target_link_libraries(test_content_hunt PRIVATE skcontent_lib skengine_staged sk_fixtures
+                                                sk_test_support GTest::gtest_main)
 add_dependencies(test_content_hunt content)
 target_compile_definitions(test_content_hunt PRIVATE SK_TEST_CONTENT_DIR="${SK_CONTENT_DIR}")
 gtest_discover_tests(test_content_hunt DISCOVERY_MODE PRE_TEST)

@@ -10,6 +10,7 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMenuOptions.h"
 #include "menus/StateTitle.h"
+#include "side/StateReplay.h"
 #include "town/StateHuntLogGuildCard.h"
 #include "town/StateTrainingSchool.h"
 #include "ui/Image.h"
@@ -286,8 +287,8 @@ void StateMainMenu::OptionState() {
 }
 
 void StateMainMenu::ReplayState() {
-  // The replay list (StateReplay()) is not built yet: the replay button
-  // plays its sound and the menu animates in again.
+  StateReplay* replays = new (std::nothrow) StateReplay();
+  if (replays != nullptr) setNextState(replays->initialize());
 }
 
 void StateMainMenu::BookState() {

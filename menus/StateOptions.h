@@ -112,6 +112,11 @@ class StateOptions : public StateMenuBase {
   void stayOnInertRoute(int slot);
   // Saves the progress and the options, as every leaving button does.
   void saveAll();
+  // The leaving buttons' end of the hunt: everything saved, the music
+  // stopped, the hunt under the options deleted, then a new Screen
+  // (initialised) handed over.
+  template <class Screen>
+  void leaveHuntFor();
   // Volume 0.5, language 0, rotation 1, and the decide sound.
   void applyDefaults();
   // The hunt under a pause menu, or none for another parent.

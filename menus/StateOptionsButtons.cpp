@@ -10,6 +10,7 @@
 #include "menus/IPauseMenuParent.h"
 #include "menus/StateOptions.h"
 #include "menus/StateTitle.h"
+#include "side/StateReplay.h"
 #include "town/StatePlayInfo.h"
 #include "town/StateTrainingSelect.h"
 #include "ui/MenuButton.h"
@@ -44,6 +45,16 @@ bool StateOptions::isLeavingDue(int slot) {
 void StateOptions::stayOnInertRoute(int slot) {
   setAnimationState(MENU_ANIMATION_START);
   if (MenuButton* button = getMenuButton(slot)) button->setSelectState();
+}
+
+template <class Screen>
+void StateOptions::leaveHuntFor() {
+  saveAll();
+  stopMenuBGM();
+  delete m_pParent;
+  m_pParent = nullptr;
+  Screen* next = new (std::nothrow) Screen();
+  if (next != nullptr) setNextState(next->initialize());
 }
 
 void StateOptions::saveAll() {
@@ -123,8 +134,7 @@ void StateOptions::CheckClickPauseButton() {
 void StateOptions::CheckClickReturnTitleButton() {
   if (!isLeavingDue(m_iReturnTitleSlot)) return;
   if (PlayerDataManager::m_bReplay) {
-    // The replay list (StateReplay()) is not built yet.
-    stayOnInertRoute(m_iReturnTitleSlot);
+    leaveHuntFor<StateReplay>();
     return;
   }
   const bool toTitle = !PlayerDataManager::m_bFinishFirstTutorial;
@@ -158,7 +168,8 @@ void StateOptions::CheckClickStartReplayButton() {
 
 void StateOptions::CheckClickDeleteReplayButton() {
   if (!isLeavingDue(m_iDeleteReplaySlot)) return;
-  // Deleting leads to the replay list (StateReplay()), which is not built
-  // yet: the slot is kept and nothing is left.
-  stayOnInertRoute(m_iDeleteReplaySlot);
+  // Only the slot's saved flag goes: its record and file stay until the
+  // slot is stored again.
+  PlayerDataManager::setReplaySave(PlayerDataManager::m_iReplayDataIndex, false);
+  leaveHuntFor<StateReplay>();
 }

@@ -1,11 +1,14 @@
 // The result screen's dialog: whether to keep the hunt's replay, kept in
 // the lowest free of the 30 slots, or, every slot taken, the way to the
 // replay list to overwrite one.
+#include <new>
+
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
-#include "data/ReplayPreserver.h"
 #include "menus/StateResultReward.h"
 #include "menus/base/MenuDialog.h"
+#include "menus/base/ReplayStore.h"
+#include "side/StateReplay.h"
 #include "ui/NormalButton.h"
 
 namespace {
@@ -35,9 +38,10 @@ void StateResultReward::SelectDialogSound(SimpleDialog::eDialogButton button) {
 void StateResultReward::SelectDialogItem(SimpleDialog::eDialogButton button) {
   if (button != SimpleDialog::DIALOG_BUTTON_ACCEPT || !PDM::m_bReplaySaveCondition) return;
   if (m_eDialogMode == DIALOG_MODE_NO_SLOT) {
-    // The replay list, to overwrite a slot (StateReplay(this, 1), which
-    // keeps this screen and hands it back), is not built yet: the dialog
-    // closes and the screen stays.
+    // The replay list, to overwrite a slot: it keeps this screen and hands
+    // it back.
+    StateReplay* list = new (std::nothrow) StateReplay(this, StateReplay::REPLAY_MODE_SAVE);
+    if (list != nullptr) setNextState(list->initialize());
     return;
   }
   if (storeReplay()) return;
@@ -51,20 +55,8 @@ bool StateResultReward::storeReplay() {
   int slot = 0;
   while (slot < PDM::kReplaySlotCount && PDM::getReplaySave(slot)) ++slot;
   if (slot == PDM::kReplaySlotCount) return false;
-  // The copy first: a slot whose file could not be written stays free, and
-  // nothing is saved, so the save button stays for another try.
-  if (m_pReplayPreserver == nullptr || !m_pReplayPreserver->saveReplayData(slot)) return true;
-  PDM::setReplaySave(slot, true);
-  for (int kind = 0; kind < 5; ++kind) PDM::setReplayData(slot, kind);
-  const int monster = PDM::m_iBattleMonsterID;
-  PDM::setReplayQuestNum(slot, PDM::m_bExtraMode ? monster + 100 : monster);
-  PDM::setReplayQuestScore(slot, PDM::m_iBattleStageScore);
-  PDM::setReplayQuestGread(slot, PDM::getBattleGrade(0));
-  PDM::setReplayWepon(slot, PDM::m_iEquipWeapon);
-  PDM::setReplayArmor(slot, PDM::m_iEquipArmor);
-  PDM::setReplayWeponLV(slot, PDM::getHaveWeapon(PDM::m_iEquipWeapon));
-  PDM::setReplayArmorLV(slot, PDM::getHaveArmor(PDM::m_iEquipArmor));
-  PDM::save();
-  PDM::m_iReplaySaveGameFlag = 1;
+  // A slot whose file could not be written stays free, and nothing is
+  // saved, so the save button stays for another try.
+  replaystore::storeLastHunt(m_pReplayPreserver, slot);
   return true;
 }

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "data/DataBaseManager.h"
-#include "data/LanguageCode.h"
+#include "data/LanguageDate.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
@@ -79,27 +79,8 @@ String StateHuntLogGuildCard::playTimeText(int seconds) {
 }
 
 String StateHuntLogGuildCard::lastUpdateText(int language) {
-  const String year(PDM::m_iLastUpdataYear);
-  const String month(PDM::m_iLastUpdataMonth);
-  const String day(PDM::m_iLastUpdataDay);
-  String date;
-  switch (language) {
-    case LANGUAGE_EN:
-      date = month + "/" + day + "/" + year;
-      break;
-    case LANGUAGE_SP:
-    case LANGUAGE_FR:
-      date = day + "/" + month + "/" + year;
-      break;
-    case LANGUAGE_KN:
-    case LANGUAGE_HN:
-      date = year + "-" + month + "-" + day;
-      break;
-    default:
-      date = year + "/" + month + "/" + day;
-      break;
-  }
-  return date + " " + String(PDM::m_iLastUpdataHour) + ":" + twoDigits(PDM::m_iLastUpdataMin);
+  return languageDateText(language, PDM::m_iLastUpdataYear, PDM::m_iLastUpdataMonth,
+                          PDM::m_iLastUpdataDay, PDM::m_iLastUpdataHour, PDM::m_iLastUpdataMin);
 }
 
 void StateHuntLogGuildCard::setGCData(GuildCardDialog* card) {

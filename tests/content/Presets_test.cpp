@@ -111,4 +111,30 @@ TEST_F(PresetTest, UnlockedHasEveryLevelTheExtraQuestsAndMoney) {
   EXPECT_EQ(PDM::m_iEquipArmor, 9);
 }
 
+TEST_F(PresetTest, ReplaysIsTheVeteranWithTwoStoredReplays) {
+  start("replays");
+  EXPECT_TRUE(PDM::m_bFinishFirstTutorial);
+  EXPECT_EQ(PDM::m_iHaveMoney, 3200) << "the veteran's progress";
+  EXPECT_EQ(PDM::m_iEquipWeapon, 27);
+  for (int slot = 0; slot < PDM::kReplaySlotCount; ++slot) {
+    EXPECT_EQ(PDM::getReplaySave(slot), slot == 0 || slot == 2) << slot;
+  }
+  // Slot 0: the 20th of December 2026 at 18:05; slot 2: the 24th at 9:30.
+  const int dates[][5] = {{2026, 12, 20, 18, 5}, {0, 0, 0, 0, 0}, {2026, 12, 24, 9, 30}};
+  for (int slot : {0, 2}) {
+    for (int kind = 0; kind < 5; ++kind) {
+      EXPECT_EQ(PDM::getReplayData(slot, kind), dates[slot][kind]) << slot << " " << kind;
+    }
+    EXPECT_EQ(PDM::getReplayQuestNum(slot), 0);
+    EXPECT_EQ(PDM::getReplayWepon(slot), 27);
+    EXPECT_EQ(PDM::getReplayArmor(slot), 0);
+    EXPECT_EQ(PDM::getReplayWeponLV(slot), 1);
+    EXPECT_EQ(PDM::getReplayArmorLV(slot), 1);
+  }
+  EXPECT_EQ(PDM::getReplayQuestScore(0), 12850);
+  EXPECT_EQ(PDM::getReplayQuestGread(0), 3);
+  EXPECT_EQ(PDM::getReplayQuestScore(2), 11900);
+  EXPECT_EQ(PDM::getReplayQuestGread(2), 2);
+}
+
 }  // namespace

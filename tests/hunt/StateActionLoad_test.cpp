@@ -15,6 +15,7 @@
 #include "engine/graphics/MCAppearance.h"
 #include "engine/graphics/MCFigure.h"
 #include "engine/graphics/MCTextureTable.h"
+#include "engine/net/INetworkManager.h"
 #include "hud/Effect2dto3d.h"
 #include "hud/SKActionUI.h"
 #include "hunt/Effect.h"
@@ -47,6 +48,30 @@ struct Step {
   int opens;  // resource opens (every one asks the host for the folder)
   Lines sound;
   Lines log;
+};
+
+// A transport that counts the standby marks the hunt sends (channel 3, one
+// byte) and takes nothing in.
+class StandbyMarks : public INetworkManager {
+ public:
+  bool sendPacketToAll(unsigned int type, void* data, unsigned int length, eSendMode,
+                       INetworkError**) override {
+    const bool clearedMark = type == SKNetworkManager::CHANNEL_STANDBY && length == 1 &&
+                             *static_cast<uint8_t*>(data) == 0;
+    ++(clearedMark ? cleared : other);
+    return true;
+  }
+  bool sendPacket(unsigned int, String, void*, unsigned int, eSendMode, INetworkError**) override {
+    ++other;
+    return true;
+  }
+  bool popReceivePacketResult(unsigned int, INetworkPacket**) override { return false; }
+  bool popChangePeerStateResult(NetworkPeer**) override { return false; }
+  bool popMatchFailedResult(INetworkError**) override { return false; }
+  void quitMatch() override {}
+
+  int cleared = 0;
+  int other = 0;
 };
 
 class HuntLoading : public hunttest::HuntTest {
@@ -793,15 +818,16 @@ TEST_F(HuntLoading, TheEndOfLoadingAndTheHandOver) {
 
   deleteHunt();
   makeHunt();
-  hunt->initializeMultiPlay(nullptr, {}, "me");
-  huntlog::clear();
+  StandbyMarks marks;
+  hunt->initializeMultiPlay(&marks, {}, "me");
   for (int frame = 0; frame < 45; ++frame) hunt->run();
   EXPECT_FALSE(hunt->m_bLoading);
   EXPECT_FALSE(hunt->m_bSkipDraw);
   EXPECT_FALSE(shown().empty()) << "the first co-op frame takes the screen over";
   EXPECT_NE(g()->getTexture(48), nullptr);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "network isStandBy(0)").size(), 45u)
-      << "the own standby mark goes out cleared every loading frame";
+  EXPECT_EQ(marks.cleared, 45) << "the own standby mark goes out cleared every loading frame";
+  EXPECT_EQ(marks.other, 0);
+  deleteHunt();
 }
 
 TEST_F(HuntLoading, WhileLoadingOnlyTheShownImagesAreDrawnButNeverImageTwo) {

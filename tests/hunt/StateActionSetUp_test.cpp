@@ -23,6 +23,7 @@
 #include "hud/SKActionUI.h"
 #include "hunt/ItemData.h"
 #include "hunt/Player.h"
+#include "hunt/SKNetworkManager.h"
 #include "monsters/Monster.h"
 #include "platform/mce/mce_inspect.h"
 #include "tests/hunt/HuntTestEnvironment.h"
@@ -304,9 +305,14 @@ TEST_F(HuntSetUp, InitializeMultiPlayBindsAtMostFourAndFreesEveryRecord) {
   EXPECT_TRUE(hunt->m_bMultiPlay);
   EXPECT_FALSE(hunt->m_bStandBy);
   const Lines log = huntlog::take();
-  EXPECT_EQ(huntlog::starting(log, "network set"),
-            (Lines{"network setManager(none)", "network setPlayer(peerA)", "network setPlayer(me)",
-                   "network setPlayer(peerC)", "network setPlayer(peerD)"}));
+  SKNetworkManager* network = hunt->m_networkManager;
+  ASSERT_NE(network, nullptr);
+  EXPECT_EQ(network->getManager(), nullptr);
+  ASSERT_EQ(network->getPlayerCount(), 4);
+  for (int slot = 0; slot < 4; ++slot) {
+    EXPECT_TRUE(network->getPlayerMap(slot)->peerId == ids[slot]) << slot;
+    EXPECT_EQ(network->m_actionUI, hunt->m_actionUI);
+  }
   const bool partners[4] = {true, false, true, true};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(hunt->m_players[i]->isTeammate(), partners[i]) << i;
@@ -351,8 +357,6 @@ TEST_F(HuntSetUp, ACoopHuntWithoutATransportStillEndsInTheErrorScreen) {
   EXPECT_EQ(hunttest::soundLog(), (Lines{"stopBGM", "release(25)", "release(27)", "release(26)"}));
   EXPECT_TRUE(hunt->m_bReleased);
   const Lines log = huntlog::take();
-  EXPECT_TRUE(huntlog::starting(log, "network sendAllReadyState").empty())
-      << "no session to leave without the ad-hoc manager";
   EXPECT_EQ(huntlog::starting(log, "screen"),
             (Lines{"screen StateAdHocMatchError made", "screen StateAdHocMatchError initialize"}));
   IGameState* next = hunt->getNextState();
@@ -416,10 +420,10 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   huntlog::clear();
   deleteHunt();
   // The monster, the four hunters (each with its weapon), the replay
-  // camera, the arena and the pool (real: they leave no line), the co-op
-  // manager, then the HUD (real: no line either).
+  // camera, the arena and the pool (real: they leave no line), then the
+  // co-op manager and the HUD (real: no line either).
   EXPECT_EQ(huntlog::take(), (Lines{"monster Quillbeak deleted", "weapon deleted", "weapon deleted",
-                                    "weapon deleted", "weapon deleted", "network deleted"}));
+                                    "weapon deleted", "weapon deleted"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/DataBaseManager.h"
 #include "menus/StateMainMenu.h"
 #include "menus/StateMenuOptions.h"
+#include "side/StateReplay.h"
 #include "tests/menus/MenuTestEnvironment.h"
 #include "tests/menus/TestScreens.h"
 #include "town/StateHuntLogGuildCard.h"
@@ -185,15 +186,16 @@ TYPED_TEST(MainMenuTest, TheReturnButtonLeadsToTheTitle) {
   EXPECT_EQ(this->current()->getClassID(), 5);
 }
 
-TYPED_TEST(MainMenuTest, TheReplayButtonIsHeardAndTheMenuAnimatesInAgain) {
+TYPED_TEST(MainMenuTest, TheReplayButtonOpensTheReplayList) {
   StateMainMenu* menu = this->start(3);
   this->frame();
   this->tapFrame(455, 25);
   EXPECT_EQ(this->sound().take(), Strings{"playSE(9, 0)"});
-  this->frames(5);
+  this->frames(4);
   EXPECT_EQ(this->current(), menu);
-  EXPECT_EQ(menu->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
-  EXPECT_TRUE(menu->m_pReplayButton->IsNormalState());
+  this->frame();
+  ASSERT_EQ(this->current()->getClassID(), 19);
+  EXPECT_EQ(dynamic_cast<StateReplay*>(this->current())->m_iMode, StateReplay::REPLAY_MODE_BROWSE);
 }
 
 TYPED_TEST(MainMenuTest, WhileTheBookIsOpenTheMusicStaysStopped) {

@@ -16,6 +16,7 @@
 #include "menus/StateMainMenu.h"
 #include "menus/StateMenuOptions.h"
 #include "menus/StateReplayOptions.h"
+#include "side/StateReplay.h"
 #include "tests/data/BbfBytes.h"
 #include "tests/menus/MenuTestEnvironment.h"
 #include "tests/menus/TestScreens.h"
@@ -65,6 +66,37 @@ class OptionsTest : public Display {
     takeHooks();
     this->sound().take();
     return options;
+  }
+  // Return during a replay and Delete Replay: the hunt ends (saved, the music
+  // stopped, the hunt deleted) and the replay list opens in browse mode; the
+  // slot played is emptied only by Delete Replay.
+  void leaveTheReplay(int button, bool slotKept) {
+    PlayerDataManager::load();
+    PlayerDataManager::m_bReplay = true;
+    PlayerDataManager::m_iReplayDataIndex = 4;
+    PlayerDataManager::setReplaySave(4, true);
+    PlayerDataManager::setReplaySave(5, true);
+    this->template openOverHunt<StateReplayOptions>();
+    this->tapButton(button);
+    this->tapButton(button);
+    this->frames(4);
+    EXPECT_EQ(takeHooks(), Strings{});
+    this->sound().take();
+    this->frame();
+    EXPECT_EQ(takeHooks(), Strings{"hunt deleted"});
+    ASSERT_EQ(this->current()->getClassID(), 19);
+    EXPECT_EQ(dynamic_cast<StateReplay*>(this->current())->m_iMode,
+              StateReplay::REPLAY_MODE_BROWSE);
+    EXPECT_EQ(PlayerDataManager::getReplaySave(4), slotKept);
+    EXPECT_TRUE(PlayerDataManager::getReplaySave(5));
+    EXPECT_TRUE(this->progressSaved());
+    EXPECT_FALSE(this->optionFile().empty());
+    // The music stopped, then the list's started.
+    const Strings sounds = this->sound().take();
+    ASSERT_GE(sounds.size(), 2u);
+    EXPECT_EQ(sounds.front(), "stopBGM()");
+    EXPECT_EQ(sounds.back(), "playBGM(1, 1)");
+    PlayerDataManager::m_bReplay = false;
   }
   // A tap on options button i.
   void tapButton(int i) { this->tapFrame(160, 72 + 40 * i + 16); }
@@ -467,9 +499,10 @@ TYPED_TEST(OptionsTest, ReturnDuringATrainingHuntLeavesForTheTrainingMenu) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stopBGM()"), sounds.end());
 }
 
-TYPED_TEST(OptionsTest, TheReplaysPauseMenuKeepsItsReplayRoutesAndItsBackClosesTheMenu) {
+TYPED_TEST(OptionsTest, TheReplaysPauseMenuKeepsItsHuntRoutesAndItsBackClosesTheMenu) {
+  // Play Again (a new hunt), and Return outside a replay (the quest list).
   StateReplayOptions* options = this->template openOverHunt<StateReplayOptions>();
-  for (int button : {1, 2, 3}) {
+  for (int button : {1, 3}) {
     this->tapButton(button);
     this->tapButton(button);
     this->frames(5);
@@ -481,6 +514,14 @@ TYPED_TEST(OptionsTest, TheReplaysPauseMenuKeepsItsReplayRoutesAndItsBackClosesT
   this->frames(5);
   EXPECT_EQ(takeHooks(), Strings{"closePauseMenu"});
   EXPECT_EQ(this->current(), this->hunt);
+}
+
+TYPED_TEST(OptionsTest, ReturnDuringAReplayEndsItAndOpensTheReplayList) {
+  this->leaveTheReplay(3, true);
+}
+
+TYPED_TEST(OptionsTest, DeleteReplayEmptiesTheSlotPlayedAndOpensTheReplayList) {
+  this->leaveTheReplay(2, false);
 }
 
 }  // namespace

@@ -109,6 +109,17 @@ const Row kLongWindow = {0, 1000, 0, 10000, 1};
 
 // ---- The table ----
 
+// The effect message a co-op manager holds for its next record.
+std::string queuedMessage(const SKNetworkManager& network) {
+  if (!network.m_bMessage || network.m_iMessageKind != SKNetworkManager::MESSAGE_EFFECT) {
+    return "none";
+  }
+  return "effect " + std::to_string(network.m_iEffectId) + " at " +
+         std::to_string(network.m_iEffectX) + " " + std::to_string(network.m_iEffectY) + " " +
+         std::to_string(network.m_iEffectZ) + " value " + std::to_string(network.m_iMessageValue) +
+         " extra " + std::to_string(network.m_iMessageExtra);
+}
+
 TEST_F(WeaponScript, TheRowCountsOfBlocksAndSectionsAreFilledAtLoad) {
   ByteDataControl* table = scriptTable(rows({
       {9000, 0, 5, 0, 0, 99},     // 0: block of action 0; column 5 is overwritten
@@ -534,8 +545,9 @@ TEST_F(WeaponScript, EffectRowsOfTheWeaponItself) {
   EXPECT_EQ(made[2]->m_iNextAnimation, 1);
   EXPECT_EQ(made[2]->m_iDeleteTime, 16);
   EXPECT_TRUE(made[2]->m_bFlash);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "network"),
-            Lines{"network setSendEffect(-1, 10, 9, 20, 1, 0)"});
+  // Queued for the peers as effect -1 (the real co-op manager holds it
+  // until its next record).
+  EXPECT_EQ(queuedMessage(network), "effect -1 at 10 9 20 value 1 extra 0");
 }
 
 TEST_F(WeaponScript, EffectRowsOfTheMonstersListAndTheCoopMessages) {
@@ -563,8 +575,14 @@ TEST_F(WeaponScript, EffectRowsOfTheMonstersListAndTheCoopMessages) {
   hunter->setPosition(10.0f, 0.0f, 20.0f);
   huntlog::clear();
   clearHud();
-  for (int k = 0; k < 4; ++k) step();
-  const Lines log = huntlog::take();
+  // The co-op manager keeps one message until its next record goes out:
+  // each frame's is taken here, as the record would.
+  Lines sent;
+  for (int k = 0; k < 4; ++k) {
+    step();
+    if (network.m_bMessage) sent.push_back(queuedMessage(network));
+    network.m_bMessage = 0;
+  }
   const std::vector<Effect*> made = liveEffects();
   ASSERT_EQ(made.size(), 3u) << "the row naming bone 3 of a model without bones is left out";
   for (int i = 0; i < 3; ++i) {
@@ -573,9 +591,8 @@ TEST_F(WeaponScript, EffectRowsOfTheMonstersListAndTheCoopMessages) {
     EXPECT_EQ(made[i]->m_monster, &monster) << i;
   }
   EXPECT_EQ(huntlog::starting(hudShows(), "hud trap icon"), Lines{"hud trap icon 0 10 20"});
-  EXPECT_EQ(huntlog::starting(log, "network"),
-            (Lines{"network setSendEffect(200, 10, 0, 20, -1, 0)",
-                   "network setSendEffect(280, 10, 0, 20, -1, 0)"}));
+  EXPECT_EQ(sent, (Lines{"effect 200 at 10 0 20 value -1 extra 0",
+                         "effect 280 at 10 0 20 value -1 extra 0"}));
   EXPECT_EQ(made[1]->m_bSibireWana, 1) << "the trap the pool's search finds";
   EXPECT_EQ(effects.searchSibireWana(), 1);
   EXPECT_EQ(made[0]->m_bSibireWana, 0);

@@ -39,6 +39,78 @@ bool records(const SourceLine& line, std::map<std::string, long long>* values, s
   return true;
 }
 
+// "replay SLOT quest=Q score=S grade=G weapon=W armor=A weapon-level=L
+// armor-level=L date=YEAR-MONTH-DAY time=HOUR:MINUTE": a stored replay's
+// record (its recorded input is not part of a preset).
+bool replay(const SourceLine& line, std::string* error) {
+  long long slot = 0;
+  if (!number(line, 1, &slot, error)) return false;
+  if (slot < 0 || slot >= PDM::kReplaySlotCount) {
+    *error = line.where("no replay slot " + std::to_string(slot));
+    return false;
+  }
+  const int s = static_cast<int>(slot);
+  const std::string usage =
+      "quest=Q score=S grade=G weapon=W armor=A weapon-level=L armor-level=L "
+      "date=YEAR-MONTH-DAY time=HOUR:MINUTE";
+  std::map<std::string, long long> values;
+  for (std::size_t t = 2; t < line.tokens.size(); ++t) {
+    std::string name, value;
+    if (!splitAssignment(line.tokens[t], &name, &value)) {
+      *error = line.where(usage);
+      return false;
+    }
+    // The date and the time are numbers with separators between them.
+    const char separator = name == "date" ? '-' : name == "time" ? ':' : '\0';
+    std::vector<std::string> parts;
+    if (separator == '\0') {
+      parts.push_back(value);
+    } else {
+      std::size_t from = 0;
+      for (std::size_t at; (at = value.find(separator, from)) != std::string::npos; from = at + 1) {
+        parts.push_back(value.substr(from, at - from));
+      }
+      parts.push_back(value.substr(from));
+    }
+    const char* const dateNames[] = {"year", "month", "day"};
+    const char* const timeNames[] = {"hour", "minute"};
+    const std::size_t expected = name == "date" ? 3 : name == "time" ? 2 : 1;
+    if (parts.size() != expected) {
+      *error = line.where(usage);
+      return false;
+    }
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      long long v = 0;
+      if (!parseWhole(parts[k], &v)) {
+        *error = line.where(usage);
+        return false;
+      }
+      values[name == "date" ? dateNames[k] : name == "time" ? timeNames[k] : name] = v;
+    }
+  }
+  for (const char* name : {"quest", "score", "grade", "weapon", "armor", "weapon-level",
+                           "armor-level", "year", "month", "day", "hour", "minute"}) {
+    if (!values.count(name)) {
+      *error = line.where(usage);
+      return false;
+    }
+  }
+  PDM::setReplaySave(s, true);
+  PDM::m_bReplayYear[s] = static_cast<int>(values["year"]);
+  PDM::m_bReplayMonth[s] = static_cast<int>(values["month"]);
+  PDM::m_bReplayDate[s] = static_cast<int>(values["day"]);
+  PDM::m_bReplayTime[s] = static_cast<int>(values["hour"]);
+  PDM::m_bReplayMint[s] = static_cast<int>(values["minute"]);
+  PDM::setReplayQuestNum(s, static_cast<int>(values["quest"]));
+  PDM::setReplayQuestScore(s, static_cast<int>(values["score"]));
+  PDM::setReplayQuestGread(s, static_cast<int>(values["grade"]));
+  PDM::setReplayWepon(s, static_cast<int>(values["weapon"]));
+  PDM::setReplayArmor(s, static_cast<int>(values["armor"]));
+  PDM::setReplayWeponLV(s, static_cast<int>(values["weapon-level"]));
+  PDM::setReplayArmorLV(s, static_cast<int>(values["armor-level"]));
+  return true;
+}
+
 bool apply(const SourceLine& line, std::string* error) {
   const std::string& key = line.tokens[0].text;
   const std::size_t n = line.tokens.size();
@@ -92,6 +164,8 @@ bool apply(const SourceLine& line, std::string* error) {
     PDM::m_bExtraModeOnFlag = static_cast<int>(a);
   } else if (key == "guild-points" && one()) {
     PDM::m_iGuildPoint = PDM::remitCheck(static_cast<int>(a), PDM::kGuildPointCap);
+  } else if (key == "replay" && n >= 2) {
+    return replay(line, error);
   } else if (key == "play-time" && one()) {
     PDM::m_iTotalPlayTime = PDM::remitCheck(static_cast<int>(a), PDM::kPlayTimeCap);
   } else {

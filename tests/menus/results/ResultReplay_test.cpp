@@ -2,7 +2,8 @@
 // "Replay.bbf" and slot files on disk: the lowest free slot, the copy entry
 // for entry, the slot's record stamped with the pinned clock, the progress
 // saved and the save button gone; a copy that fails books nothing; every
-// slot taken says so and offers the replay list; NO keeps nothing.
+// slot taken says so and opens the replay list to overwrite one; NO keeps
+// nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "data/GameFiles.h"
 #include "menus/StateResultReward.h"
+#include "side/StateReplay.h"
 #include "tests/menus/results/ResultsTestEnvironment.h"
 #include "tests/support/PinnedClock.h"
 #include "ui/NormalButton.h"
@@ -152,6 +154,7 @@ TEST_F(ResultReplay, EverySlotTakenSaysSoAndOffersTheReplayList) {
   writeRecording();
   loadSave("int PDM_VERSION 3\nint PDM_FIRST_TUTORIAL 1\n" + slotsInUse(30));
   std::remove((saveFolder() + "playerData.bbf").c_str());
+  PDM::m_iBattleStageScore = 43210;  // the load made a new game's
   openStoreDialog();
   answerYes();
   EXPECT_TRUE(screen->isDialogShown()) << "open again";
@@ -160,14 +163,31 @@ TEST_F(ResultReplay, EverySlotTakenSaysSoAndOffersTheReplayList) {
   EXPECT_TRUE(textShown("There are no empty slots remaining."));
   EXPECT_TRUE(textShown("Please select a replay to overwrite."));
   EXPECT_FALSE(textShown("Do you want to save the replay data?"));
-  // YES would open the replay list, which is not built: the dialog closes
-  // and the screen stays, nothing kept or saved.
+  // YES opens the replay list over the screen, to overwrite a slot.
   answerYes();
-  EXPECT_FALSE(screen->isDialogShown());
-  EXPECT_EQ(current(), screen);
+  ASSERT_EQ(current()->getClassID(), 19);
+  auto* list = dynamic_cast<StateReplay*>(current());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->m_iMode, StateReplay::REPLAY_MODE_SAVE);
+  EXPECT_TRUE(screen->isProtect());
   EXPECT_FALSE(fileExists("playerData.bbf"));
-  for (int slot = 0; slot < 30; ++slot)
-    EXPECT_FALSE(fileExists("Replay.bbf" + std::to_string(slot)));
+  // Slot 1 chosen (one row down) and stored: the screen comes back with the
+  // replay kept and its save button gone.
+  frames(6);
+  tapFrame(300, 204);
+  frames(6);
+  tapFrame(300, 164);
+  frames(5);
+  tapFrame(160, 204);
+  frames(5);
+  EXPECT_EQ(current(), screen);
+  EXPECT_FALSE(screen->isProtect());
+  EXPECT_EQ(PDM::m_iReplaySaveGameFlag, 1);
+  EXPECT_EQ(PDM::getReplayQuestScore(1), 43210);
+  EXPECT_TRUE(fileExists("Replay.bbf1"));
+  EXPECT_TRUE(fileExists("playerData.bbf"));
+  frame();
+  EXPECT_EQ(screen->m_pOptButton->m_iDrawX, 512) << "a stored replay cannot be stored again";
 }
 
 TEST_F(ResultReplay, NoKeepsNothing) {

@@ -84,7 +84,7 @@ public final class GameJvmTests {
             if (frame == 180) {
                 int s = type + 1;
                 Check.isTrue(drew(draws, "image " + 35 * s + " " + 120 * s + " " + 410 * s + " " + 80 * s
-                                + " level=1024x512 source=0,88,410,80"),
+                                + " level=1024x1024 source=0,88,410,80"),
                         "frame 180 shows the maker's cell: " + String.join(" | ", draws));
             }
             for (String line : draws) {

@@ -1,0 +1,216 @@
+package org.skengine.test;
+
+import static org.skengine.test.MenuWalkJvmTests.list;
+import static org.skengine.test.MenuWalkJvmTests.plus;
+import static org.skengine.test.MenuWalkJvmTests.textures;
+
+import java.io.File;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.HashMap;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Map;
+import org.skengine.Inspector;
+import org.skengine.SKEngineActivity;
+
+/**
+ * The shipped library, the real game, walked by a player into the replay
+ * list: from the start through the logo and the title into the main menu,
+ * its replay button (the corner one), the list with the two stored replays
+ * of the replays save preset (slots 0 and 2, "No Data" between and after),
+ * slot 2 selected, decided, YES in the play question (the menu music
+ * stopped, the hunt's cue started once), and Back to the main menu with its
+ * Hunter's Log selected. Every loop's and every draw's host calls are
+ * checked (the text widths aside), the texts of the resting frames by what
+ * they say, and "playerData.bbf" stays as it was; the frames a player would
+ * look at are written as PNGs with the host's texts over them.
+ * {@code ReplayWalkJvmTests GROUP PATH/libSKEngine.so}.
+ */
+public final class ReplayWalkJvmTests {
+  private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
+
+  static {
+    GROUPS.put("game-replays", () -> walk(480, 320));
+    GROUPS.put("game-replays-large", () -> walk(960, 640));
+  }
+
+  public static void main(String[] args) { GroupRunner.main("ReplayWalkJvmTests", GROUPS, args); }
+
+  // ---- The walk: frames (loops) at which the finger goes down ----
+
+  static final int TITLE_TAP = MenuWalkJvmTests.TITLE_TAP; // into the main menu at 250
+  static final int REPLAY_BUTTON = 256; // one tap decides a corner button
+  static final int LIST = 261; // its fifth frame: the list is made
+  static final int LIST_AT_REST = 269; // the list's start animation done
+  static final int ROW1 = 270, ROW2 = 276; // one row down each time, settling in six frames
+  static final int SLOT2_AT_REST = 281;
+  static final int DECIDE = 282; // the selected row tapped again: the play question
+  static final int DIALOG_AT_REST = 291;
+  static final int YES = 292;
+  static final int PLAY = 296; // the dialog's answer, the fifth frame counted from YES
+  static final int LIST_AGAIN = 309; // the list animated in again, at rest
+  static final int BACK = 310;
+  static final int MENU = 315; // the main menu made, the list's fifth end frame
+  static final int LAST = 330;
+
+  static final Map<Integer, int[]> TAPS = new HashMap<>();
+
+  static {
+    TAPS.put(TITLE_TAP, new int[] {240, 160});
+    TAPS.put(REPLAY_BUTTON, new int[] {455, 25});
+    TAPS.put(ROW1, new int[] {300, 204});
+    TAPS.put(ROW2, new int[] {300, 204});
+    TAPS.put(DECIDE, new int[] {300, 164});
+    TAPS.put(YES, new int[] {160, 204});
+    TAPS.put(BACK, new int[] {20, 20});
+  }
+
+  static final Map<Integer, String> PICTURES = new LinkedHashMap<>();
+
+  static {
+    PICTURES.put(LIST_AT_REST, "replays-list");
+    PICTURES.put(SLOT2_AT_REST, "replays-slot2");
+    PICTURES.put(DIALOG_AT_REST, "replays-play-dialog");
+    PICTURES.put(LIST_AGAIN, "replays-after-play");
+    PICTURES.put(LAST, "replays-main-menu");
+  }
+
+  /** What each loop asks of the host besides measuring texts. */
+  static List<String> loopCalls(int frame) {
+    if (frame < REPLAY_BUTTON)
+      return MenuWalkJvmTests.loopCalls(frame);
+    List<String> sound = list("onSoundLoop()");
+    switch (frame) {
+      case REPLAY_BUTTON:
+      case DECIDE:
+      case YES:
+        return plus(sound, list("SetSE(9, 0.5, 0, 0)"));
+      case LIST: // six slots, the dialog's window and buttons; the menu music plays on
+        return plus(sound, textures(8));
+      case ROW1:
+      case ROW2:
+        return plus(sound, list("SetSE(8, 0.5, 0, 0)"));
+      case PLAY: // the menu music stopped, the hunt's cue 0 once, not looping
+        return plus(
+            sound, list("StopBGM()", "readSound(0, \"iphone_sk_b04\", 0)", "SetBGM(0, 0.5, 0, 0)"));
+      case BACK:
+        return plus(sound, list("SetSE(11, 0.5, 0, 0)"));
+      case MENU: // the main menu's four slots, its music looping again
+        return plus(plus(sound, textures(4)),
+            list("readSound(1, \"iphone_sk_b01\", 0)", "SetBGM(1, 0.5, 1, 0)"));
+      default:
+        return sound;
+    }
+  }
+
+  static final List<String> MENU_TEXTS =
+      list("Go hunting by yourself.", "Solo Hunt", "Hunter's Log", "Options", "Training");
+  // Slot 0 selected in the middle row: the rows from it down (the fourth
+  // fades in at the bottom), the title and the information line, then the
+  // panel: quest 0 is level 1, quest 1, Quillbeak's; weapon 27 and armour 0
+  // not upgraded show their bare names.
+  static final List<String> LIST_TEXTS =
+      list("12/20/2026 18:05", "No Data", "12/24/2026 9:30", "No Data", "Replays", "Replay List",
+          "Level 1 Quest1", "Quillbeak-hunting", "Score 12850", "Hunter's Sword", "Hunter's Garb");
+  // Slot 2 in the middle: slots 0 and 1 above it, 3 to 5 below.
+  static final List<String> SLOT2_TEXTS = list("12/20/2026 18:05", "No Data", "12/24/2026 9:30",
+      "No Data", "No Data", "No Data", "Replays", "Replay List", "Level 1 Quest1",
+      "Quillbeak-hunting", "Score 11900", "Hunter's Sword", "Hunter's Garb");
+
+  static final Map<Integer, List<String>> SAID = new HashMap<>();
+
+  static {
+    SAID.put(REPLAY_BUTTON - 1, MENU_TEXTS);
+    SAID.put(LIST_AT_REST, LIST_TEXTS);
+    SAID.put(SLOT2_AT_REST, SLOT2_TEXTS);
+    // The rows' and the panel's labels hidden under the question.
+    SAID.put(DIALOG_AT_REST, list("Replays", "Replay List", "Watch your replay.", "YES", "NO"));
+    // The hunt is not in the library yet: the list stays, slot 2 selected.
+    SAID.put(LIST_AGAIN, SLOT2_TEXTS);
+    // Back from the list selects the main menu's second button.
+    SAID.put(LAST,
+        list("Check your Guild Card and see your activity and scores.", "Solo Hunt", "Hunter's Log",
+            "Options", "Training"));
+  }
+
+  /** The first argument of each setString2DView line: what the texts say. */
+  static List<String> said(List<String> calls) {
+    List<String> out = new ArrayList<>();
+    for (String call : calls) {
+      int start = call.indexOf('"') + 1;
+      out.add(call.substring(start, call.indexOf("\", ", start)));
+    }
+    return out;
+  }
+
+  static String setting(String name) {
+    String value = System.getenv(name);
+    if (value == null || value.isEmpty())
+      throw new IllegalStateException(name + " is not set");
+    return value;
+  }
+
+  static void walk(int width, int height) throws Exception {
+    String content = setting("SK_CONTENT_DIR");
+    Path saves = Paths.get(setting("SK_SAVE_FOLDER"));
+    String pictures = setting("SK_GAME_FRAMES_DIR");
+    new File(pictures).mkdirs();
+    Inspector.load(setting("SK_INSPECT_LIBRARY"));
+    byte[] progress = Files.readAllBytes(saves.resolve("playerData.bbf"));
+    int type = width >= 960 || height >= 640 ? 1 : 0;
+    int scale = type + 1;
+    String on = " (" + width + "x" + height + ")";
+
+    SKEngineActivity host = new SKEngineActivity();
+    host.resourcePath = content + "/pack/";
+    Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
+    List<String> empty = new ArrayList<>();
+    for (int frame = 1; frame <= LAST; frame++) {
+      Inspector.resetRecord();
+      int[] tap = TAPS.get(frame);
+      if (tap != null)
+        host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
+      host.record.clear();
+      host.RunningEngineLoop();
+      Check.lines(loopCalls(frame), host.record.linesExcept("getStingWidth"), "loop " + frame + on);
+      if (tap != null)
+        host.AndroidTouchesEnded(tap[0] * scale, tap[1] * scale, 0);
+
+      String picture = PICTURES.get(frame);
+      Inspector.setRaster(picture != null);
+      host.record.clear();
+      host.RunningEngineDraw();
+      Check.lines(MenuWalkJvmTests.drawCalls(frame),
+          host.record.linesExcept("getStingWidth", "setString2DView"), "draw " + frame + on);
+      // A screen replaced after its last draw is deleted with its textures
+      // before the record is read (the title at the tap, the main menu and
+      // the list as they hand over), so those draws are not read.
+      boolean replacedAfterDraw = frame == TITLE_TAP || frame == LIST || frame == MENU;
+      for (String line : Inspector.rectDraws()) {
+        if (line.startsWith("empty") && !replacedAfterDraw)
+          empty.add("frame " + frame + ": " + line);
+      }
+      List<String> expected = SAID.get(frame);
+      if (expected != null)
+        Check.lines(expected, said(host.record.lines("setString2DView")),
+            "the texts of frame " + frame + on);
+      if (picture != null) {
+        String path = pictures + "/walk-" + picture + "-type" + type + ".png";
+        Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
+        Inspector.setRaster(false);
+      }
+    }
+    Check.lines(list(), empty, "every draw of the walk has its texture in the pack" + on);
+    Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
+    // Watching and leaving the list store nothing.
+    Check.equal(Arrays.toString(progress),
+        Arrays.toString(Files.readAllBytes(saves.resolve("playerData.bbf"))),
+        "playerData.bbf as the preset left it" + on);
+    Check.equal(0, host.StopEngine(), "the library stops");
+    System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
+  }
+}

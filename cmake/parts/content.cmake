@@ -70,37 +70,16 @@ foreach(source IN LISTS sk_textures)
   list(APPEND sk_made ${sk_stamps}/${stem}.stamp)
 endforeach()
 
-# Scripts: frame scripts read their rig's bones, weapon scripts their model's.
-foreach(kind IN ITEMS fscript wscript uianim)
-  if(kind STREQUAL "fscript")
-    set(sources ${sk_fscripts})
-  elseif(kind STREQUAL "wscript")
-    set(sources ${sk_wscripts})
-  else()
-    set(sources ${sk_uianims})
-  endif()
-  foreach(source IN LISTS sources)
-    get_filename_component(stem ${source} NAME)
-    add_custom_command(
-      OUTPUT ${sk_stamps}/${stem}.stamp
-      COMMAND skcontent ${kind} ${SK_CONTENT_SOURCE_DIR} ${source} ${SK_CONTENT_DIR}/plain
-              --stamp ${sk_stamps}/${stem}.stamp
-      DEPENDS skcontent ${source} ${sk_rigs} ${sk_models}
-      COMMENT "Content ${kind} ${stem}" VERBATIM)
-    list(APPEND sk_made ${sk_stamps}/${stem}.stamp)
-  endforeach()
-endforeach()
-
-# Models and motions read their rig; skins read their model's layout.
-foreach(kind IN ITEMS model motion skins)
-  if(kind STREQUAL "model")
-    set(sources ${sk_models})
-  elseif(kind STREQUAL "motion")
-    set(sources ${sk_motions})
-  else()
-    set(sources ${sk_skins})
-  endif()
-  foreach(source IN LISTS sources)
+# Models and motions read their rig; skins read their model's layout; frame
+# scripts read their rig's bones and weapon scripts their model's.
+set(sk_sources_model ${sk_models})
+set(sk_sources_motion ${sk_motions})
+set(sk_sources_skins ${sk_skins})
+set(sk_sources_fscript ${sk_fscripts})
+set(sk_sources_wscript ${sk_wscripts})
+set(sk_sources_uianim ${sk_uianims})
+foreach(kind IN ITEMS model motion skins fscript wscript uianim)
+  foreach(source IN LISTS sk_sources_${kind})
     get_filename_component(stem ${source} NAME)
     add_custom_command(
       OUTPUT ${sk_stamps}/${stem}.stamp

@@ -21,13 +21,7 @@ namespace content {
 namespace {
 
 std::vector<std::string> sources(const std::string& folder, const std::string& extension) {
-  std::vector<std::string> files;
-  std::error_code code;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
-    if (entry.path().extension() == extension) files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  return sourceFiles(folder, extension);
 }
 
 }  // namespace

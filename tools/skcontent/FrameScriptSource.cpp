@@ -1,7 +1,8 @@
 #include "tools/skcontent/FrameScriptSource.h"
 
 #include <algorithm>
-#include <filesystem>
+
+#include "tools/skcontent/PlainFiles.h"
 
 namespace content {
 
@@ -211,13 +212,7 @@ bool makeFrameScript(const std::string& contentDir, const std::string& file,
 }
 
 std::vector<std::string> frameScriptSources(const std::string& contentDir) {
-  std::vector<std::string> files;
-  std::error_code code;
-  for (const auto& entry : std::filesystem::directory_iterator(contentDir + "/scripts", code)) {
-    if (entry.path().extension() == ".fsc") files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  return sourceFiles(contentDir + "/scripts", ".fsc");
 }
 
 }  // namespace content

@@ -16,13 +16,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 std::vector<std::string> sourcesOf(const std::string& contentDir, const std::string& extension) {
-  std::vector<std::string> files;
-  std::error_code code;
-  for (const auto& entry : std::filesystem::directory_iterator(contentDir + "/models", code)) {
-    if (entry.path().extension() == extension) files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  return sourceFiles(contentDir + "/models", extension);
 }
 
 bool readLines(const std::string& file, std::vector<SourceLine>* lines, std::string* error) {

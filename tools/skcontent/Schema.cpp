@@ -37,6 +37,28 @@ std::vector<std::string> splitAlternatives(const std::string& text) {
   }
 }
 
+// A column's type, allowed values and optional default from the tokens at
+// `first` on (TYPE ALLOWED [=DEFAULT]).
+bool parseColumnSpec(const SourceLine& line, std::size_t first, ColumnSpec* column,
+                     std::string* error) {
+  column->line = line;
+  if (!parseColumnType(line.tokens[first].text, &column->type, &column->width)) {
+    *error = line.where("bad column type " + line.tokens[first].text);
+    return false;
+  }
+  column->allowed = splitAlternatives(line.tokens[first + 1].text);
+  if (line.tokens.size() > first + 2) {
+    const std::string& given = line.tokens[first + 2].text;
+    if (given.empty() || given[0] != '=') {
+      *error = line.where("a default is written =VALUE");
+      return false;
+    }
+    column->hasDefault = true;
+    column->defaultValue = given.substr(1);
+  }
+  return true;
+}
+
 }  // namespace
 
 int Schema::columnIndex(const std::string& column) const {
@@ -69,20 +91,7 @@ bool parseSchema(const std::string& name, const std::string& file, const std::st
     } else if (key == "column" && (n == 4 || n == 5)) {
       ColumnSpec column;
       column.name = line.tokens[1].text;
-      column.line = line;
-      if (!parseColumnType(line.tokens[2].text, &column.type, &column.width)) {
-        *error = line.where("bad column type " + line.tokens[2].text);
-        return false;
-      }
-      column.allowed = splitAlternatives(line.tokens[3].text);
-      if (n == 5) {
-        if (line.tokens[4].text.empty() || line.tokens[4].text[0] != '=') {
-          *error = line.where("a default is written =VALUE");
-          return false;
-        }
-        column.hasDefault = true;
-        column.defaultValue = line.tokens[4].text.substr(1);
-      }
+      if (!parseColumnSpec(line, 2, &column, error)) return false;
       if (schema->columnIndex(column.name) >= 0) {
         *error = line.where("column " + column.name + " twice");
         return false;
@@ -99,20 +108,7 @@ bool parseSchema(const std::string& name, const std::string& file, const std::st
         return false;
       }
       ColumnSpec column;
-      column.line = line;
-      if (!parseColumnType(line.tokens[3].text, &column.type, &column.width)) {
-        *error = line.where("bad column type " + line.tokens[3].text);
-        return false;
-      }
-      column.allowed = splitAlternatives(line.tokens[4].text);
-      if (n == 6) {
-        if (line.tokens[5].text.empty() || line.tokens[5].text[0] != '=') {
-          *error = line.where("a default is written =VALUE");
-          return false;
-        }
-        column.hasDefault = true;
-        column.defaultValue = line.tokens[5].text.substr(1);
-      }
+      if (!parseColumnSpec(line, 3, &column, error)) return false;
       for (long long c = first; c <= last; ++c) {
         column.name = line.tokens[1].text + std::to_string(c);
         if (schema->columnIndex(column.name) >= 0) {

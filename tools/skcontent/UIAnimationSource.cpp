@@ -1,7 +1,6 @@
 #include "tools/skcontent/UIAnimationSource.h"
 
-#include <algorithm>
-#include <filesystem>
+#include "tools/skcontent/PlainFiles.h"
 
 namespace content {
 
@@ -136,13 +135,7 @@ bool makeUIAnimation(const std::string& file, const std::string& plainDir, std::
 }
 
 std::vector<std::string> uiAnimationSources(const std::string& contentDir) {
-  std::vector<std::string> files;
-  std::error_code code;
-  for (const auto& entry : std::filesystem::directory_iterator(contentDir + "/hud", code)) {
-    if (entry.path().extension() == ".uia") files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  return sourceFiles(contentDir + "/hud", ".uia");
 }
 
 }  // namespace content

@@ -1,7 +1,6 @@
 #include "tools/skcontent/WeaponScriptSource.h"
 
-#include <algorithm>
-#include <filesystem>
+#include "tools/skcontent/PlainFiles.h"
 
 namespace content {
 
@@ -249,13 +248,7 @@ bool makeWeaponScript(const std::string& contentDir, const std::string& file,
 }
 
 std::vector<std::string> weaponScriptSources(const std::string& contentDir) {
-  std::vector<std::string> files;
-  std::error_code code;
-  for (const auto& entry : std::filesystem::directory_iterator(contentDir + "/scripts", code)) {
-    if (entry.path().extension() == ".wsc") files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  return sourceFiles(contentDir + "/scripts", ".wsc");
 }
 
 }  // namespace content

@@ -143,14 +143,16 @@ target_compile_definitions(test_content PRIVATE SK_TEST_SOURCE_DIR="${CMAKE_SOUR
 gtest_discover_tests(test_content DISCOVERY_MODE PRE_TEST)
 
 # The sample pack's hunt scripts run by the hunt's own interpreters, the
-# monster's frame script and the weapon's scripts (the staged hunt code with
-# the hunt's doubles of the neighbours it still lacks, and the weapon tests'
-# hunter).
+# monster's frame script and the weapon's scripts, and the real Quillbeak on
+# the pack's files (the staged hunt code with the hunt's doubles of the
+# neighbours it still lacks, the weapon tests' hunter, the monster tests'
+# world).
 file(GLOB SK_CONTENT_HUNT_TEST_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/tests/content/hunt/*_test.cpp)
 file(GLOB sk_content_hunt_doubles CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/hunt/doubles/*.cpp)
 add_executable(test_content_hunt ${SK_CONTENT_HUNT_TEST_SOURCES} ${sk_content_hunt_doubles}
-                                 ${CMAKE_SOURCE_DIR}/tests/weapons/WeaponTestEnvironment.cpp)
+                                 ${CMAKE_SOURCE_DIR}/tests/weapons/WeaponTestEnvironment.cpp
+                                 ${CMAKE_SOURCE_DIR}/tests/monsters/MonsterWorld.cpp)
 target_link_libraries(test_content_hunt PRIVATE skcontent_lib skengine_staged sk_fixtures
                                                 sk_test_support GTest::gtest_main)
 add_dependencies(test_content_hunt content)

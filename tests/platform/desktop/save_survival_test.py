@@ -2,13 +2,17 @@
 host on a copy of the veteran preset, walks from the title through the
 options (a volume step, the language window, Japanese, Default, back), which
 saves, and is stopped at many points of that walk: by StopEngine before a
-frame's loop, and by SIGKILL to the JVM as a frame is drawn. After each stop
+frame's loop, by SIGKILL to the JVM as a frame is drawn, and by SIGKILL
+inside each save, from a library preloaded into the host (KillInSave.cpp:
+as a file written in the save folder is closed, cut to half its bytes, and
+before each rename into the folder). After each stop
 every save file must be the old one (the preset's bytes) or a whole new one:
 read by the engine's own save reader (the skengine tool) with every entry it
 declares, and with the entries of the old or of the finished walk's file.
 
     save_survival_test.py --java JAVA --jar SKDesktopHost.jar --library libSKEngine.so
-                          --skengine skengine --content CONTENT --work DIR
+                          --skengine skengine --kill-in-save libsk_kill_in_save.so
+                          --content CONTENT --work DIR
 """
 import argparse
 import concurrent.futures
@@ -89,6 +93,22 @@ class Walk:
                                                                       host.returncode))
         return saves
 
+    def kill_in_save(self, name, point):
+        """The walk killed at the point-th point inside its saves; None when the
+        walk has fewer points and ran to its end."""
+        saves = self.folder(name)
+        preload = self.environment.get("LD_PRELOAD", "")
+        environment = dict(self.environment, SK_SAVE_FOLDER=saves,
+                           SK_KILL_FOLDER=os.path.realpath(saves) + "/", SK_KILL_AT=str(point),
+                           LD_PRELOAD=(preload + ":" if preload else "") + self.args.kill_in_save)
+        done = subprocess.run(self.command(saves), env=environment, capture_output=True,
+                              text=True, timeout=600)
+        if done.returncode == 0:
+            return None
+        if done.returncode != -signal.SIGKILL or "killed " not in done.stderr:
+            fail("%s: the host failed (%d):\n%s" % (name, done.returncode, done.stderr))
+        return saves
+
     def entries(self, path):
         """The keys the save reader finds, or None when the file is damaged."""
         done = subprocess.run([self.args.skengine, "--bbf", path], capture_output=True)
@@ -100,7 +120,7 @@ class Walk:
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("java", "jar", "library", "skengine", "content", "work"):
+    for name in ("java", "jar", "library", "skengine", "kill-in-save", "content", "work"):
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--environment", action="append", default=[])
     args = parser.parse_args()
@@ -158,9 +178,21 @@ def main():
         problems = []
         for label, job in jobs:
             problems += check(label, job.result())
+    # Inside the saves, point by point, until the walk runs past its last.
+    points = 0
+    while True:
+        saves = walk.kill_in_save("in-save-%d" % (points + 1), points + 1)
+        if saves is None:
+            break
+        points += 1
+        problems += check("SIGKILL at point %d inside a save" % points, saves)
     if problems:
         fail("\n".join(problems))
-    print("every save file was the old or a whole new one after %d stops" % len(jobs))
+    # A close and a rename for each file saved, at least.
+    if points < 2 * len(changed):
+        fail("only %d points inside the saves of a walk that saves %d files" % (points, len(changed)))
+    print("every save file was the old or a whole new one after %d stops, %d of them inside a save"
+          % (len(jobs) + points, points))
     return 0
 
 

@@ -1,7 +1,8 @@
 """The game in its desktop window, used as a person uses it: on a virtual X
 display, the window opens, a click of the mouse (a real X event, from
 xdotool) takes the title into the main menu, and screenshots of the display
-show both. Skips (exit 77) when the X tools are not installed.
+show both; P pauses the game and R resumes it; Escape closes the window.
+Skips (exit 77) when the X tools are not installed.
 
     window_test.py --java JAVA --jar SKDesktopHost.jar --library libSKEngine.so
                    --inspect libSKInspect.so --content CONTENT --work DIR
@@ -175,6 +176,21 @@ def main():
         if not is_main_menu(menu):
             fail("the click did not open the main menu (last screenshot: %s)" % shot)
         print("the main menu is on show: " + shot)
+        # P pauses: the frame stands still under the paused band; R resumes.
+        xdotool(display, "key", "p")
+        time.sleep(1.0)
+        paused = screenshots.grab(display, left, top, WIDTH, HEIGHT)
+        time.sleep(1.0)
+        still = screenshots.grab(display, left, top, WIDTH, HEIGHT)
+        paused.write_png(os.path.join(args.work, "paused.png"))
+        band = share_in(paused, (0, HEIGHT // 2 - 12, WIDTH, HEIGHT // 2 + 12),
+                        lambda r, g, b: r > 200 and g > 200 and b > 200)
+        if paused.rows != still.rows or band < 0.02:
+            fail("P did not pause the game (screenshot: %s/paused.png)" % args.work)
+        xdotool(display, "key", "r")
+        resumed = wait_for(display, place, host, "main menu again", is_main_menu, 10)
+        if not is_main_menu(resumed):
+            fail("R did not bring the main menu back")
         # Escape, typed into the window (the click gave it the keyboard), stops
         # the engine and closes it.
         xdotool(display, "key", "Escape")

@@ -222,9 +222,14 @@ final class DesktopWindow {
             g.drawImage(shownFrame, 0, 0, null);
           OverlayPainter.paintTexts(g, shownTexts, scale, 0, 0);
           if (shownPaused) {
-            g.setFont(new Font(Font.SANS_SERIF, Font.BOLD, 12 * scale));
+            // A band across the middle, clear of the screens' corner buttons.
+            g.setColor(new Color(0, 0, 0, 215));
+            g.fillRect(0, height / 2 - 14 * scale, width, 28 * scale);
+            g.setFont(new Font(Font.SANS_SERIF, Font.BOLD, 14 * scale));
             g.setColor(Color.WHITE);
-            g.drawString("paused (R resumes)", 6 * scale, 16 * scale);
+            String label = "paused (R resumes)";
+            int labelWidth = g.getFontMetrics().stringWidth(label);
+            g.drawString(label, (width - labelWidth) / 2, height / 2 + 5 * scale);
           }
         }
       }

@@ -181,10 +181,7 @@ public final class ReplayWalkJvmTests {
             loopCalls(frame), host.record.linesExcept("getStingWidth"), "loop " + frame + on);
       } else {
         // The hunt: its sound calls, loop by loop (its file reads aside).
-        // The pack holds no monster tables: the monster has no HP division
-        // left, so its first running frame plays the battle music for good.
         List<String> sounds = frame == LOADED ? list("SetBGM(25, 0.5, 1, 1)")
-            : frame == LOADED + 1             ? list("SetBGM(26, 0.5, 1, 0)")
             : frame == RESUME                 ? list("ResumeSound()")
                                               : list();
         Check.lines(sounds, host.record.lines(SOUND_CALLS), "the hunt's loop " + frame + on);

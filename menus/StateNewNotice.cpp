@@ -6,6 +6,8 @@
 
 #include <new>
 
+#include "coop/AdHocMatchDataManager.h"
+#include "coop/StateAdHocMatchDataSynchro.h"
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "ui/MenuButton.h"
@@ -152,9 +154,10 @@ void StateNewNotice::NextState(int) {
       return;
     case NOTICE_QUEST_LIST:
       if (PDM::isMultiMode()) {
-        // Co-op: the data synchronisation (StateAdHocMatchDataSynchro) for
-        // a joiner, the quest list (StateMissionSelect(0)) for the host;
-        // neither is built yet: the screen stays.
+        // Co-op: the host chooses the next quest (the quest list,
+        // StateMissionSelect(0), is not built yet: the screen stays); a
+        // joiner meets it at the data synchronisation.
+        if (!AdHocMatchDataManager::m_isHost) handOverToSynchro();
         return;
       }
       handOverToQuestList();
@@ -162,8 +165,7 @@ void StateNewNotice::NextState(int) {
     case NOTICE_NEXT_QUEST:
     default:
       if (PDM::isMultiMode()) {
-        // The data synchronisation (StateAdHocMatchDataSynchro) is not
-        // built yet: the screen stays.
+        handOverToSynchro();
         return;
       }
       if (PDM::m_iEndingViewFlag == 1) {
@@ -176,6 +178,11 @@ void StateNewNotice::NextState(int) {
       PDM::m_iEndingViewFlag = 0;
       return;
   }
+}
+
+void StateNewNotice::handOverToSynchro() {
+  StateAdHocMatchDataSynchro* synchro = new (std::nothrow) StateAdHocMatchDataSynchro();
+  if (synchro != nullptr) setNextState(synchro->initialize());
 }
 
 void StateNewNotice::handOverToQuestList() {

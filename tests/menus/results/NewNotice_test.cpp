@@ -369,7 +369,10 @@ TEST_F(NewNotice, TheHandOverByTypeModeAndEndingFlag) {
     EXPECT_EQ(savedFlag("PDM_EQ_DRINK", 5), c.drinksOff ? 0 : 1) << c.why;
     EXPECT_EQ(PDM::m_bTutorialFlag, c.tutorialAfter) << c.why;
     EXPECT_EQ(PDM::m_iEndingViewFlag, c.endingViewAfter) << c.why;
-    EXPECT_EQ(current(), notice) << c.why << ": its successor is not built";
+    // Co-op meets again at the data synchronisation; the other
+    // successors are not built.
+    const bool synchro = c.mode == 2 || c.mode == 3;
+    EXPECT_EQ(current()->getClassID(), synchro ? 42 : notice->getClassID()) << c.why;
   }
 }
 

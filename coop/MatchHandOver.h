@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/app/IStateBase.h"
+
+// A match screen may name its successor more than once in a frame (a time-
+// out after a Cancel, an error after a page): the later one stands and the
+// one it replaces, never switched to, is deleted.
+inline void matchHandOver(IStateBase* screen, IStateBase* next) {
+  if (screen == nullptr || next == nullptr) return;
+  IGameState* earlier = screen->getNextState();
+  if (earlier != screen && earlier != next) delete earlier;
+  screen->setNextState(next);
+}

@@ -191,7 +191,7 @@ void StateAdHocMatchSelectHost::CheckClickMenuButton() {
   const bool readable = m_iPage >= 0 && m_iPage < static_cast<int>(m_unreadable.size()) &&
                         !m_unreadable[static_cast<size_t>(m_iPage)];
   if (sameVersion && readable) {
-    setAnimationState(MENU_ANIMATION_END);
+    if (m_eAnimationState == MENU_ANIMATION_NORMAL) setAnimationState(MENU_ANIMATION_END);
     if (m_iAnimationCount == 0) {
       setButtonEndAnimation(kConfirm);
       NextTitle(kConfirm);

@@ -35,6 +35,7 @@
 #include "hunt/SKCamera.h"
 #include "hunt/SKNetworkManager.h"
 #include "monsters/Monster.h"
+#include "monsters/kinds/MonsterKinds.h"
 #include "ui/Image.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
@@ -156,7 +157,7 @@ StateAction::StateAction() {
   for (Image*& image : m_images) image = new (std::nothrow) Image();
   // 7. A damaged replay record can bring any id: the quest stays a quest.
   setMonsterType(static_cast<eMonsterType>(PDM::m_iBattleMonsterID));
-  m_monster = makeMonster(PDM::m_iBattleMonsterID);
+  m_monster = createMonsterKind(PDM::m_iBattleMonsterID);
   // 8.
   m_actionUI = new (std::nothrow) SKActionUI();
   m_imageString = new (std::nothrow) ImageString();

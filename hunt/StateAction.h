@@ -226,8 +226,6 @@ class StateAction : public IStateBase {
   void readTexts();
   void makeItems();
   void readSeed();
-  // The monster of a quest id (kind 0 for an id outside the 26).
-  static Monster* makeMonster(int monsterType);
 
   // The load steps (StateActionLoad.cpp).
   void runLoadStep(int step);

@@ -216,8 +216,12 @@ class Monster : public Script {
   // The first free popup made at display pixels (x, y); none when all 45
   // are in use.
   void addPopup(int value, int kind, float x, float y);
-  // A popup over a world point (poison ticks, bombs).
+  // The same with the sizes given (the kinds' bomb numbers are smaller).
+  void addPopup(int value, int kind, float x, float y, float size, float targetSize);
+  // A popup over a world point (poison ticks, bombs), in the hit kind's
+  // sizes or the sizes given.
   void addPopupAt(int value, int kind, const Vector3D* point);
+  void addPopupAt(int value, int kind, const Vector3D* point, float size, float targetSize);
   void damageMotion();
   void damageDraw();
   // One number at display pixels (x, y), in the colour r << 24 | g << 16 |
@@ -385,6 +389,9 @@ class Monster : public Script {
   // synchronisation as "marked held"); cleared where the hold ends.
   uint8_t m_bHoldStarted = 0;
   uint8_t m_bBurrowed = 0;  // kept by the burrowing kinds
+  // The kinds' enraged effect puffs when it is 0 or less (zeroed at
+  // initialize, only the kinds count it).
+  int32_t m_iEnragedEffectCountdown = 0;
   int32_t m_iActionTimer = 0;
   int32_t m_iFollowUpTimer = 0;
   // 16. The effect-list counters.

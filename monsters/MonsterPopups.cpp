@@ -43,14 +43,18 @@ float clampTo(float value, float low, float high) {
 }  // namespace
 
 void Monster::addPopup(int value, int kind, float x, float y) {
+  const PopupSize& size = kPopupSizes[kind >= 0 && kind <= 2 ? kind : 0];
+  addPopup(value, kind, x, y, size.size, size.target);
+}
+
+void Monster::addPopup(int value, int kind, float x, float y, float size, float targetSize) {
   for (DamagePopup& popup : m_popups) {
     if (popup.life > 0) continue;
-    const PopupSize& size = kPopupSizes[kind >= 0 && kind <= 2 ? kind : 0];
     popup.value = value;
     popup.life = 255;
     popup.kind = kind;
-    popup.size = size.size;
-    popup.targetSize = size.target;
+    popup.size = size;
+    popup.targetSize = targetSize;
     popup.x = x;
     popup.y = y;
     popup.offset = 0.0f;
@@ -59,6 +63,11 @@ void Monster::addPopup(int value, int kind, float x, float y) {
 }
 
 void Monster::addPopupAt(int value, int kind, const Vector3D* point) {
+  const PopupSize& size = kPopupSizes[kind >= 0 && kind <= 2 ? kind : 0];
+  addPopupAt(value, kind, point, size.size, size.target);
+}
+
+void Monster::addPopupAt(int value, int kind, const Vector3D* point, float size, float targetSize) {
   Camera* camera = m_camera;
   if (camera == nullptr || point == nullptr) return;
   Vector3D projected = {};
@@ -66,7 +75,7 @@ void Monster::addPopupAt(int value, int kind, const Vector3D* point) {
   Vector3D pixel = {};
   Common::getPixelPosition(&projected, &pixel);
   addPopup(value, kind, static_cast<float>(monster_tables::saturate(pixel.x)),
-           static_cast<float>(monster_tables::saturate(pixel.y)));
+           static_cast<float>(monster_tables::saturate(pixel.y)), size, targetSize);
 }
 
 void Monster::damageMotion() {

@@ -238,6 +238,7 @@ void Monster::initialize() {
   m_bPeerPoison = m_bPoisonStartedHere = m_bFlashedHere = m_bTrappedHere = 0;
   m_bPeerParalysis = m_bParalysisStartedHere = m_bHoldStarted = 0;
   m_bBurrowed = 0;
+  m_iEnragedEffectCountdown = 0;
   m_iActionTimer = m_iFollowUpTimer = 0;
   m_iLastHitPartCode = m_iLastHitBone = 0;
   m_iLastHunterAction = 0;

@@ -6,12 +6,13 @@
 # digests/ of the build tree (tools/test compares the digests of the two
 # lanes).
 set(SK_MONSTER_WORLD_SOURCES ${CMAKE_SOURCE_DIR}/tests/monsters/MonsterWorld.cpp)
-foreach(target IN ITEMS test_monsters test_monsters_alloc monster_bench)
+foreach(target IN ITEMS test_monsters test_monsters_kinds test_monsters_alloc monster_bench
+                       monster_kinds_bench)
   if(TARGET ${target})
     target_sources(${target} PRIVATE ${SK_HUNT_DOUBLE_SOURCES})
   endif()
 endforeach()
-foreach(target IN ITEMS test_monsters_alloc monster_bench)
+foreach(target IN ITEMS test_monsters_kinds test_monsters_alloc monster_bench monster_kinds_bench)
   if(TARGET ${target})
     target_sources(${target} PRIVATE ${SK_MONSTER_WORLD_SOURCES})
   endif()
@@ -26,6 +27,11 @@ if(TARGET test_monsters)
   target_compile_definitions(test_monsters PRIVATE
     SK_FRAMES_DIR="${CMAKE_BINARY_DIR}/frames"
     SK_DIGEST_DIR="${CMAKE_BINARY_DIR}/digests")
+endif()
+# The kinds' gallery writes each kind's looks into monster-kinds/.
+if(TARGET test_monsters_kinds)
+  target_compile_definitions(test_monsters_kinds PRIVATE
+    SK_GALLERY_DIR="${CMAKE_BINARY_DIR}/monster-kinds")
 endif()
 
 # ---- Tests in a real JVM ----

@@ -2,9 +2,11 @@
 
 #include "monsters/Monster.h"
 
-// The quest monster 21: a monster kind of its own.
+// The quest monster 21: the fire elder king, whose aura burns a hunter standing close.
 class Emberking : public Monster {
  public:
+  static constexpr int kBattleId = 21;
+
   Emberking();
   ~Emberking() override;
 
@@ -13,4 +15,6 @@ class Emberking : public Monster {
   void initialize() override;
   void initializeEffectList() override;
   void initializeSoundList() override;
+  int flashDamage(Vector3D* position, float radius) override;
+  void otherChance(int script) override;
 };

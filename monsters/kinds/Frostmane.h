@@ -2,9 +2,12 @@
 
 #include "monsters/Monster.h"
 
-// The quest monster 6: a monster kind of its own.
+// The quest monster 6: a frost beast that burrows and armours itself; a trapped one hit from the
+// front loses its head part.
 class Frostmane : public Monster {
  public:
+  static constexpr int kBattleId = 6;
+
   Frostmane();
   ~Frostmane() override;
 
@@ -13,4 +16,8 @@ class Frostmane : public Monster {
   void initialize() override;
   void initializeEffectList() override;
   void initializeSoundList() override;
+  int damage(Player* hunter, Sphere* sphere, Weapon::eElement kind, int power,
+             Weapon::eElement2 element, int power2, float critical, int hitNumber,
+             bool lastFrame) override;
+  void otherChance(int script) override;
 };

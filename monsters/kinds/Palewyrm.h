@@ -2,9 +2,11 @@
 
 #include "monsters/Monster.h"
 
-// The quest monster 3: a monster kind of its own.
+// The quest monster 3: a pale wyrm that dodges poison and bombs while its script says so.
 class Palewyrm : public Monster {
  public:
+  static constexpr int kBattleId = 3;
+
   Palewyrm();
   ~Palewyrm() override;
 
@@ -13,4 +15,8 @@ class Palewyrm : public Monster {
   void initialize() override;
   void initializeEffectList() override;
   void initializeSoundList() override;
+  int damage(Player* hunter, Sphere* sphere, Weapon::eElement kind, int power,
+             Weapon::eElement2 element, int power2, float critical, int hitNumber,
+             bool lastFrame) override;
+  int bakudanDamage(Vector3D* position, float radius, int damage) override;
 };

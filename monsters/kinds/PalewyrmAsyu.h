@@ -2,9 +2,11 @@
 
 #include "monsters/kinds/Palewyrm.h"
 
-// The quest monster 9: a variant of Palewyrm, on its model and most of its behaviour.
+// The quest monster 9: a variant of Palewyrm on its model and its hit and bomb rules.
 class PalewyrmAsyu : public Palewyrm {
  public:
+  static constexpr int kBattleId = 9;
+
   PalewyrmAsyu();
   ~PalewyrmAsyu() override;
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "monsters/Monster.h"
 
-// The quest monster 0: a monster kind of its own.
+// The quest monster 0: the tutorial's monster: a beaked flier with a weak look and, in the
+// tutorial, a retreat once its life runs low.
 class Quillbeak : public Monster {
  public:
+  static constexpr int kBattleId = 0;
+
   Quillbeak();
   ~Quillbeak() override;
 
@@ -13,4 +18,13 @@ class Quillbeak : public Monster {
   void initialize() override;
   void initializeEffectList() override;
   void initializeSoundList() override;
+
+  uint8_t m_bWeakLookApplied = 0;  // the weak look is on
+  uint8_t m_bTutorialRetreatArmed =
+      0;  // armed by the tutorial's behaviour table; spent by the retreat
+
+ protected:
+  // Action 114, once, in the tutorial: at 20 percent of life or less,
+  // between actions, within 65 of the target.
+  void tutorialRetreat();
 };

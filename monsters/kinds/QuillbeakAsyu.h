@@ -2,9 +2,11 @@
 
 #include "monsters/kinds/Quillbeak.h"
 
-// The quest monster 5: a variant of Quillbeak, on its model and most of its behaviour.
+// The quest monster 5: a variant of Quillbeak with flash holds of its own and no tutorial retreat.
 class QuillbeakAsyu : public Quillbeak {
  public:
+  static constexpr int kBattleId = 5;
+
   QuillbeakAsyu();
   ~QuillbeakAsyu() override;
 
@@ -13,4 +15,6 @@ class QuillbeakAsyu : public Quillbeak {
   void initialize() override;
   void initializeEffectList() override;
   void initializeSoundList() override;
+  int flashDamage(Vector3D* position, float radius) override;
+  void otherChance(int script) override;
 };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "monsters/Monster.h"
 
-// The quest monster 8: a monster kind of its own.
+// The quest monster 8: a fanged cousin of Quillbeak with a weak look and flash holds.
 class Quillfang : public Monster {
  public:
+  static constexpr int kBattleId = 8;
+
   Quillfang();
   ~Quillfang() override;
 
@@ -13,4 +17,8 @@ class Quillfang : public Monster {
   void initialize() override;
   void initializeEffectList() override;
   void initializeSoundList() override;
+  int flashDamage(Vector3D* position, float radius) override;
+  void otherChance(int script) override;
+
+  uint8_t m_bWeakLookApplied = 0;  // the weak look is on
 };

@@ -2,9 +2,11 @@
 
 #include "monsters/Monster.h"
 
-// The quest monster 4: a monster kind of its own.
+// The quest monster 4: a rock monster with a weak part that a weak strike softens.
 class Rockling : public Monster {
  public:
+  static constexpr int kBattleId = 4;
+
   Rockling();
   ~Rockling() override;
 

@@ -2,9 +2,11 @@
 
 #include "monsters/Monster.h"
 
-// The quest monster 14: a monster kind of its own.
+// The quest monster 14: a rock giant that dodges a poison strike on its arm.
 class Rockmaul : public Monster {
  public:
+  static constexpr int kBattleId = 14;
+
   Rockmaul();
   ~Rockmaul() override;
 
@@ -13,4 +15,7 @@ class Rockmaul : public Monster {
   void initialize() override;
   void initializeEffectList() override;
   void initializeSoundList() override;
+  int damage(Player* hunter, Sphere* sphere, Weapon::eElement kind, int power,
+             Weapon::eElement2 element, int power2, float critical, int hitNumber,
+             bool lastFrame) override;
 };

@@ -2,9 +2,11 @@
 
 #include "monsters/kinds/Sorvexo.h"
 
-// The quest monster 25: a variant of Sorvexo, on its model and most of its behaviour.
+// The quest monster 25: a variant of Sorvexo on its bomb rule.
 class SorvexoKisyo : public Sorvexo {
  public:
+  static constexpr int kBattleId = 25;
+
   SorvexoKisyo();
   ~SorvexoKisyo() override;
 

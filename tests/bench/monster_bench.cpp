@@ -7,57 +7,22 @@
 // allocates: every allocation of this program is counted.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <string>
-
-#include "engine/app/ApplicationManager.h"
-#include "engine/app/GameStateManager.h"
-#include "engine/files/Localize.h"
-#include "engine/files/ResourceFolder.h"
-#include "engine/graphics/MCGraphics3D.h"
-#include "engine/host/SKIF.h"
-#include "platform/mce/mce_frame.h"
-#include "platform/mce/mce_inspect.h"
+#include "tests/bench/MonsterBenchWorld.h"
 #include "tests/hunt/doubles/WeaponAnswers.h"
 #include "tests/monsters/MonsterWorld.h"
-#include "tools/fixtures/ResourceScramble.h"
 
 #include "tests/support/CountedAllocations.h"
 
 namespace {
 
-std::string& folder() {
-  static std::string path;
-  return path;
-}
-
-char* reportFolder() {
-  char* copy = static_cast<char*>(std::malloc(folder().size() + 1));
-  if (copy != nullptr) std::memcpy(copy, folder().c_str(), folder().size() + 1);
-  return copy;
-}
-
-// The monster's world on a 480 x 320 display over a fresh resource folder.
-class BenchWorld : public monstertest::MonsterWorld {
+// The test kind of 45 bones, its hunters and no HUD.
+class BenchWorld : public monsterbench::MonsterBenchWorld<monstertest::MonsterWorld> {
  public:
   BenchWorld() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sk-monster-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder() = pattern + "/";
-    setResourceFolderQuery(&reportFolder);
-    SKIF::displayType = 0;
-    mceTest_setRecordLimit(0);
-    mceFrame_setRasterEnabled(0);
-    m_manager = new ApplicationManager(480, 320, 480, 320);
-    m_states = new GameStateManager(m_manager, nullptr, nullptr);
     figureBones = 45;
     // No part breaks: a break starts a scripted effect, which reads its file.
     for (int k = 0; k < Monster::kPartRecords; ++k) status.at(0, 75 + 16 * k) = 0;
-    setUpWorld();
-    huntlog::setEnabled(false);
+    start();
     makeMonster();
     // No HUD and no sound record: their lines would allocate.
     monster->m_actionUI = nullptr;
@@ -67,30 +32,6 @@ class BenchWorld : public monstertest::MonsterWorld {
     warmEffects();
     weapondouble::of(hunters[0]->getWeapon());  // the double makes its record on first use
   }
-  ~BenchWorld() override {
-    tearDownWorld();
-    huntlog::setEnabled(true);
-    delete MCGraphics3D::instance;
-    MCGraphics3D::instance = nullptr;
-    delete m_states;
-    delete m_manager;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder(), ignored);
-  }
-  void writeResource(const std::string& name, std::vector<uint8_t> bytes) override {
-    scrambleResource(bytes);
-    const std::string path = folder() + name;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) std::abort();
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-  }
-  IFileSystem* files() override { return m_manager->getLocalize()->getFileSystem(); }
-
- private:
-  ApplicationManager* m_manager = nullptr;
-  GameStateManager* m_states = nullptr;
 };
 
 void report(benchmark::State& state, std::size_t before) {

@@ -170,10 +170,11 @@ TEST_F(HuntLoading, TickStepsAndWiringStepsReadNoFile) {
   equip(1);
   makeHunt();
   const std::set<int> ticks = {2, 3, 10, 11, 15, 16, 26, 27, 33, 34, 39, 40};
-  // The hunters read their own files as they are set up (steps 23 to 25
-  // and 29): the body, its motions, the player table; step 30 reads the
-  // HUD's animation tables and line figure (its initialize).
-  const std::set<int> reading = {0, 1, 5, 6, 7, 23, 24, 25, 29, 30, 32, 36};
+  // The monster reads its own files as it is set up (steps 20 to 22: its
+  // model and tables, its effect list, its sound list), the hunters theirs
+  // (steps 23 to 25 and 29): the body, its motions, the player table; step
+  // 30 reads the HUD's animation tables and line figure (its initialize).
+  const std::set<int> reading = {0, 1, 5, 6, 7, 20, 21, 22, 23, 24, 25, 29, 30, 32, 36};
   for (int k = 0; k < 45; ++k) {
     const Step s = step();
     if (reading.count(k) != 0) {
@@ -206,6 +207,8 @@ TEST_F(HuntLoading, EachSetFillsItsSlotsAndNothingIsReadEarlier) {
           {24, 25, 27, 28, 30}},
       {7, {32, 45, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 92},
           {13, 28, 39, 51, 52, 53, 54, 55, 56, 57, 59, 64}, {29, 31, 32}},
+      {20, {4}, {1}, {4}},          // the monster's model, motions and texture
+      {21, {94}, {}, {81}},         // its effect list's figure and texture
       {32, {5}, {}, {6, 7}},        // field 0, first part
       {36, {}, {3}, {8, 9, 41}},    // second part and the minimap
   };
@@ -639,12 +642,22 @@ TEST_F(HuntLoading, TheWiringSteps) {
     EXPECT_EQ(p->getGraphics(), g());
   }
 
-  s = step();  // 20
-  EXPECT_EQ(s.log, Lines{"monster Quillbeak initialize"});
+  // 20: the kind's initialize, with the hunters and the HUD handed over
+  // first: Quillbeak's model and its status table (each fixture file names
+  // itself: 1000 + 35).
+  EXPECT_EQ(figureName(4), "");
+  s = step();
+  EXPECT_TRUE(s.log.empty());
   for (int i = 0; i < 4; ++i) EXPECT_EQ(monster->getPlayer(i), hunt->m_players[i]) << i;
   EXPECT_EQ(monster->m_actionUI, hunt->m_actionUI);
-  EXPECT_EQ(step().log, Lines{"monster Quillbeak initializeEffectList"});
-  EXPECT_EQ(step().log, Lines{"monster Quillbeak initializeSoundList"});
+  EXPECT_EQ(figureName(4), "f_em_035");
+  EXPECT_EQ(monster->m_iHp, 1035);
+  EXPECT_EQ(monster->getEffectNo(0), -1) << "no list yet";
+  step();  // 21: its effect list (the fixture has no global one)
+  EXPECT_EQ(monster->getEffectNo(0), 1035);
+  EXPECT_EQ(monster->getSoundSlot(0)->id, -1);
+  step();  // 22: its sound list
+  EXPECT_EQ(monster->getSoundSlot(0)->id, 1035);
   step();  // 23: the local hunter, set up and hidden until step 29
   EXPECT_EQ(hunt->m_players[0]->getWeaponElement(), 1);
   EXPECT_EQ(hunt->m_players[0]->getNpcState(), 1001) << "initialised";

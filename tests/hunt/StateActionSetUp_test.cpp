@@ -10,6 +10,7 @@
 
 #include <list>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "data/DataBaseManager.h"
@@ -27,6 +28,32 @@
 #include "hunt/Player.h"
 #include "hunt/SKNetworkManager.h"
 #include "monsters/Monster.h"
+#include "monsters/kinds/Abyssmaw.h"
+#include "monsters/kinds/Emberking.h"
+#include "monsters/kinds/Emberqueen.h"
+#include "monsters/kinds/Frostmane.h"
+#include "monsters/kinds/Furyape.h"
+#include "monsters/kinds/Grubmaw.h"
+#include "monsters/kinds/Palewyrm.h"
+#include "monsters/kinds/PalewyrmAsyu.h"
+#include "monsters/kinds/Quillbeak.h"
+#include "monsters/kinds/QuillbeakAsyu.h"
+#include "monsters/kinds/Quillfang.h"
+#include "monsters/kinds/Roarclaw.h"
+#include "monsters/kinds/Rockling.h"
+#include "monsters/kinds/Rockmaul.h"
+#include "monsters/kinds/RockmaulAsyu.h"
+#include "monsters/kinds/Shellmarshal.h"
+#include "monsters/kinds/Shellwarden.h"
+#include "monsters/kinds/Sorvexa.h"
+#include "monsters/kinds/SorvexaAsyu.h"
+#include "monsters/kinds/SorvexaKisyo.h"
+#include "monsters/kinds/Sorvexo.h"
+#include "monsters/kinds/SorvexoAsyu.h"
+#include "monsters/kinds/SorvexoKisyo.h"
+#include "monsters/kinds/Sparkmane.h"
+#include "monsters/kinds/Spikehorn.h"
+#include "monsters/kinds/Twinhorn.h"
 #include "platform/mce/mce_inspect.h"
 #include "tests/hunt/HuntTestEnvironment.h"
 #include "tests/hunt/doubles/HuntLog.h"
@@ -41,20 +68,19 @@ using Lines = std::vector<std::string>;
 class HuntSetUp : public hunttest::HuntTest {};
 
 TEST_F(HuntSetUp, TheMonsterKindFollowsTheBattleMonsterId) {
-  const char* const kinds[26] = {"Quillbeak",    "Grubmaw",       "Shellwarden",  "Palewyrm",
-                                 "Rockling",     "QuillbeakAsyu", "Frostmane",    "Sorvexa",
-                                 "Quillfang",    "PalewyrmAsyu",  "Shellmarshal", "Spikehorn",
-                                 "SorvexaAsyu",  "Roarclaw",      "Rockmaul",     "Sorvexo",
-                                 "Twinhorn",     "SorvexoAsyu",   "Sparkmane",    "Emberqueen",
-                                 "RockmaulAsyu", "Emberking",     "Furyape",      "Abyssmaw",
-                                 "SorvexaKisyo", "SorvexoKisyo"};
+  const std::type_info* kinds[26] = {
+      &typeid(Quillbeak),    &typeid(Grubmaw),       &typeid(Shellwarden),  &typeid(Palewyrm),
+      &typeid(Rockling),     &typeid(QuillbeakAsyu), &typeid(Frostmane),    &typeid(Sorvexa),
+      &typeid(Quillfang),    &typeid(PalewyrmAsyu),  &typeid(Shellmarshal), &typeid(Spikehorn),
+      &typeid(SorvexaAsyu),  &typeid(Roarclaw),      &typeid(Rockmaul),     &typeid(Sorvexo),
+      &typeid(Twinhorn),     &typeid(SorvexoAsyu),   &typeid(Sparkmane),    &typeid(Emberqueen),
+      &typeid(RockmaulAsyu), &typeid(Emberking),     &typeid(Furyape),      &typeid(Abyssmaw),
+      &typeid(SorvexaKisyo), &typeid(SorvexoKisyo)};
   for (int id = 0; id < 26; ++id) {
     PDM::m_iBattleMonsterID = id;
-    huntlog::clear();
     makeHunt();
-    EXPECT_EQ(huntlog::starting(huntlog::take(), "monster " + std::string(kinds[id]) + " made"),
-              Lines{"monster " + std::string(kinds[id]) + " made"})
-        << id;
+    ASSERT_NE(hunt->m_monster, nullptr) << id;
+    EXPECT_TRUE(typeid(*hunt->m_monster) == *kinds[id]) << id;
     EXPECT_EQ(hunt->m_iMonsterType, id);
   }
 }
@@ -64,10 +90,9 @@ TEST_F(HuntSetUp, AnIdOutsideTheCatalogueBuildsTheFirstKind) {
   // an advice row out of range.
   for (int id : {-1, 26, 1000}) {
     PDM::m_iBattleMonsterID = id;
-    huntlog::clear();
     makeHunt();
     ASSERT_NE(hunt->m_monster, nullptr) << id;
-    EXPECT_EQ(huntlog::starting(huntlog::take(), "monster Quillbeak made").size(), 1u) << id;
+    EXPECT_TRUE(typeid(*hunt->m_monster) == typeid(Quillbeak)) << id;
     EXPECT_EQ(hunt->m_iMonsterType, 0) << id;
   }
   hunt->setMonsterType(static_cast<eMonsterType>(12));
@@ -412,8 +437,9 @@ TEST_F(HuntSetUp, DeletingAHuntUnequipsItsDrinksSavesAndFreesEverything) {
     EXPECT_TRUE(saveExists("playerData.bbf")) << "the progress is saved";
     EXPECT_FALSE(PDM::m_bReplay);
     EXPECT_EQ(mceTest_liveObjects(-1), before) << "every library object of the hunt is gone";
+    // The monster (real, so it leaves no line) is deleted with the hunt:
+    // the sanitizers' leak check would find it otherwise.
     const Lines log = huntlog::take();
-    EXPECT_EQ(huntlog::starting(log, "monster Quillbeak deleted").size(), 1u);
     EXPECT_EQ(huntlog::starting(log, "weapon deleted").size(), 4u) << "each hunter with its weapon";
   }
 }
@@ -423,10 +449,10 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   huntlog::clear();
   deleteHunt();
   // The monster, the four hunters (each with its weapon), the replay
-  // camera, the arena and the pool (real: they leave no line), then the
-  // co-op manager and the HUD (real: no line either).
-  EXPECT_EQ(huntlog::take(), (Lines{"monster Quillbeak deleted", "weapon deleted", "weapon deleted",
-                                    "weapon deleted", "weapon deleted"}));
+  // camera, the arena and the pool, then the co-op manager and the HUD: all
+  // real but the weapons' test kinds, so only the weapons leave lines.
+  EXPECT_EQ(huntlog::take(), (Lines{"weapon deleted", "weapon deleted", "weapon deleted",
+                                    "weapon deleted"}));
 }
 
 }  // namespace

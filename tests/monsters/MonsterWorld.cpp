@@ -133,8 +133,7 @@ void MonsterWorld::setUpWorld() {
 }
 
 void MonsterWorld::tearDownWorld() {
-  delete monster;
-  monster = nullptr;
+  dropMonsters();
   for (Player*& hunter : hunters) {
     delete hunter;
     hunter = nullptr;
@@ -253,8 +252,7 @@ void MonsterWorld::makeHunters() {
 }
 
 void MonsterWorld::freshWorld() {
-  delete monster;
-  monster = nullptr;
+  dropMonsters();
   delete effects;
   effects = nullptr;
   for (Player*& hunter : hunters) {
@@ -269,6 +267,13 @@ void MonsterWorld::freshWorld() {
   makeHunters();
   makeEffects();
   placeHunter(0, 0.0f, -60.0f);
+}
+
+void MonsterWorld::dropMonsters() {
+  delete driven;
+  driven = nullptr;
+  delete monster;
+  monster = nullptr;
 }
 
 void MonsterWorld::makeEffects() {
@@ -288,8 +293,7 @@ void MonsterWorld::makeEffects() {
 
 void MonsterWorld::remakeMonster(bool withTail) {
   delete effects;
-  delete monster;
-  monster = nullptr;
+  dropMonsters();
   makeEffects();
   makeMonster(withTail);
 }
@@ -297,45 +301,52 @@ void MonsterWorld::remakeMonster(bool withTail) {
 void MonsterWorld::makeMonster(bool withTail) {
   monster = new FixtureMonster();
   monster->withTail = withTail;
-  monster->setGraphics(graphics);
-  monster->m_light0 = ambient;
-  monster->m_light1 = directional;
-  monster->m_fLight0Intensity = 1.0f;
-  monster->m_fLight1Intensity = 1.0f;
-  monster->m_random = &random;
-  monster->m_soundManager = &cues;
-  monster->m_camera = &camera;
-  monster->setEffectManager(effects);
-  monster->m_actionUI = &ui;
+  wireAndSetUp(monster);
+}
+
+void MonsterWorld::wireAndSetUp(Monster* subject) {
+  if (subject != monster) driven = subject;
+  subject->setGraphics(graphics);
+  subject->m_light0 = ambient;
+  subject->m_light1 = directional;
+  subject->m_fLight0Intensity = 1.0f;
+  subject->m_fLight1Intensity = 1.0f;
+  subject->m_random = &random;
+  subject->m_soundManager = &cues;
+  subject->m_camera = &camera;
+  subject->setEffectManager(effects);
+  subject->m_actionUI = &ui;
   for (int i = 0; i < 4; ++i) {
-    monster->setPlayer(hunters[i], i);
-    hunters[i]->setTarget(monster);
+    subject->setPlayer(hunters[i], i);
+    hunters[i]->setTarget(subject);
   }
-  effects->m_monster = monster;
+  effects->m_monster = subject;
   camera.setPlayer(hunters[0]);
-  camera.setTarget(monster);
-  monster->initialize();
-  monster->initializeEffectList();
-  monster->initializeSoundList();
+  camera.setTarget(subject);
+  subject->initialize();
+  subject->initializeEffectList();
+  subject->initializeSoundList();
 }
 
 void MonsterWorld::handOverBeforeHunters() {
-  if (monster->m_bRetarget) monster->setTeamActionEnd(0, true);
-  if (monster->m_bNextAction) {
-    monster->setScript(monster->m_iNextAction, true);
-    monster->m_bNextAction = 0;
-    monster->m_bRetarget = 0;
-    monster->setTeamActionEnd(0, false);
+  Monster* current = subject();
+  if (current->m_bRetarget) current->setTeamActionEnd(0, true);
+  if (current->m_bNextAction) {
+    current->setScript(current->m_iNextAction, true);
+    current->m_bNextAction = 0;
+    current->m_bRetarget = 0;
+    current->setTeamActionEnd(0, false);
   }
 }
 
 void MonsterWorld::handOverBeforeMonster() {
-  monster->m_bDefeatAllowed = 1;
-  monster->m_iAppliedDamage = monster->m_iPendingDamage;
-  monster->m_iAppliedPoison = monster->m_iPendingPoison;
-  monster->m_iAppliedParalysis = monster->m_iPendingParalysis;
+  Monster* current = subject();
+  current->m_bDefeatAllowed = 1;
+  current->m_iAppliedDamage = current->m_iPendingDamage;
+  current->m_iAppliedPoison = current->m_iPendingPoison;
+  current->m_iAppliedParalysis = current->m_iPendingParalysis;
   for (int k = 0; k < Monster::kPartRecords; ++k) {
-    monster->m_iPartDamage[k] = monster->getPartDestroy(k);
+    current->m_iPartDamage[k] = current->getPartDestroy(k);
   }
 }
 
@@ -345,7 +356,7 @@ void MonsterWorld::frame(bool huntersMove) {
     for (Player* hunter : hunters) hunter->motion();
   }
   handOverBeforeMonster();
-  monster->motion();
+  subject()->motion();
   effects->motion();
 }
 

@@ -42,48 +42,20 @@
 #include "tools/fixtures/McmShapes.h"
 #include "tools/fixtures/McmWriter.h"
 #include "tools/fixtures/MctWriter.h"
+#include "tools/fixtures/MonsterTableFixture.h"
 
 class IFileSystem;
 
 namespace monstertest {
 
-// ---- The status table ----
-
-// The status table of the test kind: 3 rows of 200 signed 4-byte cells.
-struct StatusTable {
-  static constexpr int kColumns = 200;
-  int cells[3][kColumns] = {};
-
-  int& at(int row, int column) { return cells[row][column]; }
-  // Part record k (the 16 cells from 63 + 16k).
-  void part(int k, int code, int cut, int impact, int shot, int element, int flinchHp,
-            int flinchAction, int partHp, int breaks, int breakValue, int attackRadius10,
-            int damageRadius10) {
-    int* c = &cells[0][63 + 16 * k];
-    c[0] = code;
-    c[1] = cut;
-    c[2] = impact;
-    c[3] = shot;
-    for (int e = 0; e < 5; ++e) c[4 + e] = element + e;
-    c[9] = flinchHp;
-    c[10] = flinchAction;
-    c[11] = partHp;
-    c[12] = breaks;
-    c[13] = breakValue;
-    c[14] = attackRadius10;
-    c[15] = damageRadius10;
-  }
-  std::string describe() const {
-    std::string text = "columns";
-    for (int c = 0; c < kColumns; ++c) text += " s4";
-    text += "\n";
-    for (const auto& row : cells) {
-      for (int c = 0; c < kColumns; ++c)
-        text += std::to_string(row[c]) + (c + 1 < kColumns ? " " : "\n");
-    }
-    return text;
-  }
-};
+// The table writers (tools/fixtures/MonsterTableFixture.h).
+using monsterfixture::effectList;
+using monsterfixture::EffectRow;
+using monsterfixture::FixtureScript;
+using monsterfixture::scriptTable;
+using monsterfixture::signedColumns;
+using monsterfixture::soundList;
+using monsterfixture::StatusTable;
 
 // The 30 bones of the test figure: where each sits in the figure (from the
 // root, at the figure's origin) and its part code (row 2 of the status
@@ -153,14 +125,6 @@ inline StatusTable defaultStatus() {
   return t;
 }
 
-// ---- The other tables ----
-
-inline std::string signedColumns(int count, int width = 4) {
-  std::string text = "columns";
-  for (int c = 0; c < count; ++c) text += " s" + std::to_string(width);
-  return text + "\n";
-}
-
 // The behaviour table: zones 0 (front, 0 to 40), 1 (any side, 0 to 40) and
 // 2 (any side, 40 and further); rules in order.
 inline std::string defaultBehaviour() {
@@ -174,25 +138,6 @@ inline std::string defaultBehaviour() {
          "213 50 70 53 30 0 0 0 0 0 0 0 0\n";  // (3 << 6) | 21: far
 }
 
-// The frame scripts: one header row [id, length, N, 0, 0, 0] and N rows
-// [start, duration, command, p1, p2, p3] each.
-struct FixtureScript {
-  int id;
-  int length;
-  std::vector<std::vector<int>> rows;
-};
-inline std::string scriptTable(const std::vector<FixtureScript>& scripts) {
-  std::string text = signedColumns(6);
-  for (const FixtureScript& s : scripts) {
-    text += std::to_string(s.id) + " " + std::to_string(s.length) + " " +
-            std::to_string(s.rows.size()) + " 0 0 0\n";
-    for (const auto& row : s.rows) {
-      for (size_t c = 0; c < row.size(); ++c)
-        text += std::to_string(row[c]) + (c + 1 < row.size() ? " " : "\n");
-    }
-  }
-  return text;
-}
 inline std::vector<FixtureScript> defaultScripts() {
   std::vector<FixtureScript> scripts = {
       {36, 10, {{0, 0, 12, 30, 1, 0}}},                                 // opening: the fight is on
@@ -213,29 +158,6 @@ inline std::string defaultCameraTable() {
   return signedColumns(11) +
          "10 20 30 0 5 0 0 0 0 0 1\n"
          "0 0 0 0 0 0 0 0 0 0 2\n";
-}
-
-// A sound list: id and sound name.
-inline std::string soundList(const std::vector<std::pair<int, std::string>>& rows) {
-  std::string text = "columns s4 t16\n";
-  for (const auto& row : rows) text += std::to_string(row.first) + " " + row.second + "\n";
-  return text;
-}
-
-// An effect list row.
-struct EffectRow {
-  int id;
-  std::string figure, action, texture, script;
-  int blend, speed, scale, filter;
-};
-inline std::string effectList(const std::vector<EffectRow>& rows) {
-  std::string text = "columns s4 t16 t16 t16 t16 s4 s4 s4 s4\n";
-  for (const EffectRow& r : rows) {
-    text += std::to_string(r.id) + " " + r.figure + " " + r.action + " " + r.texture + " " +
-            r.script + " " + std::to_string(r.blend) + " " + std::to_string(r.speed) + " " +
-            std::to_string(r.scale) + " " + std::to_string(r.filter) + "\n";
-  }
-  return text;
 }
 
 // Where the test kind's files live: quest monster 1's folders.
@@ -380,9 +302,16 @@ class MonsterWorld {
   // A table from a description that must be valid.
   void writeTable(const std::string& name, const std::string& description);
 
-  // Makes, wires and initialises the monster as the hunt's loader does
+  // Makes, wires and initialises the test kind as the hunt's loader does
   // (hunters, HUD, initialize, the effect list, the sound list).
   void makeMonster(bool withTail = false);
+  // Wires and initialises any monster so; a monster other than the test
+  // kind is the world's from then on, and the hand-over and the frames drive
+  // it instead of the test kind.
+  void wireAndSetUp(Monster* subject);
+  Monster* subject() { return driven != nullptr ? driven : monster; }
+  // Both monsters deleted.
+  void dropMonsters();
   // A new monster from the tables as they stand now, with a new effect pool
   // (the pool's effects point at the monster they were made for).
   void remakeMonster(bool withTail = false);
@@ -451,6 +380,7 @@ class MonsterWorld {
   Random random{kSeed};
   Player* hunters[4] = {};
   FixtureMonster* monster = nullptr;
+  Monster* driven = nullptr;  // a kind the world drives in place of the test kind, owned
   std::vector<Sphere*> spheres;
 
  private:

@@ -152,11 +152,12 @@ public final class HuntJvmTests {
         // probed for a language variant, then read).
         Check.equal(1 + 5 * 2, host.record.count("GetResourcePath"), "the constructor's opens");
 
-        List<String> expected =
-                new ArrayList<>(list("unloadSound(-1, 0)", "readSound(28, \"iphone_sk_b05\", 0)",
-                        "unloadSound(1, 0)", "unloadSound(2, 0)", "unloadSound(3, 0)", "unloadSound(6, 0)",
-                        "readSound(27, \"iphone_sk_b06\", 0)", "readSound(25, \"iphone_sk_b17\", 0)",
-                        "readSound(29, \"iphone_sk_s023\", 0)", "readSound(26, \"iphone_sk_b13\", 0)"));
+        List<String> expected = new ArrayList<>(list("unloadSound(-1, 0)",
+            "readSound(28, \"iphone_sk_b05\", 0)", "unloadSound(1, 0)", "unloadSound(2, 0)",
+            "unloadSound(3, 0)", "unloadSound(6, 0)", "readSound(27, \"iphone_sk_b06\", 0)",
+            "readSound(25, \"iphone_sk_b17\", 0)", "readSound(29, \"iphone_sk_s023\", 0)",
+            // The monster's own list: Rockling's sound "se_em_080" in cue 54.
+            "readSound(54, \"se_em_080\", 0)", "readSound(26, \"iphone_sk_b13\", 0)"));
         expected.addAll(list(EFFECT_CUES_BEFORE));
         // The hammer's group with element 4.
         expected.addAll(list("readSound(39, \"iphone_sk_s050\", 0)",
@@ -168,17 +169,19 @@ public final class HuntJvmTests {
 
         // Element 4's models and table; field 3's two models, both tables,
         // three textures and the minimap; the loading screen's sheets gone.
+        // The monster's model (4), motions (1) and two textures (4 and 5, for
+        // Rockling), and the figure (94) and texture (81) of its effect list.
         String[] slots = act("slots").split("\n");
         Check.equal(joined("figures",
-                                        union(SET_A_FIGURES, SET_B_FIGURES, SET_C_FIGURES, SET_D_FIGURES,
-                                                new int[] {81, 82, 5, 6})),
-                slots[0], "figure slots");
+                        union(SET_A_FIGURES, SET_B_FIGURES, SET_C_FIGURES, SET_D_FIGURES,
+                            new int[] {81, 82, 5, 6, 4, 94})),
+            slots[0], "figure slots");
         Check.equal(joined("actions",
-                                        union(SET_A_ACTIONS, SET_B_ACTIONS, SET_C_ACTIONS, SET_D_ACTIONS,
-                                                new int[] {69, 3, 4})),
-                slots[1], "action-table slots");
-        Check.equal(joined("textures", union(SHARED_TEXTURES, new int[] {6, 7, 8, 41})), slots[2],
-                "texture slots");
+                        union(SET_A_ACTIONS, SET_B_ACTIONS, SET_C_ACTIONS, SET_D_ACTIONS,
+                            new int[] {69, 3, 4, 1})),
+            slots[1], "action-table slots");
+        Check.equal(joined("textures", union(SHARED_TEXTURES, new int[] {6, 7, 8, 41, 4, 5, 81})),
+            slots[2], "texture slots");
         stop(host);
     }
 
@@ -186,10 +189,11 @@ public final class HuntJvmTests {
     static void loadBowOutsideTheFields() throws Exception {
         SKEngineActivity host = started(480, 320, 0.125f);
         startHunt(host, "monster=25 field=9 weapon=7 extra=1");
-        List<String> expected =
-                new ArrayList<>(list("unloadSound(-1, 0)", "readSound(28, \"iphone_sk_b05\", 0)",
-                        "unloadSound(1, 0)", "unloadSound(2, 0)", "unloadSound(3, 0)", "unloadSound(6, 0)",
-                        "readSound(27, \"iphone_sk_b06\", 0)", "readSound(26, \"iphone_sk_b13\", 0)"));
+        List<String> expected = new ArrayList<>(list("unloadSound(-1, 0)",
+            "readSound(28, \"iphone_sk_b05\", 0)", "unloadSound(1, 0)", "unloadSound(2, 0)",
+            "unloadSound(3, 0)", "unloadSound(6, 0)", "readSound(27, \"iphone_sk_b06\", 0)",
+            // SorvexoKisyo's own list: Sorvexa's sounds, "se_em_060".
+            "readSound(54, \"se_em_060\", 0)", "readSound(26, \"iphone_sk_b13\", 0)"));
         expected.addAll(list(EFFECT_CUES_BEFORE));
         expected.addAll(list("readSound(39, \"iphone_sk_s048\", 0)",
                 "readSound(36, \"iphone_sk_s222\", 0)", "readSound(37, \"iphone_sk_s236\", 0)"));
@@ -198,15 +202,17 @@ public final class HuntJvmTests {
         expected.add("SetBGM(25, 0.5, 1, 1)");
         Check.lines(expected, loadFrameByFrame(host), "no field music or ambience for field 9");
         String[] slots = act("slots").split("\n");
-        Check.equal(
-                joined("figures",
-                        union(SET_A_FIGURES, SET_B_FIGURES, SET_C_FIGURES, SET_D_FIGURES, new int[] {90, 91})),
-                slots[0], "no arena models");
-        Check.equal(
-                joined("actions",
-                        union(SET_A_ACTIONS, SET_B_ACTIONS, SET_C_ACTIONS, SET_D_ACTIONS, new int[] {72})),
-                slots[1], "element 7's table");
-        Check.equal(joined("textures", union(SHARED_TEXTURES)), slots[2], "no arena textures");
+        // The monster's own slots as above, one texture only.
+        Check.equal(joined("figures",
+                        union(SET_A_FIGURES, SET_B_FIGURES, SET_C_FIGURES, SET_D_FIGURES,
+                            new int[] {90, 91, 4, 94})),
+            slots[0], "no arena models");
+        Check.equal(joined("actions",
+                        union(SET_A_ACTIONS, SET_B_ACTIONS, SET_C_ACTIONS, SET_D_ACTIONS,
+                            new int[] {72, 1})),
+            slots[1], "element 7's table");
+        Check.equal(joined("textures", union(SHARED_TEXTURES, new int[] {4, 81})), slots[2],
+            "no arena textures");
         stop(host);
     }
 

@@ -1,14 +1,16 @@
-// The monster kinds by quest id: the hunt builds the kind of the battle
-// monster id and holds it as a Monster.
+// The monster kinds by battle id: the one construction of the hunt's
+// monster.
+#include "monsters/kinds/MonsterKinds.h"
+
 #include <new>
 
-#include "hunt/StateAction.h"
 #include "monsters/kinds/Abyssmaw.h"
 #include "monsters/kinds/Emberking.h"
 #include "monsters/kinds/Emberqueen.h"
 #include "monsters/kinds/Frostmane.h"
 #include "monsters/kinds/Furyape.h"
 #include "monsters/kinds/Grubmaw.h"
+#include "monsters/kinds/KindCatalogue.h"
 #include "monsters/kinds/Palewyrm.h"
 #include "monsters/kinds/PalewyrmAsyu.h"
 #include "monsters/kinds/Quillbeak.h"
@@ -40,7 +42,7 @@ Monster* make() {
 }
 
 // clang-format off
-constexpr MonsterMaker kMonsterKinds[StateAction::kMonsterKindCount] = {
+constexpr MonsterMaker kMonsterKinds[monster_kinds::kKindCount] = {
     &make<Quillbeak>,  // 0
     &make<Grubmaw>,  // 1
     &make<Shellwarden>,  // 2
@@ -72,9 +74,7 @@ constexpr MonsterMaker kMonsterKinds[StateAction::kMonsterKindCount] = {
 
 }  // namespace
 
-Monster* StateAction::makeMonster(int monsterType) {
-  // A damaged replay record can name any id: an id outside the catalogue
-  // gets the first kind rather than no monster at all.
-  const int kind = monsterType >= 0 && monsterType < kMonsterKindCount ? monsterType : 0;
+Monster* createMonsterKind(int battleId) {
+  const int kind = battleId >= 0 && battleId < monster_kinds::kKindCount ? battleId : 0;
   return kMonsterKinds[kind]();
 }

@@ -11,3 +11,8 @@ inline void matchHandOver(IStateBase* screen, IStateBase* next) {
   if (earlier != screen && earlier != next) delete earlier;
   screen->setNextState(next);
 }
+
+// The ways out every match screen shares: the session closed and the match
+// entry next; the error screen next (the session left open for its OK).
+void matchLeaveToEntry(IStateBase* screen);
+void matchToError(IStateBase* screen);

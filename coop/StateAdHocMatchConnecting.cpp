@@ -34,8 +34,7 @@ void StateAdHocMatchConnecting::run() {
   IAdHocNetworkManager* session = getAdHocNetworkManager();
   Roster::update(session);
   if (Roster::m_isMatchFailed) {
-    StateAdHocMatchError* error = new (std::nothrow) StateAdHocMatchError();
-    if (error != nullptr) matchHandOver(this, error->initialize());
+    matchToError(this);
     return;
   }
   if (Roster::m_isHost) {
@@ -85,7 +84,5 @@ void StateAdHocMatchConnecting::SelectDialogSound(SimpleDialog::eDialogButton bu
 
 void StateAdHocMatchConnecting::SelectDialogItem(SimpleDialog::eDialogButton button) {
   if (button != SimpleDialog::DIALOG_BUTTON_ACCEPT) return;
-  if (IAdHocNetworkManager* session = getAdHocNetworkManager()) session->destroySession();
-  StateAdHocMatchEntry* entry = new (std::nothrow) StateAdHocMatchEntry();
-  if (entry != nullptr) matchHandOver(this, entry->initialize());
+  matchLeaveToEntry(this);
 }

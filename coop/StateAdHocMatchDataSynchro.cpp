@@ -45,10 +45,7 @@ bool StateAdHocMatchDataSynchro::othersAcknowledged(const String& ownPeerId) con
   return true;
 }
 
-void StateAdHocMatchDataSynchro::toError() {
-  StateAdHocMatchError* error = new (std::nothrow) StateAdHocMatchError();
-  if (error != nullptr) matchHandOver(this, error->initialize());
-}
+void StateAdHocMatchDataSynchro::toError() { matchToError(this); }
 
 void StateAdHocMatchDataSynchro::run() {
   StateMenuBase::run();
@@ -129,7 +126,5 @@ void StateAdHocMatchDataSynchro::SelectDialogSound(SimpleDialog::eDialogButton b
 
 void StateAdHocMatchDataSynchro::SelectDialogItem(SimpleDialog::eDialogButton button) {
   if (button != SimpleDialog::DIALOG_BUTTON_ACCEPT) return;
-  if (IAdHocNetworkManager* session = getAdHocNetworkManager()) session->destroySession();
-  StateAdHocMatchEntry* entry = new (std::nothrow) StateAdHocMatchEntry();
-  if (entry != nullptr) matchHandOver(this, entry->initialize());
+  matchLeaveToEntry(this);
 }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "coop/MatchDialog.h"
+#include "coop/MatchHandOver.h"
 #include "coop/StateAdHocMatchEntry.h"
 #include "data/DataBaseManager.h"
 #include "engine/graphics/GraphicsMC.h"
@@ -60,6 +61,5 @@ void StateAdHocMatchError::SelectDialogSound(SimpleDialog::eDialogButton button)
 
 void StateAdHocMatchError::SelectDialogItem(SimpleDialog::eDialogButton button) {
   if (button != SimpleDialog::DIALOG_BUTTON_ACCEPT) return;
-  if (IAdHocNetworkManager* session = getAdHocNetworkManager()) session->destroySession();
-  BackState();
+  matchLeaveToEntry(this);
 }

@@ -44,14 +44,11 @@ void StateAdHocMatchSearching::run() {
   IAdHocNetworkManager* session = getAdHocNetworkManager();
   Roster::update(session);
   if (Roster::m_isMatchFailed) {
-    StateAdHocMatchError* error = new (std::nothrow) StateAdHocMatchError();
-    if (error != nullptr) matchHandOver(this, error->initialize());
+    matchToError(this);
     return;
   }
   if (Roster::m_isUserCancelled) {
-    if (session != nullptr) session->destroySession();
-    StateAdHocMatchEntry* entry = new (std::nothrow) StateAdHocMatchEntry();
-    if (entry != nullptr) matchHandOver(this, entry->initialize());
+    matchLeaveToEntry(this);
     return;
   }
   if (Roster::m_isHost) {
@@ -78,8 +75,7 @@ void StateAdHocMatchSearching::run() {
   // The time-out wins over any successor of this frame.
   --m_iTimeOut;
   if (m_iTimeOut < 0) {
-    StateAdHocMatchError* error = new (std::nothrow) StateAdHocMatchError();
-    if (error != nullptr) matchHandOver(this, error->initialize());
+    matchToError(this);
   }
 }
 
@@ -104,7 +100,5 @@ void StateAdHocMatchSearching::SelectDialogSound(SimpleDialog::eDialogButton but
 
 void StateAdHocMatchSearching::SelectDialogItem(SimpleDialog::eDialogButton button) {
   if (button != SimpleDialog::DIALOG_BUTTON_ACCEPT) return;
-  if (IAdHocNetworkManager* session = getAdHocNetworkManager()) session->destroySession();
-  StateAdHocMatchEntry* entry = new (std::nothrow) StateAdHocMatchEntry();
-  if (entry != nullptr) matchHandOver(this, entry->initialize());
+  matchLeaveToEntry(this);
 }

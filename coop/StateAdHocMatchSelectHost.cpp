@@ -336,11 +336,7 @@ void StateAdHocMatchSelectHost::NextState(int) {
   if (connecting != nullptr) matchHandOver(this, connecting->initialize());
 }
 
-void StateAdHocMatchSelectHost::BackState() {
-  if (IAdHocNetworkManager* session = getAdHocNetworkManager()) session->destroySession();
-  StateAdHocMatchEntry* entry = new (std::nothrow) StateAdHocMatchEntry();
-  if (entry != nullptr) matchHandOver(this, entry->initialize());
-}
+void StateAdHocMatchSelectHost::BackState() { matchLeaveToEntry(this); }
 
 void StateAdHocMatchSelectHost::suspend() { BackState(); }
 

@@ -7,6 +7,7 @@
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
+#include "menus/StateMissionSelect.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMainMenu.h"
 #include "ui/Image.h"
@@ -101,10 +102,9 @@ void StateAdHocMatchEntry::NextState(int i) {
   if (i == ENTRY_HOST) {
     AdHocMatchDataManager::m_isHost = true;
     PlayerDataManager::m_iBattlePlayerNum = 2;
-    // The quest list (StateMissionSelect(0)) is not on this branch yet: the
-    // entry stays, its Host button selected again.
-    if (MenuButton* button = getMenuButton(i)) button->setSelectState();
-    setAnimationState(MENU_ANIMATION_START);
+    // The quest list names and opens the session when a quest is chosen.
+    StateMissionSelect* list = new (std::nothrow) StateMissionSelect(0);
+    if (list != nullptr) setNextState(list->initialize());
     return;
   }
   if (i != ENTRY_JOIN) return;

@@ -5,6 +5,7 @@
 #include "coop/StateAdHocMatchEntry.h"
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
+#include "menus/StateMissionSelect.h"
 #include "ui/MenuButton.h"
 
 StateAdHocMatchSelectPlayerNum::StateAdHocMatchSelectPlayerNum() : StateMenuBase(0) {
@@ -35,10 +36,8 @@ void StateAdHocMatchSelectPlayerNum::NextTitle(int) {
 
 void StateAdHocMatchSelectPlayerNum::NextState(int i) {
   PlayerDataManager::m_iBattlePlayerNum = i + 2;
-  // The quest list (StateMissionSelect(0)) is not on this branch yet: the
-  // screen stays, the count kept.
-  if (MenuButton* button = getMenuButton(i)) button->setSelectState();
-  setAnimationState(MENU_ANIMATION_START);
+  StateMissionSelect* list = new (std::nothrow) StateMissionSelect(0);
+  if (list != nullptr) setNextState(list->initialize());
 }
 
 void StateAdHocMatchSelectPlayerNum::BackState() {

@@ -10,8 +10,10 @@
 #include "engine/app/IApplicationManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMenuOptions.h"
+#include "menus/StateMissionSelect.h"
 #include "menus/StateTitle.h"
 #include "side/StateReplay.h"
+#include "side/StateTwitter.h"
 #include "town/StateHuntLogGuildCard.h"
 #include "town/StateTrainingSchool.h"
 #include "ui/Image.h"
@@ -238,8 +240,9 @@ void StateMainMenu::NextState(int i) {
       PlayerDataManager::m_bTutorialFlag = false;
       PlayerDataManager::m_iBattleMode = 1;
       PlayerDataManager::m_iBattlePlayerNum = 1;
-      // The quest list (StateMissionSelect(0)) is not built yet.
-      stayHere(i);
+      if (StateMissionSelect* quests = new (std::nothrow) StateMissionSelect(0)) {
+        setNextState(quests->initialize());
+      }
       break;
     case MAIN_MENU_HUNTER_LOG: {
       // The hunter's log opens on its guild card.
@@ -285,8 +288,12 @@ void StateMainMenu::BackState() {
 }
 
 void StateMainMenu::OptionState() {
-  // The social posting screen (StateTwitter(this)) is not built yet; the
-  // menu never enables its option button, so nothing reaches here.
+  // The menu never enables its option button, so nothing reaches here.
+  StateTwitter* posting = new (std::nothrow) StateTwitter(this);
+  if (posting == nullptr) return;
+  // The menu animates in again when the posting screen hands it back.
+  setAnimationState(MENU_ANIMATION_START);
+  setNextState(posting->initialize());
 }
 
 void StateMainMenu::ReplayState() {

@@ -10,6 +10,11 @@
 #include "coop/StateAdHocMatchDataSynchro.h"
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
+#include "menus/StateMissionExtraReady.h"
+#include "menus/StateMissionExtraSelect.h"
+#include "menus/StateMissionReady.h"
+#include "menus/StateMissionSelect.h"
+#include "town/StateTrainingSelect.h"
 #include "ui/MenuButton.h"
 #include "ui/SimpleDialog.h"
 
@@ -146,18 +151,24 @@ void StateNewNotice::NextState(int) {
     case NOTICE_TUTORIAL:
       if (PDM::m_bTutorialFlag) {
         PDM::m_bTutorialFlag = false;
-        // The training menu (StateTrainingSelect(0, false)) is not built
-        // yet: the screen stays.
+        if (StateTrainingSelect* training = new (std::nothrow) StateTrainingSelect(0, false)) {
+          setNextState(training->initialize());
+        }
         return;
       }
       handOverToQuestList();
       return;
     case NOTICE_QUEST_LIST:
       if (PDM::isMultiMode()) {
-        // Co-op: the host chooses the next quest (the quest list,
-        // StateMissionSelect(0), is not built yet: the screen stays); a
-        // joiner meets it at the data synchronisation.
-        if (!AdHocMatchDataManager::m_isHost) handOverToSynchro();
+        // Co-op: the host chooses the next quest; a joiner meets it at the
+        // data synchronisation.
+        if (AdHocMatchDataManager::m_isHost) {
+          if (StateMissionSelect* list = new (std::nothrow) StateMissionSelect(0)) {
+            setNextState(list->initialize());
+          }
+        } else {
+          handOverToSynchro();
+        }
         return;
       }
       handOverToQuestList();
@@ -172,10 +183,14 @@ void StateNewNotice::NextState(int) {
         handOverToQuestList();
         return;
       }
-      // The next quest's preparation (StateMissionExtraReady(2) in extra
-      // mode, StateMissionReady(2) otherwise) is not built yet: the screen
-      // stays.
       PDM::m_iEndingViewFlag = 0;
+      if (PDM::m_bExtraMode) {
+        if (StateMissionExtraReady* ready = new (std::nothrow) StateMissionExtraReady(2)) {
+          setNextState(ready->initialize());
+        }
+      } else if (StateMissionReady* ready = new (std::nothrow) StateMissionReady(2)) {
+        setNextState(ready->initialize());
+      }
       return;
   }
 }
@@ -186,10 +201,19 @@ void StateNewNotice::handOverToSynchro() {
 }
 
 void StateNewNotice::handOverToQuestList() {
-  // The quest list (StateMissionExtraSelect in extra mode, StateMissionSelect
-  // otherwise) is not built yet: the screen stays. Its argument is 0, or,
-  // right after the ending, 0 when the review prompt of that mode has been
-  // seen (m_iAppStoreExtraViewFlag or m_iAppStoreViewFlag 1) and 2
-  // otherwise; the lists do not read it.
+  // The argument is 0, or, right after the ending, 0 when the review prompt
+  // of that mode has been seen and 2 otherwise; the lists do not read it.
+  int argument = 0;
+  if (PDM::m_iEndingViewFlag == 1) {
+    const int seen = PDM::m_bExtraMode ? PDM::m_iAppStoreExtraViewFlag : PDM::m_iAppStoreViewFlag;
+    argument = seen == 1 ? 0 : 2;
+  }
   PDM::m_iEndingViewFlag = 0;
+  if (PDM::m_bExtraMode) {
+    if (StateMissionExtraSelect* quests = new (std::nothrow) StateMissionExtraSelect(argument)) {
+      setNextState(quests->initialize());
+    }
+  } else if (StateMissionSelect* quests = new (std::nothrow) StateMissionSelect(argument)) {
+    setNextState(quests->initialize());
+  }
 }

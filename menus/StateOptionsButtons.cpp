@@ -8,6 +8,8 @@
 #include "data/PlayerDataManager.h"
 #include "engine/app/IApplicationManager.h"
 #include "menus/IPauseMenuParent.h"
+#include "menus/StateMissionExtraSelect.h"
+#include "menus/StateMissionSelect.h"
 #include "menus/StateOptions.h"
 #include "menus/StateTitle.h"
 #include "side/StateReplay.h"
@@ -137,24 +139,21 @@ void StateOptions::CheckClickReturnTitleButton() {
     leaveHuntFor<StateReplay>();
     return;
   }
-  const bool toTitle = !PlayerDataManager::m_bFinishFirstTutorial;
-  if (!toTitle && !PlayerDataManager::m_bTutorialFlag) {
-    // The extra quest list (StateMissionExtraSelect(0)) and the quest list
-    // (StateMissionSelect(0)) are not built yet.
-    stayOnInertRoute(m_iReturnTitleSlot);
-    return;
-  }
   saveAll();
   stopMenuBGM();
   delete m_pParent;
   m_pParent = nullptr;
   IStateBase* next = nullptr;
-  if (toTitle) {
+  if (!PlayerDataManager::m_bFinishFirstTutorial) {
     if (auto* title = new (std::nothrow) StateTitle()) next = title->initialize();
-  } else {
+  } else if (PlayerDataManager::m_bTutorialFlag) {
     // Out of a training hunt: back to the menu it was started from.
     PlayerDataManager::m_bTutorialFlag = false;
     if (auto* menu = new (std::nothrow) StateTrainingSelect(0, false)) next = menu->initialize();
+  } else if (PlayerDataManager::m_bExtraMode) {
+    if (auto* quests = new (std::nothrow) StateMissionExtraSelect(0)) next = quests->initialize();
+  } else if (auto* quests = new (std::nothrow) StateMissionSelect(0)) {
+    next = quests->initialize();
   }
   if (next != nullptr) setNextState(next);
 }

@@ -3,6 +3,7 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
+#include "menus/StateMissionReady.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 #include "ui/SimpleDialog.h"
@@ -101,9 +102,11 @@ void afterAccept(StateMenuListBase* s, bool* listHidden) {
 
 void returnToPreparation(StateMenuListBase* s, bool* listHidden) {
   PlayerDataManager::save();
-  // The co-op lobby (StateMultiLobby(1)), the extra quest's preparation
-  // (StateMissionExtraReady(1)) and the quest's (StateMissionReady(1)) are
-  // not built yet: the screen stays.
+  if (StateMenuBase* preparation = StateMissionReady::makeForReturn(1)) {
+    s->setNextState(preparation);
+    return;
+  }
+  // The co-op lobby (StateMultiLobby(1)) is not built yet: the screen stays.
   *listHidden = false;
   s->m_iMaskStep = 0;
   s->m_iMaskAlpha = 0;

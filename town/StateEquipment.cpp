@@ -8,6 +8,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMainMenu.h"
+#include "menus/StateMissionReady.h"
 #include "town/SimpleFigure.h"
 #include "town/StateProtectorChange.h"
 #include "town/StateSellMaterials.h"
@@ -279,8 +280,12 @@ void StateEquipment::NextState(int i) {
 void StateEquipment::BackState() {
   PlayerDataManager::save();
   if (PlayerDataManager::m_bBattleReady) {
-    // The quest preparation (StateMissionExtraReady(1) with m_bExtraMode
-    // set, else StateMissionReady(1)) is not built yet: the overview stays.
+    if (StateMenuBase* preparation = StateMissionReady::makeForReturn(1)) {
+      setNextState(preparation);
+      return;
+    }
+    // The co-op lobby (StateMultiLobby(1)) is not built yet: the overview
+    // stays.
     if (m_pRetButton != nullptr) m_pRetButton->setNormalState();
     setAnimationState(MENU_ANIMATION_START);
     return;

@@ -7,6 +7,7 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
+#include "menus/StateMissionReady.h"
 #include "town/StateTrainingSelect.h"
 #include "ui/Image.h"
 #include "ui/NormalButton.h"
@@ -108,11 +109,9 @@ void StateScreenInfo::BackState() {
     return;
   }
   if (PlayerDataManager::m_bTutorialFlag || !PlayerDataManager::m_bFinishFirstTutorial) {
-    // The tutorial quest's preparation (StateMissionReady(2), its hunt
-    // button selected) is not built yet: the page stays and animates in
-    // again.
-    if (m_pRetButton != nullptr) m_pRetButton->setNormalState();
-    setAnimationState(MENU_ANIMATION_START);
+    // The tutorial quest's preparation, its hunt button selected.
+    StateMissionReady* ready = new (std::nothrow) StateMissionReady(2);
+    if (ready != nullptr) setNextState(ready->initialize());
     return;
   }
   StateTrainingSelect* menu = new (std::nothrow) StateTrainingSelect(kGameScreenButton, false);

@@ -8,6 +8,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMainMenu.h"
+#include "menus/StateMissionReady.h"
 #include "town/StateShopItems.h"
 #include "town/StateShopProtectors.h"
 #include "town/StateShopWepons.h"
@@ -167,9 +168,13 @@ void StateShopRoot::BackState() {
     if (menu != nullptr) setNextState(menu->initialize());
     return;
   }
-  // The quest preparation (StateMissionExtraReady(1) for an extra quest,
-  // else StateMissionReady(1)) is not built yet: the shop stays, its return
-  // button heard, and animates in again with its button selected.
+  if (StateMenuBase* preparation = StateMissionReady::makeForReturn(1)) {
+    setNextState(preparation);
+    return;
+  }
+  // In co-op the lobby (StateMultiLobby(1)) is not built yet: the shop
+  // stays, its return button heard, and animates in again with its button
+  // selected.
   if (m_pRetButton != nullptr) m_pRetButton->setNormalState();
   if (MenuButton* button = getMenuButton(m_iSelectIndex)) button->setSelectState();
   setAnimationState(MENU_ANIMATION_START);

@@ -578,6 +578,84 @@ class Weapon : public GameFigure {
   // ten presses.
   void struggle(int* timer);
 
+  // ---- What the kinds share (WeaponKind.cpp, WeaponKindGuard.cpp) ----
+
+  // Mesh parts as bits (1 << part, parts 0 to 5): the parts of `shown` are
+  // drawn, those of `hidden` hidden (draw-flag bit 1).
+  static void applyParts(Figure* figure, int shown, int hidden);
+  // A kind's file into a slot of the drawing context (nothing without one).
+  void readKindFigure(int slot, const char* name);
+  void readKindAction(int slot, const char* name);
+  void readKindTexture(int slot, const char* name);
+  // The weapon model with action table 1 and texture number 1 (and 2), the
+  // afterimage table, figure flag 4, the escape speed and the elements.
+  void setUpKindFigure(bool secondTexture, eElement element, eElement2 element2);
+  // A sphere of radius 8 on each bone of the weapon model (bones 0 to 29),
+  // then the kind's sphere numbers and size; the sphere of the sphere
+  // number takes the size.
+  void placeKindSpheres(int number, int number2, float size);
+  // In hand: the weapon and its owner take action table 1.
+  void takeInHand();
+  // On the back: the sheathed parts (also on the afterimage figure when
+  // asked), and action table 0, the owner's common motions.
+  void putOnBack(int shown, int hidden, bool afterimage);
+  // One frame of an attack: the hit stop counts down, and the action time
+  // counts frames while neither charging nor stopped by a hit.
+  void countAttackFrame();
+  // The ending every gesture and replay shares: the action starts at once
+  // when the owner is idle or the decision is forced, else it waits as the
+  // next action while the cancel reserve window is open, else it is
+  // dropped. An action equal to the current one does nothing unless
+  // `evenWhenCurrent`.
+  void decideAttack(int action, bool forced, bool evenWhenCurrent);
+  // The steps that end most kinds' start of an attack: the owner's running
+  // attack, shake and release attack off, its charge frames 0, state attack
+  // and the action current.
+  void enterAttack(ePlayerAction action);
+  // The skill's own motion (hammer and bow): the owner's frame runs at its
+  // animation speed and the owner stops at the last frame.
+  void playSkillToEnd();
+
+  // The kinds' built-in reaction motions (segment lists).
+  enum eReactionMotion : int {
+    REACTION_HAJIKARE1_BLADE,  // great sword, bow, hammer, dual swords
+    REACTION_HAJIKARE1_LANCE,
+    REACTION_HAJIKARE1_SWORD,
+    REACTION_HAJIKARE2_BLADE,
+    REACTION_HAJIKARE2_LANCE,
+    REACTION_HAJIKARE2_SWORD,
+    REACTION_SIRIMOTI,  // every kind: two animations
+    REACTION_USE_CLAYMORE,
+    REACTION_USE_BOW,
+    REACTION_USE_HAMMER,
+    REACTION_USE_LANCE,
+    REACTION_USE_GUNLANCE,
+    REACTION_USE_SWORD,
+    REACTION_USE_TWOSWORD,
+    REACTION_GUARD_BLADE,  // flag false, then flag true
+    REACTION_GUARD_BLADE_UP,
+    REACTION_GUARD_LANCE,
+    REACTION_GUARD_LANCE_UP,
+    REACTION_GUARD_SWORD,
+    REACTION_GUARD_SWORD_UP,
+    REACTION_MOTION_COUNT,
+  };
+  // One step of a reaction motion on the owner at the weapon's frame: 1 once
+  // the list has ended, else 0. The segments show `animation` (the fall's
+  // second half `secondAnimation`) from action table `table` (-1 the
+  // figure's own); the frame then grows by `step` (added in double, stored
+  // as float), only while the list runs when `stepWhileRunning`.
+  int playReactionMotion(eReactionMotion motion, int animation, int secondAnimation, int table,
+                         double step, bool stepWhileRunning);
+
+  // The lance kinds' guard, alike but for the guard attack (7 or 6); the
+  // blocked actions run from 3 to the guard attack.
+  bool checkLanceGuardCondition(int guardAttack);
+  int checkLanceGuardTouch(int guardAttack);
+  void checkLanceGuardReplay(int guardAttack);
+  int checkLanceAutoGuard(int guardAttack);
+  int checkLanceAutoGuardCondition(int guardAttack);
+
   // ---- Fields, in order ----
 
   ByteDataControl* m_kindScript = nullptr;    // owned

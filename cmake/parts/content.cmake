@@ -43,6 +43,9 @@ file(GLOB sk_rigs CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.rig)
 file(GLOB sk_models CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.model)
 file(GLOB sk_motions CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.motion)
 file(GLOB sk_skins CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/models/*.skins)
+file(GLOB sk_fscripts CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/scripts/*.fsc)
+file(GLOB sk_wscripts CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/scripts/*.wsc)
+file(GLOB sk_uianims CONFIGURE_DEPENDS ${SK_CONTENT_SOURCE_DIR}/hud/*.uia)
 
 set(sk_made)
 foreach(source IN LISTS sk_tables)
@@ -67,16 +70,16 @@ foreach(source IN LISTS sk_textures)
   list(APPEND sk_made ${sk_stamps}/${stem}.stamp)
 endforeach()
 
-# Models and motions read their rig; skins read their model's layout.
-foreach(kind IN ITEMS model motion skins)
-  if(kind STREQUAL "model")
-    set(sources ${sk_models})
-  elseif(kind STREQUAL "motion")
-    set(sources ${sk_motions})
-  else()
-    set(sources ${sk_skins})
-  endif()
-  foreach(source IN LISTS sources)
+# Models and motions read their rig; skins read their model's layout; frame
+# scripts read their rig's bones and weapon scripts their model's.
+set(sk_sources_model ${sk_models})
+set(sk_sources_motion ${sk_motions})
+set(sk_sources_skins ${sk_skins})
+set(sk_sources_fscript ${sk_fscripts})
+set(sk_sources_wscript ${sk_wscripts})
+set(sk_sources_uianim ${sk_uianims})
+foreach(kind IN ITEMS model motion skins fscript wscript uianim)
+  foreach(source IN LISTS sk_sources_${kind})
     get_filename_component(stem ${source} NAME)
     add_custom_command(
       OUTPUT ${sk_stamps}/${stem}.stamp
@@ -99,6 +102,7 @@ add_custom_command(
           --stamp ${sk_stamps}/verify.stamp
   DEPENDS skcontent ${SK_CONTENT_DIR}/SHA256SUMS ${SK_CONTENT_SOURCE_DIR}/manifest.txt
           ${sk_schemas} ${sk_textures} ${sk_screens} ${sk_models} ${sk_motions} ${sk_skins}
+          ${sk_fscripts} ${sk_wscripts} ${sk_uianims}
           ${SK_CONTENT_TEXTS}
   COMMENT "Content check" VERBATIM)
 
@@ -137,6 +141,23 @@ add_dependencies(test_content content)
 target_compile_definitions(test_content PRIVATE SK_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   SK_TEST_CONTENT_DIR="${SK_CONTENT_DIR}" SK_TEST_CONTENT_FONT_DIR="${SK_CONTENT_FONT_DIR}")
 gtest_discover_tests(test_content DISCOVERY_MODE PRE_TEST)
+
+# The sample pack's hunt scripts run by the hunt's own interpreters, the
+# monster's frame script and the weapon's scripts, and the real Quillbeak on
+# the pack's files (the staged hunt code with the hunt's doubles of the
+# neighbours it still lacks, the weapon tests' hunter, the monster tests'
+# world).
+file(GLOB SK_CONTENT_HUNT_TEST_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/tests/content/hunt/*_test.cpp)
+file(GLOB sk_content_hunt_doubles CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/hunt/doubles/*.cpp)
+add_executable(test_content_hunt ${SK_CONTENT_HUNT_TEST_SOURCES} ${sk_content_hunt_doubles}
+                                 ${CMAKE_SOURCE_DIR}/tests/weapons/WeaponTestEnvironment.cpp
+                                 ${CMAKE_SOURCE_DIR}/tests/monsters/MonsterWorld.cpp)
+target_link_libraries(test_content_hunt PRIVATE skcontent_lib skengine_staged sk_fixtures
+                                                sk_test_support GTest::gtest_main)
+add_dependencies(test_content_hunt content)
+target_compile_definitions(test_content_hunt PRIVATE SK_TEST_CONTENT_DIR="${SK_CONTENT_DIR}")
+gtest_discover_tests(test_content_hunt DISCOVERY_MODE PRE_TEST)
 
 # Two builds give the same bytes: a fresh build's checksum list is the
 # build tree's.

@@ -31,7 +31,8 @@ foreach(entry game-boot:GameJvmTests game-boot-large:GameJvmTests game-menus:Men
               game-menus-large:MenuWalkJvmTests game-tutorial:TrainingWalkJvmTests:fresh
               game-tutorial-large:TrainingWalkJvmTests:fresh game-training:TrainingWalkJvmTests
               game-training-large:TrainingWalkJvmTests game-training-jp:TrainingWalkJvmTests
-              game-training-jp-large:TrainingWalkJvmTests)
+              game-training-jp-large:TrainingWalkJvmTests game-quests:QuestWalkJvmTests
+              game-quests-large:QuestWalkJvmTests)
   string(REPLACE ":" ";" entry "${entry}")
   list(GET entry 0 group)
   list(GET entry 1 class)
@@ -66,3 +67,36 @@ add_test(NAME desktop-host.preset
                  "-DENVIRONMENT=${sk_jvm_environment}"
                  -P ${CMAKE_SOURCE_DIR}/tools/skcontent/tests/RunDesktopPresetTest.cmake)
 set_tests_properties(desktop-host.preset PROPERTIES TIMEOUT 120)
+
+# The game in its window as a person plays it: on a virtual X display
+# (Xvfb), a real click (xdotool) takes the title into the main menu, and
+# screenshots (xwd) show both, in jvm-game/window/. Skipped when the X tools
+# are not installed.
+set(sk_jvm_environment_args)
+foreach(item IN LISTS sk_jvm_environment)
+  list(APPEND sk_jvm_environment_args --environment ${item})
+endforeach()
+add_test(NAME desktop-window.main-menu
+         COMMAND ${SK_PYTHON3} -B ${CMAKE_SOURCE_DIR}/tests/platform/desktop/window_test.py
+                 --java ${Java_JAVA_EXECUTABLE} --jar ${sk_host_jar}
+                 --library $<TARGET_FILE:SKEngine> --inspect $<TARGET_FILE:SKInspect>
+                 --content ${CMAKE_BINARY_DIR}/content --work ${sk_game_work}/window
+                 ${sk_jvm_environment_args})
+set_tests_properties(desktop-window.main-menu PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240
+  FAIL_REGULAR_EXPRESSION "ERROR: AddressSanitizer|runtime error:")
+
+# Saves survive the engine stopped (StopEngine) or the JVM killed (SIGKILL)
+# at many points of a walk that saves, inside each save too: a library
+# preloaded into the host kills it there.
+add_library(sk_kill_in_save SHARED ${CMAKE_SOURCE_DIR}/tests/platform/desktop/KillInSave.cpp)
+target_link_libraries(sk_kill_in_save PRIVATE ${CMAKE_DL_LIBS})
+set_target_properties(sk_kill_in_save PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/java)
+add_test(NAME desktop-host.saves-survive-stops
+         COMMAND ${SK_PYTHON3} -B ${CMAKE_SOURCE_DIR}/tests/platform/desktop/save_survival_test.py
+                 --java ${Java_JAVA_EXECUTABLE} --jar ${sk_host_jar}
+                 --library $<TARGET_FILE:SKEngine> --skengine $<TARGET_FILE:skengine>
+                 --kill-in-save $<TARGET_FILE:sk_kill_in_save>
+                 --content ${CMAKE_BINARY_DIR}/content --work ${sk_game_work}/save-survival
+                 ${sk_jvm_environment_args})
+set_tests_properties(desktop-host.saves-survive-stops PROPERTIES TIMEOUT 600
+  FAIL_REGULAR_EXPRESSION "ERROR: AddressSanitizer|runtime error:")

@@ -29,7 +29,13 @@ get_target_property(sk_results_tests_jar SKResultsJvmTests JAR_FILE)
 
 # Each group gets a fresh copy of the veteran preset for its save folder.
 set(sk_results_work ${CMAKE_BINARY_DIR}/jvm-results)
-foreach(group IN ITEMS results-walk results-walk-large results-gallery results-gallery-large)
+# GROUP:CLASS: the screens after a hunt, and the quest flow's gallery.
+foreach(entry results-walk:ResultsJvmTests results-walk-large:ResultsJvmTests
+              results-gallery:ResultsJvmTests results-gallery-large:ResultsJvmTests
+              quest-gallery:QuestGalleryJvmTests quest-gallery-large:QuestGalleryJvmTests)
+  string(REPLACE ":" ";" entry "${entry}")
+  list(GET entry 0 group)
+  list(GET entry 1 class)
   set(saves ${sk_results_work}/${group}/saves)
   add_test(NAME jvm.${group}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${saves})
   add_test(NAME jvm.${group}.saves
@@ -38,7 +44,7 @@ foreach(group IN ITEMS results-walk results-walk-large results-gallery results-g
   set_tests_properties(jvm.${group}.saves PROPERTIES DEPENDS jvm.${group}.clean)
   # The JDK's font rasteriser trips -Xcheck:jni, so the pictures' groups
   # run without it.
-  sk_add_jvm_test(GROUP ${group} CLASS ResultsJvmTests LIBRARY SKEngineResultsJvmTest
+  sk_add_jvm_test(GROUP ${group} CLASS ${class} LIBRARY SKEngineResultsJvmTest
                   CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_results_tests_jar}"
                   OPTIONS -Xshare:auto -Djava.awt.headless=true
                   ENVIRONMENT ${sk_jvm_environment}

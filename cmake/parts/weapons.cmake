@@ -1,11 +1,13 @@
 # The weapon's programs. The scripted hunt of the replay checks writes the
 # digest of its frames to digests/ of the build tree and its recording and
 # last state to replays/ (tools/test compares the digests of the two lanes
-# and plays the host lane's recording on the 32-bit ARM lane).
+# and plays the host lane's recording on the 32-bit ARM lane); the kinds'
+# pictures go to frames/weapons/.
 if(TARGET test_weapons)
   target_compile_definitions(test_weapons PRIVATE
     SK_DIGEST_DIR="${CMAKE_BINARY_DIR}/digests"
-    SK_REPLAY_DIR="${CMAKE_BINARY_DIR}/replays")
+    SK_REPLAY_DIR="${CMAKE_BINARY_DIR}/replays"
+    SK_FRAMES_DIR="${CMAKE_BINARY_DIR}/frames")
 endif()
 
 # The fuzz targets over weapon script tables and replay records play the

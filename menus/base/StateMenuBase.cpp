@@ -7,11 +7,11 @@
 #include "engine/app/IApplicationManager.h"
 #include "engine/files/Localize.h"
 #include "engine/graphics/GraphicsMC.h"
+#include "ui/Image.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
 namespace {
-
 
 // Places on the UI sheet (destination, then source and select source).
 struct SheetPlace {
@@ -169,6 +169,16 @@ void StateMenuBase::SetSelectIndex(int i) {
   if (button == nullptr) return;
   button->setSelectState();
   InformationSelect(i);
+}
+
+Image* StateMenuBase::makeSlotImage(int slot, int x, int y, int w, int h, int sx, int sy) {
+  Image* image = new (std::nothrow) Image();
+  if (image == nullptr) return nullptr;
+  image->setGraphics(getGraphicsMC());
+  image->setTextureNum(slot);
+  image->setDrawRect(x, y, w, h);
+  image->setClipRect(sx, sy, w, h);
+  return image;
 }
 
 NormalButton* StateMenuBase::makeSheetButton(int x, int y, int w, int h, int sx, int sy,

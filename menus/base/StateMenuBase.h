@@ -213,6 +213,9 @@ class StateMenuBase : public IStateBase {
   void drawBackground();
   // The text image of a setter, made on first use at its place.
   ImageString* makeTextImage(ImageString** image, int x, int y, int sx, int sy);
+  // An image of this screen's context: the slot, the destination and a
+  // source of the same size; none when it cannot be made.
+  Image* makeSlotImage(int slot, int x, int y, int w, int h, int sx, int sy);
   // A corner or arrow button from the UI sheet.
   NormalButton* makeSheetButton(int x, int y, int w, int h, int sx, int sy, int selectX,
                                 int selectY);

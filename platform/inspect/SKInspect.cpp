@@ -99,4 +99,24 @@ JNIEXPORT jboolean JNICALL Java_org_skengine_Inspector_writeFrame(JNIEnv* env, j
   return result == MCE_OK ? JNI_TRUE : JNI_FALSE;
 }
 
+// The latest context's frame into a Java int[] of width x height pixels as
+// 0xRRGGBB (the window paints them opaque); false when there is no frame of
+// that size.
+JNIEXPORT jboolean JNICALL Java_org_skengine_Inspector_readFrame(JNIEnv* env, jclass, jintArray out,
+                                                                 jint width, jint height) {
+  int32_t w = 0, h = 0;
+  const uint8_t* rgba = mceFrame_pixels(nullptr, &w, &h);
+  if (rgba == nullptr || out == nullptr || w != width || h != height) return JNI_FALSE;
+  if (env->GetArrayLength(out) < static_cast<jsize>(w) * h) return JNI_FALSE;
+  jint* pixels = static_cast<jint*>(env->GetPrimitiveArrayCritical(out, nullptr));
+  if (pixels == nullptr) return JNI_FALSE;
+  const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  for (std::size_t i = 0; i < count; ++i) {
+    const uint8_t* p = rgba + 4 * i;
+    pixels[i] = static_cast<jint>((uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2]);
+  }
+  env->ReleasePrimitiveArrayCritical(out, pixels, 0);
+  return JNI_TRUE;
+}
+
 }  // extern "C"

@@ -10,9 +10,13 @@
 #include "tools/skcontent/Checker.h"
 #include "tools/skcontent/EnglishTexts.h"
 #include "tools/skcontent/FontText.h"
+#include "tools/skcontent/FrameScriptSource.h"
+#include "tools/skcontent/MotionSource.h"
 #include "tools/skcontent/Pack.h"
 #include "tools/skcontent/TableSource.h"
 #include "tools/skcontent/TextureRecipe.h"
+#include "tools/skcontent/UIAnimationSource.h"
+#include "tools/skcontent/WeaponScriptSource.h"
 
 namespace {
 
@@ -35,6 +39,21 @@ class CheckerTest : public ContentFolderTest {
     ASSERT_TRUE(
         content::makeTexture(content() + "/textures/" + source, context, plain(), &name, &error))
         << error;
+  }
+  // A script source of content/scripts or content/hud made again.
+  void remakeScript(const std::string& kind, const std::string& source) {
+    std::string name, error;
+    bool made = false;
+    if (kind == "fscript") {
+      made = content::makeFrameScript(content(), content() + "/scripts/" + source, plain(), &name,
+                                      &error);
+    } else if (kind == "wscript") {
+      made = content::makeWeaponScript(content(), content() + "/scripts/" + source, plain(), &name,
+                                       &error);
+    } else {
+      made = content::makeUIAnimation(content() + "/hud/" + source, plain(), &name, &error);
+    }
+    ASSERT_TRUE(made) << error;
   }
   std::vector<content::Problem> check() {
     std::string error;
@@ -73,6 +92,18 @@ struct BrokenSource {
   const char* find2 = "";
   const char* replace2 = "";
 };
+
+std::string repeated(const std::string& line, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
+// 31 hit rows in the Sword's first slash; four more keys in a caption's group.
+const std::string kManyHits =
+    "  hit           4..7 bone=blade3 stop=2 power=100 radius=60 height=8\n" +
+    repeated("  hit           8..9 bone=blade2 power=100 radius=60\n", 30);
+const std::string kManyKeys =
+    "  fade   20..30 from=255 to=0\n" + repeated("  blend  0..30 kind=0\n", 3);
 
 // clang-format off
 const BrokenSource kBroken[] = {
@@ -130,6 +161,67 @@ const BrokenSource kBroken[] = {
    "an action file cut short"},
   {"mca.series", "", "", "", "delete:skarnh/pl/m_pl_30.mca",
    "the hunter's table ends at action 29"},
+  // The hunt's tables.
+  {"dat.rule:zones-record-1", "tables/db_em_035.tbl", "c79=2 c80=45", "c79=2 c80=30", "table:db_em_035.tbl",
+   "the monster's body a cut zone of 30: the starter weapons would bounce"},
+  {"dat.rule:defence-divisor", "tables/db_em_035.tbl", "c155=30", "c155=0", "table:db_em_035.tbl",
+   "a defence divisor of 0 (every hit divides by it)"},
+  {"dat.rule:rage-threshold", "tables/db_em_035.tbl", "c191=900", "c191=0", "table:db_em_035.tbl",
+   "a rage threshold of 0 (enraged at the first action's end)"},
+  {"dat.capacity", "tables/sound_info.tbl", "row 3  id=4  name=\"fx_heal\"",
+   "row 3..99  id=4+i  name=\"fx_heal\"", "table:sound_info.tbl",
+   "more sound rows than the cues the monster's lists may fill"},
+  {"act.zones", "tables/act_em_035.tbl", "row 6  c0=213", "row 6  c0=195", "table:act_em_035.tbl",
+   "the far zone only has an enraged rule: a calm monster there has nothing to do"},
+  {"score.time-borders", "tables/score.tbl", "list time_border   1000 1500", "list time_border   5000 1500",
+   "table:score.tbl", "the first time border above the last"},
+  // Frame scripts.
+  {"fsc.chain", "", "", "", "cut:skarnh/script/em_035/scr_em_035.dat",
+   "the monster's script cut short: the opening claims rows that are not there"},
+  {"fsc.command", "scripts/scr_em_035.fsc", "script 47 idle length=28\n", "script 47 idle length=28\n  row 0 0 40 0 0 0\n",
+   "fscript:scr_em_035.fsc", "a command 40"},
+  {"fsc.register", "scripts/scr_em_035.fsc", "script 47 idle length=28\n", "script 47 idle length=28\n  row 0 0 6 1 50 15\n",
+   "fscript:scr_em_035.fsc", "an arithmetic row on register 50"},
+  {"fsc.bone", "scripts/scr_em_035.fsc", "at 14..20  bone_attack bone=beak", "at 14..20  bone_attack bone=30",
+   "fscript:scr_em_035.fsc", "a bite on bone 30 of a rig of 22"},
+  {"fsc.hit-values", "scripts/scr_em_035.fsc", "at 12+1    hit_values kind=plain power=18", "at 12      hit_values kind=plain power=18",
+   "fscript:scr_em_035.fsc", "a bite's hit values with no length (they would only clear the timers)"},
+  {"fsc.hit-values", "scripts/scr_em_035.fsc", "power=24 impact=40", "power=24 impact=0",
+   "fscript:scr_em_035.fsc", "a tail sweep of impact 0 (no damage)"},
+  {"fsc.required", "scripts/scr_em_035.fsc", "script 63 training", "script 64 training",
+   "fscript:scr_em_035.fsc", "no script 63 (the training dummy the engine starts)"},
+  {"fsc.required", "scripts/ef_scr_puff.fsc", "script 37 puff", "script 38 puff",
+   "fscript:ef_scr_puff.fsc", "an effect script without 37"},
+  {"fsc.battle-flag", "scripts/scr_em_035.fsc", "  at 72      timer slot=30 value=1\n", "",
+   "fscript:scr_em_035.fsc", "an opening that never sets the battle flag"},
+  {"fsc.idle-runs-out", "scripts/scr_em_035.fsc", "  at 0..12   turn mode=toward angle=r15 max=60\n",
+   "  at 0..12   turn mode=toward angle=r15 max=60\n  at 27      jump by=-27\n",
+   "fscript:scr_em_035.fsc", "an idle that loops, so no next action is chosen"},
+  {"fsc.death-holds", "scripts/scr_em_035.fsc", "  at 59      jump by=-1\n", "",
+   "fscript:scr_em_035.fsc", "a death that runs out (the monster would stand up)"},
+  {"fsc.behaviour", "tables/act_em_035.tbl", "c3=55 c4=40", "c3=56 c4=40", "table:act_em_035.tbl",
+   "the behaviour table picks an action without a script"},
+  {"fsc.series", "scripts/scr_em_035.fsc", "flinch=6 ", "flinch=26 ", "fscript:scr_em_035.fsc",
+   "a flinch animation past the monster's 20 actions"},
+  // Weapon scripts.
+  {"wsc.counts", "", "", "", "cut:skarnh/script/player/weapon02.dat",
+   "the Sword's script cut short: its first block's count runs past the end"},
+  {"wsc.block", "scripts/weapon02.wsc", "action 17\n", "action 40\n", "wscript:weapon02.wsc",
+   "the Sword's flinch (17) has no block"},
+  {"wsc.rows", "scripts/weapon02.wsc",
+   "  hit           4..7 bone=blade3 stop=2 power=100 radius=60 height=8\n", kManyHits.c_str(),
+   "wscript:weapon02.wsc", "31 hit rows in one block"},
+  {"wsc.bone", "scripts/weapon02.wsc", "hit           4..7 bone=blade3", "hit           4..7 bone=hand_r",
+   "wscript:weapon02.wsc", "a hit row on the hand, not the blade"},
+  {"wsc.item", "scripts/weapon00.wsc", "use_item   14 slot=1", "use_item   14 slot=12",
+   "wscript:weapon00.wsc", "the Healing Tonic takes from item slot 12"},
+  {"wsc.series", "scripts/weapon02.wsc", "escape=1 ", "escape=40 ", "wscript:weapon02.wsc",
+   "a roll animation past the kind's 32 actions"},
+  // UIAnimation tables.
+  {"uia.shape", "hud/UIAnimation01.uia", "  fade   20..30 from=255 to=0\n", kManyKeys.c_str(),
+   "uianim:UIAnimation01.uia", "a caption's group of nine rows"},
+  {"uia.key", "hud/UIAnimation01.uia", "fade   20..30 from=255", "fade   20 from=255",
+   "uianim:UIAnimation01.uia", "a fade whose end is its start (its step divides by the length)"},
   {"screen.cell", "screens/options.screen", "from 96 120 192 48", "from 96 120 200 48", "",
    "a screen cuts a rectangle that lies in no cell"},
   {"screen.texture", "screens/title.screen", "slot 2 skarnh/Texture/talvenor-logo", "slot 2 skarnh/Texture/UI-99", "",
@@ -142,8 +234,12 @@ TEST_F(CheckerTest, EachRuleCatchesItsBrokenSource) {
     SCOPED_TRACE(std::string(c.rule) + ": " + c.why);
     TearDown();
     SetUp();
-    if (c.file[0] != 0) ASSERT_TRUE(edit(c.file, c.find, c.replace)) << c.file;
-    if (c.file2[0] != 0) ASSERT_TRUE(edit(c.file2, c.find2, c.replace2)) << c.file2;
+    if (c.file[0] != 0) {
+      ASSERT_TRUE(edit(c.file, c.find, c.replace)) << c.file;
+    }
+    if (c.file2[0] != 0) {
+      ASSERT_TRUE(edit(c.file2, c.find2, c.replace2)) << c.file2;
+    }
     const std::string remake = c.remake;
     const std::size_t colon = remake.find(':');
     const std::string kind = remake.substr(0, colon);
@@ -152,6 +248,8 @@ TEST_F(CheckerTest, EachRuleCatchesItsBrokenSource) {
       remakeTable(target);
     } else if (kind == "texture") {
       remakeTexture(target);
+    } else if (kind == "fscript" || kind == "wscript" || kind == "uianim") {
+      remakeScript(kind, target);
     } else if (kind == "delete") {
       std::filesystem::remove(plain() + "/" + target);
     } else if (kind == "delete-source") {

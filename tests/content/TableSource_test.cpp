@@ -112,6 +112,22 @@ TEST_F(TableSourceTest, RangesDefaultsAndLetsMakeTheRows) {
             "3 90 \"n3\"\n");  // k = 3, boost[2] * 3
 }
 
+TEST_F(TableSourceTest, NumberedColumnsAndVariantTablesShareOneSchema) {
+  write("schema/grid.schema",
+        "table   skarnh/test/grid.dat\n"
+        "variant skarnh/test/grid_b.dat\n"
+        "column  id  s1 any\n"
+        "columns c 0..2 s4 any =0\n");
+  content::CompiledTable table;
+  std::string error;
+  ASSERT_TRUE(compile("schema grid skarnh/test/grid_b.dat\nrow 0 id=9 c1=5\n", &table, &error))
+      << error;
+  EXPECT_EQ(table.table, "skarnh/test/grid_b.dat") << "the variant names the table";
+  EXPECT_EQ(table.description, "columns s1 s4 s4 s4\n9 0 5 0\n") << "c0 to c2 after id";
+  EXPECT_FALSE(compile("schema grid skarnh/test/other.dat\nrow 0 id=9\n", &table, &error))
+      << "a table that is no variant of the schema";
+}
+
 TEST_F(TableSourceTest, RefusesGapsRepeatsAndUnknownColumns) {
   struct Case {
     const char* source;

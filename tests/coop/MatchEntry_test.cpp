@@ -5,6 +5,7 @@
 
 #include "coop/StateAdHocMatchEntry.h"
 #include "coop/StateAdHocMatchSelectPlayerNum.h"
+#include "menus/StateMissionSelect.h"
 #include "tests/coop/CoopTestEnvironment.h"
 #include "ui/MenuButton.h"
 
@@ -91,13 +92,13 @@ TEST_F(MatchEntry, HostTakesTheRoleAndTwoHunters) {
   PlayerDataManager::m_iBattlePlayerNum = 4;
   StateAdHocMatchEntry* entry = start();
   decide(100, 280);
-  frames(6);
+  int waited = 0;
+  while (nextClass() == 37 && waited++ < 10) RunningLoop();
   EXPECT_TRUE(Roster::m_isHost);
   EXPECT_EQ(PlayerDataManager::m_iBattlePlayerNum, 2);
   EXPECT_TRUE(sessionLog().empty()) << "the quest list opens the host's session";
-  // The quest list is not built yet: the entry stays, Host selected again.
-  EXPECT_EQ(nextClass(), 37);
-  EXPECT_TRUE(entry->getMenuButton(0)->IsSelectState());
+  EXPECT_NE(dynamic_cast<StateMissionSelect*>(entry->getNextState()), nullptr);
+  RunningDraw();
 }
 
 TEST_F(MatchEntry, BackGoesToTheMainMenu) {

@@ -16,8 +16,37 @@
 #include "engine/graphics/Figure.h"
 #include "tests/hunt/HuntSceneSupport.h"
 #include "tests/support/ExpectVector.h"
+#include "weapons/kinds/Bow.h"
+#include "weapons/kinds/Claymore.h"
+#include "weapons/kinds/GunLance.h"
+#include "weapons/kinds/Hammer.h"
+#include "weapons/kinds/Lance.h"
+#include "weapons/kinds/Sword.h"
+#include "weapons/kinds/TwoSword.h"
 
 namespace {
+
+// The weapon is of the class of its kind.
+bool isKind(Weapon* weapon, eWeaponType kind) {
+  switch (kind) {
+    case WEAPON_TYPE_CLAYMORE:
+      return dynamic_cast<Claymore*>(weapon) != nullptr;
+    case WEAPON_TYPE_SWORD:
+      return dynamic_cast<Sword*>(weapon) != nullptr;
+    case WEAPON_TYPE_BOW:
+      return dynamic_cast<Bow*>(weapon) != nullptr;
+    case WEAPON_TYPE_HAMMER:
+      return dynamic_cast<Hammer*>(weapon) != nullptr;
+    case WEAPON_TYPE_LANCE:
+      return dynamic_cast<Lance*>(weapon) != nullptr;
+    case WEAPON_TYPE_GUNLANCE:
+      return dynamic_cast<GunLance*>(weapon) != nullptr;
+    case WEAPON_TYPE_TWOSWORD:
+      return dynamic_cast<TwoSword*>(weapon) != nullptr;
+    default:
+      return false;
+  }
+}
 
 using huntscene::armourRow;
 using testsupport::expectVector;
@@ -90,12 +119,10 @@ class PlayerSetup : public huntscene::SceneTest {
 
 TEST(PlayerMade, WithTheDefaultsAndTheWeaponOfItsKind) {
   huntlog::clear();
-  const char* kinds[] = {"Claymore", "Sword", "Bow", "Hammer", "Lance", "GunLance", "TwoSword"};
   for (int kind = 0; kind < 7; ++kind) {
     Player player(static_cast<eWeaponType>(kind));
-    EXPECT_EQ(huntlog::starting(huntlog::take(), "weapon made"),
-              (Lines{std::string("weapon made ") + kinds[kind]}));
     ASSERT_NE(player.getWeapon(), nullptr);
+    EXPECT_TRUE(isKind(player.getWeapon(), static_cast<eWeaponType>(kind))) << kind;
     EXPECT_EQ(player.getNpcState(), 1001);
     EXPECT_EQ(player.m_iSkillPointStart, 6);
     EXPECT_EQ(player.getNextAction(), -1);

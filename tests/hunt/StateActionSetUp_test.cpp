@@ -59,6 +59,8 @@
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/support/PinnedClock.h"
 #include "tools/fixtures/FixtureFile.h"
+#include "weapons/kinds/Claymore.h"
+#include "weapons/kinds/Sword.h"
 
 namespace {
 
@@ -141,10 +143,11 @@ TEST_F(HuntSetUp, CheckDBTakesKindsAndElementsFromTheWeaponDatabase) {
   makeHunt();
   EXPECT_EQ(PDM::getBattlePlayerWeapon(0), 1);
   EXPECT_EQ(hunt->m_iWeaponType[0], WEAPON_TYPE_SWORD);
-  EXPECT_EQ(huntlog::starting(huntlog::take(), "weapon made"),
-            (Lines{"weapon made Sword", "weapon made Claymore", "weapon made Claymore",
-                   "weapon made Claymore"}))
+  EXPECT_NE(dynamic_cast<Sword*>(hunt->m_players[0]->getWeapon()), nullptr)
       << "the hunters are made with their kinds";
+  for (int k = 1; k < 4; ++k) {
+    EXPECT_NE(dynamic_cast<Claymore*>(hunt->m_players[k]->getWeapon()), nullptr) << k;
+  }
   EXPECT_EQ(hunt->m_players[0]->getWeaponType(), WEAPON_TYPE_SWORD);
 }
 
@@ -437,10 +440,9 @@ TEST_F(HuntSetUp, DeletingAHuntUnequipsItsDrinksSavesAndFreesEverything) {
     EXPECT_TRUE(saveExists("playerData.bbf")) << "the progress is saved";
     EXPECT_FALSE(PDM::m_bReplay);
     EXPECT_EQ(mceTest_liveObjects(-1), before) << "every library object of the hunt is gone";
-    // The monster (real, so it leaves no line) is deleted with the hunt:
-    // the sanitizers' leak check would find it otherwise.
-    const Lines log = huntlog::take();
-    EXPECT_EQ(huntlog::starting(log, "weapon deleted").size(), 4u) << "each hunter with its weapon";
+    // The monster and the weapons (real, so they leave no line) are deleted
+    // with the hunt: the sanitizers' leak check would find them otherwise.
+    EXPECT_EQ(huntlog::take(), Lines{});
   }
 }
 
@@ -448,11 +450,10 @@ TEST_F(HuntSetUp, DestructionGoesInItsOrder) {
   makeHunt();
   huntlog::clear();
   deleteHunt();
-  // The monster, the four hunters (each with its weapon), the replay
-  // camera, the arena and the pool, then the co-op manager and the HUD: all
-  // real but the weapons' test kinds, so only the weapons leave lines.
-  EXPECT_EQ(huntlog::take(), (Lines{"weapon deleted", "weapon deleted", "weapon deleted",
-                                    "weapon deleted"}));
+  // The monster, the four hunters with their weapons, the replay camera,
+  // the arena and the pool, then the co-op manager and the HUD: all real,
+  // so none leaves a line.
+  EXPECT_EQ(huntlog::take(), Lines{});
 }
 
 }  // namespace

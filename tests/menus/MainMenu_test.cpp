@@ -11,6 +11,7 @@
 #include "data/DataBaseManager.h"
 #include "menus/StateMainMenu.h"
 #include "menus/StateMenuOptions.h"
+#include "menus/StateMissionSelect.h"
 #include "side/StateReplay.h"
 #include "tests/menus/MenuTestEnvironment.h"
 #include "tests/menus/TestScreens.h"
@@ -123,40 +124,19 @@ TYPED_TEST(MainMenuTest, TheOptionButtonsPlaceTakesNoTap) {
   EXPECT_EQ(this->current(), this->menu);
 }
 
-TYPED_TEST(MainMenuTest, RoutesToScreensNotYetBuiltKeepTheMenu) {
-  struct Case {
-    int button;
-    int battleMode;  // -1: left as it was
-    int trainingCategory;
-  };
-  const Case cases[] = {{0, 1, 9}};
+TYPED_TEST(MainMenuTest, SoloHuntOpensTheQuestListForOnePlayer) {
   StateMainMenu* menu = this->start(4);
-  for (const Case& c : cases) {
-    PlayerDataManager::m_iBattleMode = 7;
-    PlayerDataManager::m_iBattlePlayerNum = 7;
-    PlayerDataManager::m_bTutorialFlag = true;
-    PlayerDataManager::m_iTrainingCategory = 9;
-    this->frame();  // normal state
-    if (menu->m_iSelectIndex != c.button) this->tapButton(c.button);
-    this->tapButton(c.button);
-    EXPECT_EQ(menu->m_eAnimationState, StateMenuBase::MENU_ANIMATION_END) << c.button;
-    this->frames(5);
-    // The decision is heard, the menu stays and animates in again with the
-    // button selected.
-    EXPECT_EQ(this->current(), menu) << c.button;
-    EXPECT_EQ(menu->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START) << c.button;
-    EXPECT_TRUE(menu->getMenuButton(c.button)->IsSelectState()) << c.button;
-    const Strings sounds = this->sound().take();
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.back(), "playSE(9, 0)") << c.button;
-    if (c.battleMode >= 0) {
-      EXPECT_EQ(PlayerDataManager::m_iBattleMode, c.battleMode);
-      EXPECT_EQ(PlayerDataManager::m_iBattlePlayerNum, 1);
-      EXPECT_FALSE(PlayerDataManager::m_bTutorialFlag);
-    }
-    EXPECT_EQ(PlayerDataManager::m_iTrainingCategory, c.trainingCategory) << c.button;
-    this->frames(5);
-  }
+  PlayerDataManager::m_iBattleMode = 7;
+  PlayerDataManager::m_iBattlePlayerNum = 7;
+  PlayerDataManager::m_bTutorialFlag = true;
+  this->frame();  // normal state
+  if (menu->m_iSelectIndex != 0) this->tapButton(0);
+  this->tapButton(0);
+  this->frames(5);
+  EXPECT_NE(dynamic_cast<StateMissionSelect*>(this->current()), nullptr);
+  EXPECT_EQ(PlayerDataManager::m_iBattleMode, 1);
+  EXPECT_EQ(PlayerDataManager::m_iBattlePlayerNum, 1);
+  EXPECT_FALSE(PlayerDataManager::m_bTutorialFlag);
 }
 
 TYPED_TEST(MainMenuTest, TheHuntersLogOpensOnTheGuildCard) {

@@ -199,6 +199,7 @@ class MenuTestApplication : public IApplication {
   void onFinalize(IApplicationManager*) override {}
   ISoundManager* getSoundManager() override { return &sound; }
   IGameCenterNetworkManager* getGameCenterNetworkManager() override { return gameCenter; }
+  IAdHocNetworkManager* getAdHocNetworkManager() override { return adHoc; }
 
   void push(IGameState* state) {
     current = state;
@@ -214,6 +215,7 @@ class MenuTestApplication : public IApplication {
 
   RecordingSound sound;
   FakeGameCenter* gameCenter = nullptr;  // the test's; states made afterwards see it
+  IAdHocNetworkManager* adHoc = nullptr;  // likewise
   GameStateManager* states = nullptr;
   IGameState* current = nullptr;
 };

@@ -15,6 +15,8 @@
 #include "menus/StateBattleOptions.h"
 #include "menus/StateMainMenu.h"
 #include "menus/StateMenuOptions.h"
+#include "menus/StateMissionExtraSelect.h"
+#include "menus/StateMissionSelect.h"
 #include "menus/StateReplayOptions.h"
 #include "side/StateReplay.h"
 #include "tests/data/BbfBytes.h"
@@ -101,6 +103,21 @@ class OptionsTest : public Display {
   // A tap on options button i.
   void tapButton(int i) { this->tapFrame(160, 72 + 40 * i + 16); }
   void tapReturn() { this->tapFrame(20, 20); }
+  // Return from the pause menu of a hunt: the progress saved, the hunt
+  // deleted with the menu, and the screen that follows.
+  IGameState* returnFromHunt(bool extraMode) {
+    PlayerDataManager::load();
+    PlayerDataManager::m_bFinishFirstTutorial = true;
+    PlayerDataManager::m_bTutorialFlag = false;
+    PlayerDataManager::m_bExtraMode = extraMode;
+    PlayerDataManager::m_iBattleMode = 1;
+    openOverHunt<StateBattleOptions>();
+    tapButton(2);
+    tapButton(2);
+    this->frames(5);
+    EXPECT_TRUE(progressSaved());
+    return this->current();
+  }
   std::vector<uint8_t> optionFile() {
     std::ifstream in(this->saveFolder() + "option.bbf", std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -425,23 +442,6 @@ TYPED_TEST(OptionsTest, ReturnBeforeTheFirstTutorialEndsTheHuntAndOpensTheTitle)
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stopBGM()"), sounds.end());
 }
 
-TYPED_TEST(OptionsTest, RoutesToScreensNotYetBuiltKeepThePauseMenu) {
-  // Return to the quest list.
-  StateBattleOptions* options = this->template openOverHunt<StateBattleOptions>();
-  for (int button : {2}) {
-    this->tapButton(button);
-    this->tapButton(button);
-    this->frames(5);
-    EXPECT_EQ(this->current(), options) << button;
-    EXPECT_EQ(options->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START) << button;
-    EXPECT_TRUE(options->getMenuButton(button)->IsSelectState()) << button;
-    EXPECT_EQ(takeHooks(), Strings{}) << button;
-    this->frames(5);
-  }
-  EXPECT_FALSE(this->progressSaved());
-  EXPECT_TRUE(this->optionFile().empty());
-}
-
 TYPED_TEST(OptionsTest, TheControlsSaveAndOpenThePagesWhichHandThePauseMenuBack) {
   PlayerDataManager::load();  // a progress record to save
   PlayerDataManager::m_bFinishFirstTutorial = true;
@@ -499,10 +499,10 @@ TYPED_TEST(OptionsTest, ReturnDuringATrainingHuntLeavesForTheTrainingMenu) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stopBGM()"), sounds.end());
 }
 
-TYPED_TEST(OptionsTest, TheReplaysPauseMenuKeepsItsHuntRoutesAndItsBackClosesTheMenu) {
-  // Play Again (a new hunt), and Return outside a replay (the quest list).
+TYPED_TEST(OptionsTest, TheReplaysPauseMenuKeepsItsHuntRouteAndItsBackClosesTheMenu) {
+  // Play Again (a new hunt).
   StateReplayOptions* options = this->template openOverHunt<StateReplayOptions>();
-  for (int button : {1, 3}) {
+  for (int button : {1}) {
     this->tapButton(button);
     this->tapButton(button);
     this->frames(5);
@@ -514,6 +514,16 @@ TYPED_TEST(OptionsTest, TheReplaysPauseMenuKeepsItsHuntRoutesAndItsBackClosesThe
   this->frames(5);
   EXPECT_EQ(takeHooks(), Strings{"closePauseMenu"});
   EXPECT_EQ(this->current(), this->hunt);
+}
+
+TYPED_TEST(OptionsTest, ReturnLeavesTheHuntForTheQuestList) {
+  IGameState* next = this->returnFromHunt(false);
+  EXPECT_NE(dynamic_cast<StateMissionSelect*>(next), nullptr);
+  EXPECT_EQ(dynamic_cast<StateMissionExtraSelect*>(next), nullptr);
+}
+
+TYPED_TEST(OptionsTest, ReturnLeavesAnExtraHuntForTheExtraQuestList) {
+  EXPECT_NE(dynamic_cast<StateMissionExtraSelect*>(this->returnFromHunt(true)), nullptr);
 }
 
 TYPED_TEST(OptionsTest, ReturnDuringAReplayEndsItAndOpensTheReplayList) {

@@ -11,6 +11,8 @@
 #include "data/GameFiles.h"
 #include "data/PlayerDataManager.h"
 #include "engine/files/Bundle.h"
+#include "menus/StateMissionExtraReady.h"
+#include "menus/StateMissionReady.h"
 #include "tests/town/TownTestEnvironment.h"
 #include "town/SimpleFigure.h"
 #include "town/StateEquipment.h"
@@ -176,7 +178,9 @@ TYPED_TEST(ArmorChangeTest, AcceptingDuringAPreparationSaves) {
   Bundle saved;
   ASSERT_TRUE(GameFiles::loadBundle(&saved, "playerData.bbf"));
   EXPECT_EQ(saved.getS32("PDM_EQ_ARMOR", -1), 0);
-  EXPECT_EQ(this->current(), screen) << "the preparation is not built yet";
+  EXPECT_NE(dynamic_cast<StateMissionReady*>(this->current()), nullptr)
+      << "back to the preparation";
+  EXPECT_EQ(dynamic_cast<StateMissionExtraReady*>(this->current()), nullptr);
 }
 
 TYPED_TEST(ArmorChangeTest, TheHunterTurnsTowardsFortyAndNotWhileTheQuestionIsUp) {

@@ -13,6 +13,8 @@
 #include "data/PlayerDataManager.h"
 #include "engine/files/Bundle.h"
 #include "menus/StateMainMenu.h"
+#include "menus/StateMissionExtraReady.h"
+#include "menus/StateMissionReady.h"
 #include "tests/town/TownTestEnvironment.h"
 #include "town/SimpleFigure.h"
 #include "town/StateEquipment.h"
@@ -466,18 +468,17 @@ TYPED_TEST(EquipmentTest, BackSavesAndReturnsToTheMainMenu) {
   this->screen = nullptr;
 }
 
-TYPED_TEST(EquipmentTest, DuringAPreparationBackSavesAndStaysUntilThePreparationExists) {
+TYPED_TEST(EquipmentTest, DuringAPreparationBackSavesAndReturnsToIt) {
   PDM::m_bBattleReady = true;
-  StateEquipment* screen = this->start();
+  PDM::m_bExtraMode = true;
+  this->start();
   this->tapFrame(20, 20);
   this->frames(5);
   EXPECT_TRUE(this->saved());
-  EXPECT_EQ(this->current(), screen);
-  EXPECT_EQ(screen->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START) << "animating in";
-  EXPECT_TRUE(screen->m_pRetButton->IsNormalState());
-  this->frames(6);
-  this->tapFrame(20, 20);
-  EXPECT_EQ(this->sound().take().back(), "playSE(11, 0)") << "Back can be taken again";
+  auto* ready = dynamic_cast<StateMissionExtraReady*>(this->current());
+  ASSERT_NE(ready, nullptr) << "the extra preparation in extra mode";
+  EXPECT_EQ(ready->m_iSelectIndex, 1);
+  PDM::m_bExtraMode = false;
 }
 
 TYPED_TEST(EquipmentTest, InCoopPlayTheLobbyButtonSavesAndTheNameAndReturnTakeNoTaps) {

@@ -13,6 +13,8 @@
 #include "data/GameFiles.h"
 #include "data/PlayerDataManager.h"
 #include "engine/files/Bundle.h"
+#include "menus/StateMissionExtraReady.h"
+#include "menus/StateMissionReady.h"
 #include "tests/town/TownTestEnvironment.h"
 #include "town/SimpleFigure.h"
 #include "town/StateEquipment.h"
@@ -204,11 +206,10 @@ TYPED_TEST(WeaponChangeTest, AcceptingDuringAPreparationFadesToBlackAndSaves) {
   this->frame();
   EXPECT_EQ(this->savedNumber("PDM_EQ_WEAPON"), 28) << "saved on the fifth frame";
   EXPECT_EQ(this->savedNumber("PDM_EQ_LASTWEAPON_SS"), 28);
-  // The preparation is not built yet: the list comes back.
-  EXPECT_EQ(this->current(), screen);
-  EXPECT_FALSE(screen->m_bListHidden);
-  EXPECT_EQ(screen->m_iMaskStep, 0);
-  EXPECT_EQ(screen->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
+  // Back to the preparation, the extra one in extra mode.
+  EXPECT_NE(dynamic_cast<StateMissionReady*>(this->current()), nullptr);
+  EXPECT_EQ(dynamic_cast<StateMissionExtraReady*>(this->current()), nullptr);
+  (void)screen;
 }
 
 TYPED_TEST(WeaponChangeTest, CancellingNeedsTwoTapsAndKeepsTheEquippedWeapon) {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "data/PlayerDataManager.h"
 #include "engine/app/ApplicationManager.h"
@@ -11,6 +13,7 @@
 #include "engine/input/TouchHandlers.h"
 #include "engine/input/TouchManager.h"
 #include "hunt/Effect.h"
+#include "tests/weapons/KindAccess.h"
 #include "tools/fixtures/DatTableFixture.h"
 
 namespace replayhunt {
@@ -231,6 +234,68 @@ std::string commonScript() {
       "9999 0 0 0 0 0 0 0\n";
 }
 
+namespace {
+
+std::string row(std::initializer_list<int> cells) {
+  std::string out;
+  int n = 0;
+  for (int c : cells) {
+    out += (n++ == 0 ? "" : " ") + std::to_string(c);
+  }
+  for (; n < 8; ++n) out += " 0";
+  return out + "\n";
+}
+
+// One block: its action, hit number, the animation (frames, animation
+// number), a step forward, a hit row and a cancel row, optionally a charge
+// row and arrow sections.
+std::string attackBlock(int action, int frames, int animation, bool charge, bool arrows) {
+  std::string b = row({9000, action, 1});
+  b += row({1001, 10}) + row({0, frames, 0, frames * 10, animation});
+  b += row({1002}) + row({0, 4, 40, 10});
+  b += row({1004}) + row({2, 3, 0, 2, 100, 200});
+  b += row({1008}) + row({5, -1, 0, 4});
+  b += row({1023}) + row({6});
+  if (charge) b += row({1016}) + row({2});
+  if (arrows) {
+    // The sections of levels 0 and 1 and of the skill: start, speed,
+    // heading, jump and gravity in tenths; the power in percent.
+    b += row({1010, 0, 0, 0, 100}) + row({3, 6, 0, 5, -2});
+    b += row({1010, 1, 1, 0, 150}) + row({3, 6, 0, 5, -2}) + row({4, 6, 10, 5, -2});
+    b += row({1010, -1, 0, 0, 200}) + row({2, 6, -10, 5, -2});
+  }
+  return b;
+}
+
+std::string loopBlock(int action, int animation) {
+  return row({9000, action}) + row({1001, 10}) + row({0, 1000, 0, 100, animation});
+}
+
+}  // namespace
+
+std::string kindScriptOf(Weapon* kind) {
+  const int firstState = kind->getActionNumber_run();
+  const bool bow = kind->getChargeAttackNumber() == 0;
+  std::string s;
+  for (int a = 0; a < firstState; ++a) {
+    const bool charge = a == 8 && kind->getMaxLevel() > 0 && !bow;
+    const bool arrows = bow && (a == 0 || a == 2 || a == 4 || a == 5);
+    s += attackBlock(a, charge ? 20 : 8, 3 + a, charge || (bow && a == 4), arrows);
+  }
+  // The hammer's two release swings.
+  if (kind->getChargeAttackNumber() == 22) {
+    s += attackBlock(22, 8, 30, false, false) + attackBlock(23, 10, 31, false, false);
+  }
+  s += loopBlock(kind->getActionNumber_run(), 7);
+  if (kind->getActionNumber_run2() >= 0) s += loopBlock(kind->getActionNumber_run2(), 8);
+  s += row({9000, kind->getActionNumber_escape()}) + row({1001, 10}) + row({0, 6, 0, 60, 1});
+  s += row({1021}) + row({0, 5});
+  s += row({9000, kind->getActionNumber_guard()}) + row({1001, 10}) + row({0, 3, 0, 30, 13});
+  s += row({9000, kind->getActionNumber_endGuard()}) + row({1001, 10}) + row({0, 3, 0, 30, 0});
+  s += row({9000, kind->getActionNumber_use()}) + row({1001, 10}) + row({0, 2, 0, 20, 6});
+  return s + row({9999});
+}
+
 ByteDataControl* scriptTable(const std::string& rows) {
   std::vector<uint8_t> bytes;
   std::string error;
@@ -242,7 +307,13 @@ ByteDataControl* scriptTable(const std::string& rows) {
 
 // ---- The world ----
 
-ReplayHunt::ReplayHunt(int seed, bool playback, GraphicsMC* graphics) : m_random(seed) {
+ReplayHunt::ReplayHunt(int seed, bool playback, GraphicsMC* graphics)
+    : ReplayHunt(seed, playback, graphics, -1) {}
+
+ReplayHunt::ReplayHunt(int seed, bool playback, GraphicsMC* graphics, eWeaponType kind)
+    : ReplayHunt(seed, playback, graphics, static_cast<int>(kind)) {}
+
+ReplayHunt::ReplayHunt(int seed, bool playback, GraphicsMC* graphics, int kind) : m_random(seed) {
   m_monster.damageAnswer = 1;
   m_monster.setPosition(0.0f, 0.0f, 100.0f);
   m_monster.m_bSlot30Flag = 1;
@@ -262,12 +333,15 @@ ReplayHunt::ReplayHunt(int seed, bool playback, GraphicsMC* graphics) : m_random
 
   const float starts[2][2] = {{0.0f, 0.0f}, {40.0f, 10.0f}};
   for (int i = 0; i < 2; ++i) {
-    Player* p = new Player(WEAPON_TYPE_CLAYMORE);
+    Player* p = new Player(kind < 0 ? WEAPON_TYPE_CLAYMORE : static_cast<eWeaponType>(kind));
     m_hunters[i].reset(p);
-    delete p->m_weapon;
-    TestWeapon* w = new TestWeapon();
-    p->m_weapon = w;
-    m_weapons[i] = w;
+    if (kind < 0) {
+      delete p->m_weapon;
+      TestWeapon* w = new TestWeapon();
+      p->m_weapon = w;
+      m_testWeapons[i] = w;
+    }
+    m_weapons[i] = p->getWeapon();
     p->setNumber(i);
     p->setCpu(i == 1);
     p->m_bReplay = playback;
@@ -297,10 +371,13 @@ ReplayHunt::ReplayHunt(int seed, bool playback, GraphicsMC* graphics) : m_random
   m_hunters[1]->setTeammate(m_hunters[0].get(), 0);
   // The weapons, wired as the hunter's set-up wires them.
   for (int i = 0; i < 2; ++i) {
-    TestWeapon* w = m_weapons[i];
+    Weapon* w = m_weapons[i];
     Player* p = m_hunters[i].get();
-    w->setFlickSkill(true);
-    w->setCpuAttackBound(2);
+    TestWeapon* test = m_testWeapons[i];
+    if (test != nullptr) {
+      test->setFlickSkill(true);
+      test->setCpuAttackBound(2);
+    }
     w->setGraphics(graphics);
     w->setFigureNumber1(kWeaponSlots[i]);
     w->setUI(&m_hud);
@@ -309,8 +386,12 @@ ReplayHunt::ReplayHunt(int seed, bool playback, GraphicsMC* graphics) : m_random
     w->setRandom(&m_random);
     w->initialize();
     // The scripts as readScript and readKyoutuuScript would leave them.
-    w->setKindScript(scriptTable(kindScript()));
-    w->setCommonScript(scriptTable(commonScript()));
+    if (test != nullptr) {
+      test->setKindScript(scriptTable(kindScript()));
+      test->setCommonScript(scriptTable(commonScript()));
+    } else {
+      KindAccess::setScripts(w, scriptTable(kindScriptOf(w)), scriptTable(commonScript()));
+    }
     w->setCamera(&m_camera);
     w->setTarget(&m_monster);
     for (int k = 0; k < Player::kItemCount; ++k) w->setItemData(m_items[k].get(), k);
@@ -349,8 +430,8 @@ void ReplayHunt::world(int k) {
       h->m_iDamageType = 3;
       h->setState(PLAYER_STATE_DAMAGE);
       h->setCurrentAction(PLAYER_ACTION_BLOWN_AWAY);
-      weapon()->setActionStep(0);
-      weapon()->swing();
+      m_weapons[0]->setActionStep(0);
+      m_weapons[0]->swing();
       break;
     case 580:
       h->die();
@@ -390,7 +471,7 @@ void ReplayHunt::feed(int k, const Touches& touches) {
 
 void ReplayHunt::loop() {
   ApplicationManager::instance->getTouchManager()->update();
-  m_weapons[0]->lastCode = Weapon::TOUCH_CODE_NONE;
+  if (m_testWeapons[0] != nullptr) m_testWeapons[0]->lastCode = Weapon::TOUCH_CODE_NONE;
   m_hunters[0]->motion();
   m_hunters[1]->motion();
   m_effects.motion();
@@ -406,7 +487,9 @@ std::vector<std::string> ReplayHunt::run(const Touches& touches) {
   return lines;
 }
 
-int ReplayHunt::lastCode() const { return m_weapons[0]->lastCode; }
+int ReplayHunt::lastCode() const {
+  return m_testWeapons[0] != nullptr ? m_testWeapons[0]->lastCode : Weapon::TOUCH_CODE_NONE;
+}
 
 std::string ReplayHunt::snapshot() {
   std::string line;
@@ -416,7 +499,7 @@ std::string ReplayHunt::snapshot() {
   line += cell;
   for (int i = 0; i < 2; ++i) {
     Player* p = m_hunters[i].get();
-    TestWeapon* w = m_weapons[i];
+    Weapon* w = m_weapons[i];
     std::snprintf(cell, sizeof cell,
                   " s%d a%d n%d i%d hp%d sp%d p%08x,%08x,%08x r%08x y%08x f%08x wf%08x st%d c%d%d "
                   "z%d|",

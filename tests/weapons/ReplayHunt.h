@@ -60,6 +60,10 @@ constexpr int kSeed = 20240611;
 // fixture tool's description.
 std::string kindScript();
 std::string commonScript();
+// A kind's script for the same hunt: a block for each of its attack actions
+// (a charge row in its press's, arrow rows in the bow's shots) and for the
+// run, charged run, item use, roll and guard actions of the kind.
+std::string kindScriptOf(Weapon* kind);
 // A table from a description (rows of eight cells), its row counts filled.
 ByteDataControl* scriptTable(const std::string& rows);
 
@@ -69,6 +73,9 @@ class ReplayHunt {
   // figure slots 7 and 9 of the context; in playback the records are read
   // from the replay slot PlayerDataManager::m_iReplayDataIndex.
   ReplayHunt(int seed, bool playback, GraphicsMC* graphics);
+  // The same world with both hunters carrying the real weapon of the kind
+  // (its scripts from kindScriptOf and commonScript).
+  ReplayHunt(int seed, bool playback, GraphicsMC* graphics, eWeaponType kind);
   ~ReplayHunt();
   ReplayHunt(const ReplayHunt&) = delete;
   ReplayHunt& operator=(const ReplayHunt&) = delete;
@@ -89,15 +96,19 @@ class ReplayHunt {
 
   Player* hunter() { return m_hunters[0].get(); }
   Player* computer() { return m_hunters[1].get(); }
-  TestWeapon* weapon() { return m_weapons[0]; }
-  TestWeapon* computerWeapon() { return m_weapons[1]; }
+  // The test kind's weapons (none for a real kind's hunt) and the weapons.
+  TestWeapon* weapon() { return m_testWeapons[0]; }
+  TestWeapon* computerWeapon() { return m_testWeapons[1]; }
+  Weapon* hunterWeapon() { return m_weapons[0]; }
   Random& random() { return m_random; }
   // The monster, which takes every hit and keeps its damage calls.
   TargetMonster& monster() { return m_monster; }
-  // checkTouch's code of hunter 0 in the last frame (-1 none).
+  // checkTouch's code of hunter 0 in the last frame (-1 none; always -1
+  // for a real kind).
   int lastCode() const;
 
  private:
+  ReplayHunt(int seed, bool playback, GraphicsMC* graphics, int kind);
   Random m_random;
   SKCamera m_camera;
   TargetMonster m_monster;
@@ -107,7 +118,8 @@ class ReplayHunt {
   MotionScript m_motion;
   std::vector<std::unique_ptr<ItemData>> m_items;
   std::unique_ptr<Player> m_hunters[2];
-  TestWeapon* m_weapons[2] = {};
+  TestWeapon* m_testWeapons[2] = {};
+  Weapon* m_weapons[2] = {};
   size_t m_damageSeen = 0;
 };
 

@@ -231,6 +231,57 @@ TEST_F(WeaponHuntReplay, TheRecordingHoldsEveryKindOfDecision) {
   EXPECT_EQ(hitters, (std::set<int>{0, 1}));
 }
 
+// The recorded hunt's touches with more for the kinds: taps that chain the
+// combo, and a third finger struck out of the raised guard.
+replayhunt::Touches kindTouches() {
+  replayhunt::Touches t = replayhunt::recordedTouches();
+  for (int f : {9, 13, 17}) {
+    t.push_back({f, replayhunt::Touch::BEGAN, 240, 160, 3});
+    t.push_back({f + 2, replayhunt::Touch::ENDED, 240, 160, 3});
+  }
+  t.push_back({280, replayhunt::Touch::BEGAN, 240, 200, 2});
+  t.push_back({283, replayhunt::Touch::ENDED, 240, 200, 2});
+  return t;
+}
+
+// The same hunt fought with each kind's real weapon (both hunters), its
+// decisions recorded and played back: every frame's state line matches.
+TEST_F(WeaponHuntReplay, AFightOfEachKindPlaysBackIdentically) {
+  const char* names[] = {"claymore", "sword", "bow", "hammer", "lance", "gunlance", "twosword"};
+  testsupport::makeFolders(SK_DIGEST_DIR);
+  for (int kind = 0; kind < 7; ++kind) {
+    SCOPED_TRACE(names[kind]);
+    std::vector<std::string> recorded;
+    std::set<int> states, actions;
+    size_t hunterHits = 0;
+    {
+      ReplayHunt hunt(replayhunt::kSeed, false, graphics, static_cast<eWeaponType>(kind));
+      for (int k = 0; k < replayhunt::kFrames; ++k) {
+        hunt.frame(k, kindTouches());
+        recorded.push_back(hunt.snapshot());
+        states.insert(hunt.hunter()->getState());
+        if (hunt.hunter()->getState() == PLAYER_STATE_ATTACK) {
+          actions.insert(hunt.hunter()->getCurrentAction());
+        }
+      }
+      for (const DamageCall& c : hunt.monster().calls) {
+        if (c.hunter == hunt.hunter()) ++hunterHits;
+      }
+      hunt.hunterWeapon()->saveReplayData(replayhunt::kSeed);
+    }
+    EXPECT_GE(actions.size(), 3u)
+        << "the hunter fought: a combo, a skill, a charge or a guard attack";
+    EXPECT_EQ(states.count(PLAYER_STATE_RUN), 1u);
+    EXPECT_GT(hunterHits, 0u) << "and hit";
+    ASSERT_TRUE(writeFile(savePath("Replay.bbf0"), readFile(savePath("Replay.bbf"))));
+    ReplayHunt playback(replayhunt::kSeed, true, graphics, static_cast<eWeaponType>(kind));
+    expectSameFrames(recorded, playback.run(replayhunt::unrelatedTouches()));
+    const std::string folder = SK_DIGEST_DIR;
+    EXPECT_TRUE(
+        writeFile(folder + "/weapon-replay-hunt-" + names[kind], bytesOf(digest(recorded) + "\n")));
+  }
+}
+
 TEST_F(WeaponHuntReplay, AnotherLanesRecordingPlaysBackToItsEnd) {
   const char* folder = std::getenv("SK_HOST_REPLAY_DIR");
   if (folder == nullptr) GTEST_SKIP() << "run by tools/test with the host lane's replays";

@@ -156,6 +156,13 @@ void WeaponTest::SetUp() {
   weapon = new TestWeapon();
   hunter->m_weapon = weapon;
   huntlog::setEnabled(true);
+  wireHunter();
+  weapon->initialize();
+  huntlog::clear();
+}
+
+void WeaponTest::wireHunter() {
+  Weapon* w = hunter->getWeapon();
   hunter->setNumber(0);
   hunter->setTarget(&monster);
   hunter->setEffectManager(&effects);
@@ -175,17 +182,35 @@ void WeaponTest::SetUp() {
   hunter->m_fRunSpeed = 1.5f;
   hunter->m_fCriticalRate = 5.0f;
   hunter->m_fMikiriCriticalRate = 25.0f;
-  weapon->setOwner(hunter.get());
-  weapon->setTarget(&monster);
-  weapon->setCamera(&camera);
-  weapon->setRandom(random.get());
-  weapon->setUI(&hud);
-  for (int i = 0; i < 12; ++i) weapon->setItemData(items[i].get(), i);
+  w->setOwner(hunter.get());
+  w->setTarget(&monster);
+  w->setCamera(&camera);
+  w->setRandom(random.get());
+  w->setUI(&hud);
+  for (int i = 0; i < 12; ++i) w->setItemData(items[i].get(), i);
   monster.setPosition(0.0f, 0.0f, 100.0f);
   *camera.m_eye = Vector3D{0.0f, 30.0f, -100.0f};
   *camera.m_lookAt = Vector3D{0.0f, 30.0f, 0.0f};
-  weapon->initialize();
+}
+
+Weapon* WeaponTest::useKind(eWeaponType kind) {
+  hunter.reset(new Player(kind));
+  weapon = nullptr;
+  wireHunter();
+  Weapon* w = hunter->getWeapon();
+  w->setGraphics(kindGraphics);
+  w->setFigureNumber1(7);
+  w->setFigureNumber2(8);
+  w->setActionTableNumber1(5);
+  w->setActionTableNumber2(6);
+  w->setTextureNumber1(12);
+  w->setTextureNumber2(13);
+  w->setTextureNumber3(14);
+  w->setField(&field);
+  w->initialize();
+  w->use(false);
   huntlog::clear();
+  return w;
 }
 
 void WeaponTest::TearDown() {

@@ -30,6 +30,7 @@
 #include "tests/hunt/doubles/TestWeapon.h"
 #include "tests/weapons/TargetMonster.h"
 
+class GraphicsMC;
 class TouchManager;
 
 namespace weapontest {
@@ -131,6 +132,11 @@ class WeaponTest : public ::testing::Test {
   // ---- The hunter ----
 
   PlayerView record() { return PlayerView(hunter.get()); }
+  // The hunter again, carrying the real weapon of the kind (weapon becomes
+  // none), wired the same way, its weapon on kindGraphics (when set) with
+  // hunter 0's slots, initialised and taken in hand.
+  Weapon* useKind(eWeaponType kind);
+  GraphicsMC* kindGraphics = nullptr;
   // Writes a resource file of the given bytes (scrambled as resources are).
   void writeResource(const std::string& name, std::vector<uint8_t> bytes);
   // A weapon-script table from the fixture tool's description, with its row
@@ -153,6 +159,7 @@ class WeaponTest : public ::testing::Test {
   TestWeapon* weapon = nullptr;
 
  private:
+  void wireHunter();
   std::string root_;
   std::string resources_;
   std::string saves_;

@@ -67,8 +67,9 @@ bool checkPack(const CheckInput& input, std::vector<Problem>* problems) {
   context.files = &files;
 
   checkNames(&context);
-  const bool read = checkTables(&context, &error) && checkModels(&context, &error) &&
-                    checkTextures(&context, &error) && checkScreens(&context, &error);
+  const bool read = checkScripts(&context, &error) && checkTables(&context, &error) &&
+                    checkModels(&context, &error) && checkTextures(&context, &error) &&
+                    checkScreens(&context, &error);
   setResourceFolderQuery(previous);
   if (!read) {
     problems->push_back(Problem{"source", error});

@@ -23,6 +23,7 @@ struct CheckContext {
   IFileSystem* files = nullptr;                  // the engine's file system over the pack
   std::map<std::string, TextureRecipe> recipes;  // by resource name with ".mct"
   std::vector<std::string> skinTextures;         // textures the skins make, ".mct"
+  std::vector<std::string> scriptTables;         // tables the script sources make
   std::vector<Problem>* problems = nullptr;
 
   void report(const std::string& rule, const std::string& message) {
@@ -31,6 +32,7 @@ struct CheckContext {
   bool inPack(const std::string& name) const;
 };
 
+bool checkScripts(CheckContext* context, std::string* error);
 bool checkTables(CheckContext* context, std::string* error);
 bool checkTextures(CheckContext* context, std::string* error);
 bool checkModels(CheckContext* context, std::string* error);

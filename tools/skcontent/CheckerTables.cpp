@@ -102,9 +102,12 @@ bool allowed(const CheckContext& context, const std::map<std::string, LoadedTabl
         const std::size_t at = name.find("{}");
         if (at != std::string::npos) name.replace(at, 2, text);
         if (isWord(text) && context.manifest.has(name)) return true;
+        continue;
       }
+      if (choice == text) return true;  // a literal, such as NULL
       continue;
     }
+    if (choice == "any") return true;
     if (choice == "text") {
       if (context.texts.isReal(number)) return true;
       continue;
@@ -276,10 +279,19 @@ bool checkTables(CheckContext* context, std::string* error) {
   std::sort(names.begin(), names.end());
   std::map<std::string, LoadedTable> tables;
   for (const std::string& schemaName : names) {
-    LoadedTable loaded;
-    if (!loadSchema(context->input->contentDir, schemaName, &loaded.schema, error)) return false;
-    if (!context->inPack(loaded.schema.table)) continue;  // pack.missing says so when it matters
-    if (loadTable(context, &loaded)) tables[schemaName] = std::move(loaded);
+    Schema schema;
+    if (!loadSchema(context->input->contentDir, schemaName, &schema, error)) return false;
+    std::vector<std::string> kinds = {schema.table};
+    kinds.insert(kinds.end(), schema.variants.begin(), schema.variants.end());
+    for (std::size_t v = 0; v < kinds.size(); ++v) {
+      LoadedTable loaded;
+      loaded.schema = schema;
+      loaded.schema.table = kinds[v];
+      if (!context->inPack(kinds[v])) continue;  // pack.missing says so when it matters
+      // Other tables name a schema's own table (named:NAME); its variants sit beside it.
+      const std::string key = v == 0 ? schemaName : schemaName + "@" + kinds[v];
+      if (loadTable(context, &loaded)) tables[key] = std::move(loaded);
+    }
   }
   for (const auto& entry : tables) checkShape(context, entry.second);
   for (const auto& entry : tables) checkCells(context, tables, entry.second);
@@ -289,9 +301,15 @@ bool checkTables(CheckContext* context, std::string* error) {
     for (const std::string& schemaName : names) {
       Schema schema;
       if (loadSchema(context->input->contentDir, schemaName, &schema, error) &&
-          schema.table == file) {
+          (schema.table == file || std::find(schema.variants.begin(), schema.variants.end(),
+                                             file) != schema.variants.end())) {
         described = true;
       }
+    }
+    // The scripts' tables have rules of their own (CheckerScripts.cpp).
+    if (std::find(context->scriptTables.begin(), context->scriptTables.end(), file) !=
+        context->scriptTables.end()) {
+      described = true;
     }
     if (!described) context->report("dat.no-schema", file + ": no schema describes it");
   }

@@ -5,6 +5,7 @@
 
 #include "tools/skcontent/EnglishTexts.h"
 #include "tools/skcontent/FontText.h"
+#include "tools/skcontent/FrameScriptSource.h"
 #include "tools/skcontent/ModelSource.h"
 #include "tools/skcontent/MotionSource.h"
 #include "tools/skcontent/Pack.h"
@@ -12,19 +13,15 @@
 #include "tools/skcontent/SkinSource.h"
 #include "tools/skcontent/TableSource.h"
 #include "tools/skcontent/TextureRecipe.h"
+#include "tools/skcontent/UIAnimationSource.h"
+#include "tools/skcontent/WeaponScriptSource.h"
 
 namespace content {
 
 namespace {
 
 std::vector<std::string> sources(const std::string& folder, const std::string& extension) {
-  std::vector<std::string> files;
-  std::error_code code;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
-    if (entry.path().extension() == extension) files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  return sourceFiles(folder, extension);
 }
 
 }  // namespace
@@ -44,6 +41,15 @@ bool buildContent(const BuildPaths& paths, const std::string& outDir,
   std::string name;
   for (const std::string& file : tableSources(paths.contentDir)) {
     if (!makeTable(paths.contentDir, file, plain, &name, error)) return false;
+  }
+  for (const std::string& file : frameScriptSources(paths.contentDir)) {
+    if (!makeFrameScript(paths.contentDir, file, plain, &name, error)) return false;
+  }
+  for (const std::string& file : weaponScriptSources(paths.contentDir)) {
+    if (!makeWeaponScript(paths.contentDir, file, plain, &name, error)) return false;
+  }
+  for (const std::string& file : uiAnimationSources(paths.contentDir)) {
+    if (!makeUIAnimation(file, plain, &name, error)) return false;
   }
   for (const std::string& file : modelSources(paths.contentDir)) {
     if (!makeModel(paths.contentDir, file, plain, &name, error)) return false;

@@ -16,13 +16,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 std::vector<std::string> sourcesOf(const std::string& contentDir, const std::string& extension) {
-  std::vector<std::string> files;
-  std::error_code code;
-  for (const auto& entry : std::filesystem::directory_iterator(contentDir + "/models", code)) {
-    if (entry.path().extension() == extension) files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  return sourceFiles(contentDir + "/models", extension);
 }
 
 bool readLines(const std::string& file, std::vector<SourceLine>* lines, std::string* error) {
@@ -440,6 +434,8 @@ bool compileModel(const std::string& contentDir, const std::string& file, Compil
     const std::size_t n = line.tokens.size();
     if (word == "model" && n == 2) {
       m->name = line.tokens[1].text;
+    } else if (word == "also" && n == 2) {
+      m->also.push_back(line.tokens[1].text);
     } else if (word == "rig" && n == 2) {
       if (!m->rig.bones.empty()) {
         *error = line.where("the rig comes once, before any bone of the model");
@@ -521,7 +517,11 @@ bool makeModel(const std::string& contentDir, const std::string& file, const std
   CompiledModel model;
   if (!compileModel(contentDir, file, &model, error)) return false;
   *name = model.name + ".mcm";
-  return writePlainFile(plainDir, *name, writeMcm(model.model), error);
+  const std::vector<uint8_t> bytes = writeMcm(model.model);
+  for (const std::string& also : model.also) {
+    if (!writePlainFile(plainDir, also + ".mcm", bytes, error)) return false;
+  }
+  return writePlainFile(plainDir, *name, bytes, error);
 }
 
 std::vector<std::string> modelSources(const std::string& contentDir) {

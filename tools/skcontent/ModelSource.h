@@ -25,6 +25,7 @@
 // A model (content/models/NAME.model):
 //
 //   model   skarnh/ar/pl_body          # the resource name (".mcm" is added)
+//   also    skarnh/ef/ef_38            # the same model under a further name
 //   rig     hunter                     # content/models/hunter.rig
 //   bone    grip  hand_r  0 0 0.2      # bones after the rig's, as in a rig
 //   layout  64 64                      # the texels of the textures the skins paint
@@ -71,6 +72,7 @@ struct ModelRegion {
 struct CompiledModel {
   std::string file;
   std::string name;  // the resource name, without ".mcm"
+  std::vector<std::string> also;  // further names of the same model ("also NAME")
   Rig rig;           // the rig's bones and the model's own after them
   int layoutWidth = 0, layoutHeight = 0;
   std::map<std::string, ModelRegion> regions;

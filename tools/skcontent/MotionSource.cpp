@@ -239,6 +239,10 @@ bool compileMotion(const std::string& contentDir, const std::string& file, Compi
   ActionSource* action = nullptr;
   for (const SourceLine& line : lines) {
     const std::string& word = line.tokens[0].text;
+    if (word == "also" && line.tokens.size() == 2) {
+      motion->also.push_back(line.tokens[1].text);
+      continue;
+    }
     if (word == "motion") {
       std::string rigName;
       double actionCount = 0;
@@ -360,10 +364,14 @@ bool makeMotion(const std::string& contentDir, const std::string& file, const st
   CompiledMotion motion;
   if (!compileMotion(contentDir, file, &motion, error)) return false;
   *name = motion.name;
-  for (std::size_t k = 0; k < motion.actions.size(); ++k) {
-    if (!writePlainFile(plainDir, seriesFile(motion.name, static_cast<int>(k)),
-                        writeMca(motion.actions[k]), error)) {
-      return false;
+  std::vector<std::string> names = motion.also;
+  names.push_back(motion.name);
+  for (const std::string& series : names) {
+    for (std::size_t k = 0; k < motion.actions.size(); ++k) {
+      if (!writePlainFile(plainDir, seriesFile(series, static_cast<int>(k)),
+                          writeMca(motion.actions[k]), error)) {
+        return false;
+      }
     }
   }
   return true;

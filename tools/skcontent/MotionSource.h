@@ -12,6 +12,7 @@
 // the rest pose: no tracks).
 //
 //   motion  skarnh/pl/m_pl  rig=hunter  actions=40   # rig=MODEL: its rig and its own bones
+//   also    skarnh/ef/ef_38                          # the same series under a further name
 //   pose    a-stance                         # a named pose: lines of bones
 //     upper_arm_l  rotate 0 0 25              # degrees about x, then y, then z
 //     hips         rotate 0 90 0  move 0 -1 0 # move: added to the rest offset
@@ -34,6 +35,7 @@ namespace content {
 struct CompiledMotion {
   std::string file;
   std::string name;  // the series' name: its files are name + "_NN.mca"
+  std::vector<std::string> also;  // further series of the same actions ("also NAME")
   std::vector<McaAction> actions;
 };
 

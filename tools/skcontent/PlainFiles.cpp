@@ -57,4 +57,14 @@ void removeFolder(const std::string& folder) {
   fs::remove_all(folder, code);
 }
 
+std::vector<std::string> sourceFiles(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> files;
+  std::error_code code;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+    if (entry.path().extension() == extension) files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 }  // namespace content

@@ -16,6 +16,9 @@ bool writePlainFile(const std::string& folder, const std::string& name,
 bool readBytes(const std::string& path, std::vector<uint8_t>* bytes, std::string* error);
 // Every plain file under the folder, relative names in byte order.
 std::vector<std::string> listFiles(const std::string& folder);
+// The files directly in a folder whose names end in the extension (".tbl"),
+// full paths, sorted (none when the folder is missing).
+std::vector<std::string> sourceFiles(const std::string& folder, const std::string& extension);
 // Removes a folder and everything under it (nothing when it is missing).
 void removeFolder(const std::string& folder);
 

@@ -37,6 +37,28 @@ std::vector<std::string> splitAlternatives(const std::string& text) {
   }
 }
 
+// A column's type, allowed values and optional default from the tokens at
+// `first` on (TYPE ALLOWED [=DEFAULT]).
+bool parseColumnSpec(const SourceLine& line, std::size_t first, ColumnSpec* column,
+                     std::string* error) {
+  column->line = line;
+  if (!parseColumnType(line.tokens[first].text, &column->type, &column->width)) {
+    *error = line.where("bad column type " + line.tokens[first].text);
+    return false;
+  }
+  column->allowed = splitAlternatives(line.tokens[first + 1].text);
+  if (line.tokens.size() > first + 2) {
+    const std::string& given = line.tokens[first + 2].text;
+    if (given.empty() || given[0] != '=') {
+      *error = line.where("a default is written =VALUE");
+      return false;
+    }
+    column->hasDefault = true;
+    column->defaultValue = given.substr(1);
+  }
+  return true;
+}
+
 }  // namespace
 
 int Schema::columnIndex(const std::string& column) const {
@@ -57,6 +79,8 @@ bool parseSchema(const std::string& name, const std::string& file, const std::st
     const std::size_t n = line.tokens.size();
     if (key == "table" && n == 2) {
       schema->table = line.tokens[1].text;
+    } else if (key == "variant" && n == 2) {
+      schema->variants.push_back(line.tokens[1].text);
     } else if (key == "rows" && n == 2) {
       long long rows = 0;
       if (!parseWhole(line.tokens[1].text, &rows) || rows < 0) {
@@ -67,25 +91,32 @@ bool parseSchema(const std::string& name, const std::string& file, const std::st
     } else if (key == "column" && (n == 4 || n == 5)) {
       ColumnSpec column;
       column.name = line.tokens[1].text;
-      column.line = line;
-      if (!parseColumnType(line.tokens[2].text, &column.type, &column.width)) {
-        *error = line.where("bad column type " + line.tokens[2].text);
-        return false;
-      }
-      column.allowed = splitAlternatives(line.tokens[3].text);
-      if (n == 5) {
-        if (line.tokens[4].text.empty() || line.tokens[4].text[0] != '=') {
-          *error = line.where("a default is written =VALUE");
-          return false;
-        }
-        column.hasDefault = true;
-        column.defaultValue = line.tokens[4].text.substr(1);
-      }
+      if (!parseColumnSpec(line, 2, &column, error)) return false;
       if (schema->columnIndex(column.name) >= 0) {
         *error = line.where("column " + column.name + " twice");
         return false;
       }
       schema->columns.push_back(column);
+    } else if (key == "columns" && (n == 5 || n == 6)) {
+      // columns PREFIX FIRST..LAST TYPE ALLOWED [=DEFAULT]: PREFIXFIRST to PREFIXLAST.
+      const std::string& range = line.tokens[2].text;
+      const std::size_t dots = range.find("..");
+      long long first = 0, last = -1;
+      if (dots == std::string::npos || !parseWhole(range.substr(0, dots), &first) ||
+          !parseWhole(range.substr(dots + 2), &last) || first < 0 || last < first) {
+        *error = line.where("columns PREFIX FIRST..LAST TYPE ALLOWED [=DEFAULT]");
+        return false;
+      }
+      ColumnSpec column;
+      if (!parseColumnSpec(line, 3, &column, error)) return false;
+      for (long long c = first; c <= last; ++c) {
+        column.name = line.tokens[1].text + std::to_string(c);
+        if (schema->columnIndex(column.name) >= 0) {
+          *error = line.where("column " + column.name + " twice");
+          return false;
+        }
+        schema->columns.push_back(column);
+      }
     } else if (key == "rule" && n >= 3) {
       RowRule rule;
       rule.name = line.tokens[1].text;

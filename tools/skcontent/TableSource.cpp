@@ -1,5 +1,6 @@
 #include "tools/skcontent/TableSource.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -43,12 +44,22 @@ bool compileTableSource(const std::string& contentDir, const std::string& file,
   if (!readSource(file, &text, error)) return false;
   std::vector<SourceLine> lines;
   if (!splitSource(file, text, &lines, error)) return false;
-  if (lines.empty() || lines[0].tokens[0].text != "schema" || lines[0].tokens.size() != 2) {
-    *error = file + ": the first line is schema NAME";
+  if (lines.empty() || lines[0].tokens[0].text != "schema" || lines[0].tokens.size() < 2 ||
+      lines[0].tokens.size() > 3) {
+    *error = file + ": the first line is schema NAME [VARIANT]";
     return false;
   }
   Schema schema;
   if (!loadSchema(contentDir, lines[0].tokens[1].text, &schema, error)) return false;
+  if (lines[0].tokens.size() == 3) {
+    const std::string& variant = lines[0].tokens[2].text;
+    if (std::find(schema.variants.begin(), schema.variants.end(), variant) ==
+        schema.variants.end()) {
+      *error = lines[0].where(variant + " is no variant of " + schema.name);
+      return false;
+    }
+    schema.table = variant;
+  }
 
   Scope constants;
   std::map<std::string, std::string> defaults;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-// Table sources (content/tables/*.tbl): the first line names the schema, then
+// Table sources (content/tables/*.tbl): the first line names the schema (and
+// which of its variant tables this is, if not its own table), then
 // rows written as formulas of their number, so that the game's tables read as
 // a handful of lines:
 //

@@ -5,6 +5,9 @@
 //
 //   skcontent table   CONTENT SOURCE.tbl PLAIN [--stamp FILE]
 //   skcontent texture CONTENT SOURCE.tex PLAIN --texts EN.TXT --fonts DIR [--stamp FILE]
+//   skcontent fscript CONTENT SOURCE.fsc PLAIN [--stamp FILE]   (frame scripts)
+//   skcontent wscript CONTENT SOURCE.wsc PLAIN [--stamp FILE]   (weapon scripts)
+//   skcontent uianim  CONTENT SOURCE.uia PLAIN [--stamp FILE]   (the HUD's animations)
 //   skcontent model   CONTENT SOURCE.model PLAIN [--stamp FILE]
 //   skcontent motion  CONTENT SOURCE.motion PLAIN [--stamp FILE]
 //   skcontent skins   CONTENT SOURCE.skins PLAIN [--stamp FILE]
@@ -29,6 +32,7 @@
 #include "tools/skcontent/ContentBuild.h"
 #include "tools/skcontent/EnglishTexts.h"
 #include "tools/skcontent/FontText.h"
+#include "tools/skcontent/FrameScriptSource.h"
 #include "tools/skcontent/Gallery.h"
 #include "tools/skcontent/ModelSource.h"
 #include "tools/skcontent/MotionSource.h"
@@ -38,6 +42,8 @@
 #include "tools/skcontent/SkinSource.h"
 #include "tools/skcontent/TableSource.h"
 #include "tools/skcontent/TextureRecipe.h"
+#include "tools/skcontent/UIAnimationSource.h"
+#include "tools/skcontent/WeaponScriptSource.h"
 
 #include <cstdlib>
 #include <map>
@@ -134,7 +140,9 @@ bool parse(int argc, char** argv, Options* options) {
 int usage() {
   std::fprintf(stderr,
                "usage: skcontent "
-               "table|texture|model|motion|skins|pack|verify|preset|gallery|build|pose ... (see "
+               "table|texture|fscript|wscript|uianim|model|motion|skins|pack|verify|preset|gallery|"
+               "build|pose "
+               "... (see "
                "tools/skcontent/main.cpp)\n");
   return 2;
 }
@@ -200,6 +208,18 @@ int main(int argc, char** argv) {
         .write(reinterpret_cast<const char*>(png), static_cast<std::streamsize>(size));
     std::free(png);
     return 0;
+  }
+  if (command == "fscript" && args.size() == 3) {
+    if (!content::makeFrameScript(args[0], args[1], args[2], &name, &error)) return failed(error);
+    return done(options, name);
+  }
+  if (command == "wscript" && args.size() == 3) {
+    if (!content::makeWeaponScript(args[0], args[1], args[2], &name, &error)) return failed(error);
+    return done(options, name);
+  }
+  if (command == "uianim" && args.size() == 3) {
+    if (!content::makeUIAnimation(args[1], args[2], &name, &error)) return failed(error);
+    return done(options, name);
   }
   if (command == "model" && args.size() == 3) {
     if (!content::makeModel(args[0], args[1], args[2], &name, &error)) return failed(error);

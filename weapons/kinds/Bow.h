@@ -2,6 +2,9 @@
 
 #include "weapons/Weapon.h"
 
+class Effect;
+class Figure;
+
 // The bow (weapon kind 2). Its settings, constant answers, gestures and
 // reaction motions fill the slots below; the kinds' files define them.
 class Bow : public Weapon {
@@ -39,6 +42,8 @@ class Bow : public Weapon {
   int getActionNumber_guard() override;
   int getActionNumber_endGuard() override;
   int getActionNumber_kenHajikare() override;
+  int getStartComboAcionNumber() override;
+  int getYokogiriNumber() override;
 
   // The slots this kind fills beside them.
   int checkCondition_hit() override;
@@ -63,8 +68,25 @@ class Bow : public Weapon {
   int getTategiriNumber() override;
   int getChargeAttackNumber() override;
   void draw() override;
+  void checkReplay_attack() override;
 
   // Slots behind the base's.
   virtual int getAnimation_recover();
   virtual void motion_skill();
+
+  // The arrow's power at the arrow level (nothing calls it; the level
+  // stays 0).
+  float calcArrowPower();
+  // One flying arrow from the pool at a copy of the position, aimed and
+  // armed; none when the pool is full.
+  Effect* shootArrow(Vector3D* position, float speed, float heading, float jumpSpeed, float gravity,
+                     float power);
+  // The nocked arrow is drawn.
+  bool isDrawArrow() const { return m_bDrawArrow; }
+  Figure* getArrowFigure() const { return m_arrowFigure; }
+
+ private:
+  int32_t m_iArrowLevel = 0;
+  Figure* m_arrowFigure = nullptr;  // owned: the arrow in the hunter's hands
+  bool m_bDrawArrow = false;
 };

@@ -39,6 +39,8 @@ class Claymore : public Weapon {
   int getActionNumber_guard() override;
   int getActionNumber_endGuard() override;
   int getActionNumber_kenHajikare() override;
+  int getStartComboAcionNumber() override;
+  int getYokogiriNumber() override;
 
   // The slots this kind fills beside them.
   int checkCondition_hit() override;

@@ -39,6 +39,8 @@ class Hammer : public Weapon {
   int getActionNumber_guard() override;
   int getActionNumber_endGuard() override;
   int getActionNumber_kenHajikare() override;
+  int getStartComboAcionNumber() override;
+  int getYokogiriNumber() override;
 
   // The slots this kind fills beside them.
   int checkCondition_hit() override;
@@ -65,4 +67,8 @@ class Hammer : public Weapon {
   // Slots behind the base's.
   virtual int getAnimation_recover();
   virtual void motion_skill();
+
+ private:
+  // The charge's release, tested in every frame of the charge action.
+  void checkChargeRelease();
 };

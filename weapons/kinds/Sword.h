@@ -39,6 +39,8 @@ class Sword : public Weapon {
   int getActionNumber_guard() override;
   int getActionNumber_endGuard() override;
   int getActionNumber_kenHajikare() override;
+  int getStartComboAcionNumber() override;
+  int getYokogiriNumber() override;
 
   // The slots this kind fills beside them.
   int checkCondition_hit() override;
@@ -62,4 +64,7 @@ class Sword : public Weapon {
   // Slots behind the base's.
   virtual int getAnimation_recover();
   virtual void motion_skill();
+
+  // Does nothing.
+  void checkAnimationSpeed();
 };

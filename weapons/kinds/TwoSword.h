@@ -39,9 +39,14 @@ class TwoSword : public Weapon {
   int getActionNumber_guard() override;
   int getActionNumber_endGuard() override;
   int getActionNumber_kenHajikare() override;
+  int getStartComboAcionNumber() override;
+  int getYokogiriNumber() override;
 
   // The slots this kind fills beside them.
   int getAnimation_run() override;
   bool checkCondition_cancelReserve() override;
   void checkReplay_attack() override;
+
+  // The normal textures back on the weapon (texture numbers 1 and 2).
+  void endSkill();
 };

@@ -13,7 +13,10 @@ void log(const std::string& call) { huntlog::add("weapon " + call); }
 }  // namespace
 
 ScriptedWeapon::ScriptedWeapon() { weapondouble::apply(this); }
-ScriptedWeapon::~ScriptedWeapon() { log("deleted"); }
+ScriptedWeapon::~ScriptedWeapon() {
+  weapondouble::forget(this);
+  log("deleted");
+}
 
 void ScriptedWeapon::motion() { log("motion"); }
 void ScriptedWeapon::draw() {

@@ -1,12 +1,11 @@
 #pragma once
 
-// Test definitions of the seven weapon kinds (KindDoubles.cpp) over the real
-// Weapon base: what the kinds answer is a test's to set per weapon, and
+// The answers of the scripted weapon (ScriptedWeapon.h) over the real
+// Weapon base: what a kind would answer is a test's to set per weapon, and
 // every slot a kind fills is logged as "weapon CALL" in the hunt log
-// ("weapon made Claymore", "weapon motion_stop", "weapon use(0)"). The
-// kinds' state handlers do nothing but log and run a test's step; the
-// base's own operations (wiring, hits, the replay record, the handlers no
-// kind overrides) are the real weapon's.
+// ("weapon motion_stop", "weapon use(0)"). Its state handlers do nothing
+// but log and run a test's step; the base's own operations (wiring, hits,
+// the replay record, the handlers no kind overrides) are the real weapon's.
 
 #include <functional>
 #include <string>
@@ -55,6 +54,8 @@ Script& of(Weapon* weapon);
 // Writes the settings of the weapon's answers into the weapon, as a kind's
 // initialize does (the kinds' initialize applies them too).
 void apply(Weapon* weapon);
+// The weapon is gone: its answers too.
+void forget(Weapon* weapon);
 // Every weapon answers the defaults again.
 void reset();
 

@@ -102,8 +102,13 @@ ProbeState::ProbeState(const std::string& name, ProbeState* parent)
 ProbeState::~ProbeState() { probe::event(m_name + ".deleted"); }
 
 void ProbeState::onStateChange(IGameState* previous) {
-  ProbeState* before = static_cast<ProbeState*>(previous);
-  probe::event(m_name + ".onStateChange(" + (before != nullptr ? before->name() : "none") + ")");
+  // The previous state may be a screen of the engine that a probe state
+  // handed over to (and that handed it back).
+  ProbeState* before = dynamic_cast<ProbeState*>(previous);
+  const std::string name = before != nullptr     ? before->name()
+                           : previous != nullptr ? "a screen"
+                                                 : "none";
+  probe::event(m_name + ".onStateChange(" + name + ")");
 }
 
 void ProbeState::run() {

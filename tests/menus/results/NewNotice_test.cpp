@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "data/OptionData.h"
+#include "menus/StateMissionReady.h"
+#include "menus/StateMissionSelect.h"
 #include "menus/StateNewNotice.h"
 #include "tests/menus/results/ResultsTestEnvironment.h"
+#include "town/StateTrainingSelect.h"
 #include "ui/MenuButton.h"
 #include "ui/SimpleDialog.h"
 
@@ -72,9 +75,9 @@ TEST_F(NewNotice, NothingNewIsOneBlackFrameAndTheHandOver) {
   PDM::m_iEndingViewFlag = 1;
   open(StateNewNotice::NOTICE_QUEST_LIST);
   frame();
-  // Black and nothing else: the hand-over came in this very frame.
-  EXPECT_TRUE(notice->m_bDone);
-  EXPECT_TRUE(notice->m_bBlank);
+  // Black and nothing else: the hand-over to the quest list came in this
+  // very frame.
+  EXPECT_NE(dynamic_cast<StateMissionSelect*>(current()), nullptr);
   const std::vector<menutest::Drawn> drawn = this->drawn();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].textureSerial, 0u);
@@ -87,10 +90,9 @@ TEST_F(NewNotice, NothingNewIsOneBlackFrameAndTheHandOver) {
   EXPECT_EQ(savedFlag("PDM_EQ_DRINK", 2), 0);
   EXPECT_EQ(savedFlag("PDM_EQ_DRINK", 5), 0);
   EXPECT_EQ(PDM::m_iEndingViewFlag, 0) << "the ending has been seen";
-  // The quest list is not built: the screen stays, and saves only once.
+  // Saved once: the quest list saves nothing.
   std::remove((saveFolder() + "playerData.bbf").c_str());
   frames(3);
-  EXPECT_EQ(current(), notice);
   EXPECT_FALSE(fileExists("playerData.bbf"));
 }
 
@@ -157,7 +159,8 @@ TEST_F(NewNotice, TheLevelDialogStopsAtTheEditionsLimit) {
       EXPECT_EQ(dialogTexts()[0], bracketed("Level " + std::to_string(c.level + 1) + " unlocked!"))
           << c.why;
     } else {
-      EXPECT_EQ(notice->m_pDialog, nullptr) << c.why;
+      // Nothing to announce: the screen handed over at once.
+      EXPECT_NE(current(), notice) << c.why;
     }
   }
 }
@@ -257,7 +260,7 @@ TEST_F(NewNotice, WithoutAGameCentreTitlesAreMarkedOneAFrameWithoutADialog) {
   EXPECT_TRUE(PDM::getHaveOrder(24));
   EXPECT_FALSE(notice->m_bDone);
   frame();
-  EXPECT_TRUE(notice->m_bDone);
+  EXPECT_NE(current(), notice) << "done, and handed over";
   EXPECT_EQ(savedFlag("PDM_HAVE_ORDER", 24), 1);
   EXPECT_EQ(savedFlag("PDM_HAVE_ORDER", 25), 0);
 }
@@ -344,18 +347,23 @@ TEST_F(NewNotice, TheHandOverByTypeModeAndEndingFlag) {
     int endingView;
     bool drinksOff, tutorialAfter;
     int endingViewAfter;
+    // q the quest list, r the preparation, t the training menu, y the data
+    // synchronisation, s the screen stays
+    char next;
     const char* why;
   };
   const Case cases[] = {
-      {StateNewNotice::NOTICE_TUTORIAL, 1, true, 0, true, false, 0,
+      {StateNewNotice::NOTICE_TUTORIAL, 1, true, 0, true, false, 0, 't',
        "a tutorial: the training menu"},
-      {StateNewNotice::NOTICE_TUTORIAL, 1, false, 1, true, false, 0, "type 0 without a tutorial"},
-      {StateNewNotice::NOTICE_QUEST_LIST, 1, false, 1, true, false, 0, "after the ending"},
-      {StateNewNotice::NOTICE_QUEST_LIST, 3, false, 1, false, false, 1, "co-op: drinks kept"},
-      {StateNewNotice::NOTICE_NEXT_QUEST, 1, false, 1, true, false, 0,
+      {StateNewNotice::NOTICE_TUTORIAL, 1, false, 1, true, false, 0, 'q',
+       "type 0 without a tutorial"},
+      {StateNewNotice::NOTICE_QUEST_LIST, 1, false, 1, true, false, 0, 'q', "after the ending"},
+      {StateNewNotice::NOTICE_QUEST_LIST, 3, false, 1, false, false, 1, 'y',
+       "co-op, a joiner: drinks kept, the synchronisation"},
+      {StateNewNotice::NOTICE_NEXT_QUEST, 1, false, 1, true, false, 0, 'q',
        "next quest after the ending"},
-      {StateNewNotice::NOTICE_NEXT_QUEST, 1, false, 7, true, false, 0, "the next preparation"},
-      {StateNewNotice::NOTICE_NEXT_QUEST, 2, false, 7, false, false, 7, "co-op"},
+      {StateNewNotice::NOTICE_NEXT_QUEST, 1, false, 7, true, false, 0, 'r', "the next preparation"},
+      {StateNewNotice::NOTICE_NEXT_QUEST, 2, false, 7, false, false, 7, 'y', "co-op"},
   };
   for (const Case& c : cases) {
     loadSave(baseSave());
@@ -369,10 +377,23 @@ TEST_F(NewNotice, TheHandOverByTypeModeAndEndingFlag) {
     EXPECT_EQ(savedFlag("PDM_EQ_DRINK", 5), c.drinksOff ? 0 : 1) << c.why;
     EXPECT_EQ(PDM::m_bTutorialFlag, c.tutorialAfter) << c.why;
     EXPECT_EQ(PDM::m_iEndingViewFlag, c.endingViewAfter) << c.why;
-    // Co-op meets again at the data synchronisation; the other
-    // successors are not built.
-    const bool synchro = c.mode == 2 || c.mode == 3;
-    EXPECT_EQ(current()->getClassID(), synchro ? 42 : notice->getClassID()) << c.why;
+    switch (c.next) {
+      case 'q':
+        EXPECT_NE(dynamic_cast<StateMissionSelect*>(current()), nullptr) << c.why;
+        break;
+      case 'r':
+        EXPECT_NE(dynamic_cast<StateMissionReady*>(current()), nullptr) << c.why;
+        break;
+      case 't':
+        EXPECT_NE(dynamic_cast<StateTrainingSelect*>(current()), nullptr) << c.why;
+        break;
+      case 'y':  // co-op meets again at the data synchronisation
+        EXPECT_EQ(current()->getClassID(), 42) << c.why;
+        break;
+      default:
+        EXPECT_EQ(current(), notice) << c.why;
+        break;
+    }
   }
 }
 

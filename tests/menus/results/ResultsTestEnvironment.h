@@ -170,6 +170,21 @@ inline std::string flagArray(const char* key, const std::vector<int>& flags, int
   return d + "\n";
 }
 
+// Plain textures of 1024 units a side into the menu tests' folder, each a
+// colour of its own from the first one on.
+inline void writePlainTextures(const std::vector<std::string>& names, uint32_t colour) {
+  for (const std::string& name : names) {
+    MctTexture texture;
+    texture.width = texture.height = 1024;
+    texture.storedWidth = texture.storedHeight = 2;
+    texture.pixels.assign(4, colour);
+    colour += 0x00030507u;
+    ASSERT_TRUE(
+        writeResourceFile(menutest::sharedResourceFolder() + name + ".mct", writeMct(texture)))
+        << name;
+  }
+}
+
 // The textures of these screens that the menu tests' folder lacks, each a
 // plain colour of its own, written once into that folder.
 inline void writeScreenTextures() {
@@ -186,17 +201,7 @@ inline void writeScreenTextures() {
     std::snprintf(name, sizeof name, "skarnh/Texture/enemy%02d-L", n);
     names.push_back(name);
   }
-  uint32_t colour = 0xff405060u;
-  for (const std::string& name : names) {
-    MctTexture texture;
-    texture.width = texture.height = 1024;
-    texture.storedWidth = texture.storedHeight = 2;
-    texture.pixels.assign(4, colour);
-    colour += 0x00030507u;
-    ASSERT_TRUE(
-        writeResourceFile(menutest::sharedResourceFolder() + name + ".mct", writeMct(texture)))
-        << name;
-  }
+  writePlainTextures(names, 0xff405060u);
 }
 
 template <class Display>

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "menus/StateMainMenu.h"
+#include "menus/StateMissionExtraReady.h"
+#include "menus/StateMissionReady.h"
 #include "tests/town/shop/ShopTestEnvironment.h"
 #include "town/StateShopItems.h"
 #include "town/StateShopProtectors.h"
@@ -138,18 +140,17 @@ TYPED_TEST(ShopRootTest, BackSavesAndLeadsToTheMainMenu) {
   EXPECT_EQ(menu->m_iSelectIndex, 6) << "the main menu with no button selected";
 }
 
-TYPED_TEST(ShopRootTest, WhileAQuestIsPreparedBackSavesAndTheShopStays) {
-  // The preparation screens are not built: the route is inert.
+TYPED_TEST(ShopRootTest, WhileAQuestIsPreparedBackSavesAndReturnsToThePreparation) {
   PlayerDataManager::m_bBattleReady = true;
-  StateShopRoot* root = this->start(1);
+  PlayerDataManager::m_bExtraMode = false;
+  this->start(1);
   this->frame();
   this->tapFrame(20, 20);
   this->frames(5);
   EXPECT_TRUE(this->saveExists());
-  EXPECT_EQ(this->current(), root);
-  EXPECT_EQ(root->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
-  EXPECT_TRUE(root->getMenuButton(1)->IsSelectState());
-  EXPECT_TRUE(root->m_pRetButton->IsNormalState());
+  auto* ready = dynamic_cast<StateMissionReady*>(this->current());
+  ASSERT_NE(ready, nullptr);
+  EXPECT_EQ(ready->m_iSelectIndex, 1);
   PlayerDataManager::m_bBattleReady = false;
 }
 

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "menus/StateMissionReady.h"
 #include "tests/menus/TestScreens.h"
 #include "tests/town/training/TrainingTestEnvironment.h"
 #include "town/StateScreenInfo.h"
@@ -102,7 +103,7 @@ TYPED_TEST(ScreenInfoTest, OnItsOwnBackOpensTheBasicsMenuWithGameScreenSelected)
   EXPECT_TRUE(menu->getMenuButton(2)->IsSelectState());
 }
 
-TYPED_TEST(ScreenInfoTest, OnTheTutorialsRoadThePreparationIsNotBuiltYetAndThePageStays) {
+TYPED_TEST(ScreenInfoTest, OnTheTutorialsRoadBackOpensTheTutorialQuestsPreparation) {
   struct Case {
     bool tutorialFlag, firstDone;
     const char* why;
@@ -112,21 +113,14 @@ TYPED_TEST(ScreenInfoTest, OnTheTutorialsRoadThePreparationIsNotBuiltYetAndThePa
   for (const Case& c : cases) {
     PlayerDataManager::m_bTutorialFlag = c.tutorialFlag;
     PlayerDataManager::m_bFinishFirstTutorial = c.firstDone;
-    StateScreenInfo* page = this->openPage();
+    this->openPage();
     this->frames(6);
     this->tapSmallReturn();
     EXPECT_EQ(this->sound().take(), Strings{"playSE(11, 0)"}) << c.why;
     this->frames(5);
-    // The preparation would open here; the page animates in again instead
-    // and takes its return button again.
-    EXPECT_EQ(this->current(), page) << c.why;
-    EXPECT_EQ(page->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START) << c.why;
-    EXPECT_TRUE(page->m_pRetButton->IsNormalState()) << c.why;
-    this->frames(6);
-    EXPECT_EQ(this->sound().take(), Strings{}) << "no Back runs again";
-    this->tapSmallReturn();
-    EXPECT_EQ(this->sound().take(), Strings{"playSE(11, 0)"}) << c.why;
-    this->frames(5);
+    auto* ready = dynamic_cast<StateMissionReady*>(this->current());
+    ASSERT_NE(ready, nullptr) << c.why;
+    EXPECT_EQ(ready->m_iSelectIndex, 2) << "its hunt button: " << c.why;
     EXPECT_FALSE(std::ifstream(this->saveFolder() + "playerData.bbf").good());
   }
 }

@@ -1,5 +1,6 @@
 package org.skengine;
 
+import java.awt.GraphicsEnvironment;
 import java.io.File;
 import java.io.IOException;
 import java.lang.management.ManagementFactory;
@@ -26,8 +27,14 @@ import java.util.stream.Stream;
  *      [--version 1.2.3] [--resources DIR/] [--content DIR] [--saves DIR/] [--preset NAME]
  *      [--touch FRAME:began|moved|ended:X:Y:ID]... [--tap FRAME:X:Y]... [--pause-at FRAME]
  *      [--resume-at FRAME] [--pictures DIR] [--picture-at FRAME]... [--picture-every N]
- *      [--inspect PATH/libSKInspect.so] [--clock START:STEP] [--trace]
+ *      [--inspect PATH/libSKInspect.so] [--clock START:STEP] [--trace] [--progress]
+ *      [--stop-at FRAME] [--window [--silent] [--title TEXT]] [--headless] [--png DIR]
  * </pre>
+ *
+ * <p>With --window the game is played in a window ({@link DesktopWindow}) by
+ * mouse and keys, until it is closed (or --frames have run); sounds are heard
+ * as short tones unless --silent. Without it the host runs headless, the
+ * frames given (--headless says so; --png is --pictures).
  *
  * <p>Beside its jar (build/PRESET/java) it finds the library of its build
  * tree and the sample content (build/PRESET/content: the pack and the save
@@ -48,7 +55,9 @@ import java.util.stream.Stream;
  * --inspect names it. With --clock the host's millisecond clock is scripted
  * instead of the wall clock: START at the start and at frame 0, STEP more at
  * each later frame (the ending, which keeps its time by that clock, then
- * plays the same on every run).
+ * plays the same on every run). --stop-at stops the engine (StopEngine)
+ * before the loop of that frame and leaves; --progress prints "frame N" once
+ * frame N is drawn, for a driver that stops the process from outside.
  */
 public final class DesktopHost {
     private static final class Touch {
@@ -78,7 +87,10 @@ public final class DesktopHost {
         int width = 480, height = 320, maxWidth = -1, maxHeight = -1;
         int frames = 120, fps = 24, pauseAt = -1, resumeAt = -1;
         long clockStart = -1, clockStep = 0;
-        boolean trace = false;
+        boolean trace = false, inWindow = false, silent = false, framesGiven = false,
+                progress = false;
+        int stopAt = -1;
+        String title = "SKEngine";
         List<Touch> touches = new ArrayList<>();
         List<int[]> taps = new ArrayList<>();
         SKEngineActivity host = new SKEngineActivity();
@@ -90,7 +102,11 @@ public final class DesktopHost {
                 case "--library": library = value; i++; break;
                 case "--size": { int[] s = size(value); width = s[0]; height = s[1]; i++; break; }
                 case "--max": { int[] s = size(value); maxWidth = s[0]; maxHeight = s[1]; i++; break; }
-                case "--frames": frames = Integer.parseInt(value); i++; break;
+                case "--frames":
+                  frames = Integer.parseInt(value);
+                  framesGiven = true;
+                  i++;
+                  break;
                 case "--fps": fps = Integer.parseInt(value); i++; break;
                 case "--language": host.terminalLanguage = value; i++; break;
                 case "--version": host.versionName = value; i++; break;
@@ -100,7 +116,31 @@ public final class DesktopHost {
                 case "--preset": preset = value; i++; break;
                 case "--touch": touches.add(new Touch(value)); i++; break;
                 case "--tap": taps.add(tap(value)); i++; break;
-                case "--pictures": pictures = value; i++; break;
+                case "--pictures":
+                case "--png":
+                  pictures = value;
+                  i++;
+                  break;
+                case "--window":
+                  inWindow = true;
+                  break;
+                case "--headless":
+                  inWindow = false;
+                  break;
+                case "--silent":
+                  silent = true;
+                  break;
+                case "--title":
+                  title = value;
+                  i++;
+                  break;
+                case "--stop-at":
+                  stopAt = Integer.parseInt(value);
+                  i++;
+                  break;
+                case "--progress":
+                  progress = true;
+                  break;
                 case "--picture-at": pictureAt.add(Integer.parseInt(value)); i++; break;
                 case "--picture-every": pictureEvery = Integer.parseInt(value); i++; break;
                 case "--inspect": inspect = value; i++; break;
@@ -134,6 +174,11 @@ public final class DesktopHost {
             System.err.println("usage: DesktopHost --library PATH/libSKEngine.so [options]");
             System.exit(2);
         }
+        if (inWindow && GraphicsEnvironment.isHeadless()) {
+          System.err.println("no display to open a window on (DISPLAY is not set, or the JVM runs"
+              + " headless); --headless --frames N --png DIR writes the frames as pictures");
+          System.exit(3);
+        }
         if (preset != null || saves != null) {
             Path folder = saves != null ? Paths.get(saves).toAbsolutePath()
                                         : Files.createTempDirectory("sk-saves-");
@@ -154,6 +199,30 @@ public final class DesktopHost {
         }
 
         SKEngineActivity.loadEngine(library);
+        if (inWindow) {
+          if (inspect == null && buildTree != null)
+            inspect = buildTree.resolve("libSKInspect.so").toString();
+          if (inspect == null || !Files.isRegularFile(Paths.get(inspect))) {
+            System.err.println(
+                "--window needs the inspection library (--inspect PATH/libSKInspect.so)");
+            System.exit(2);
+          }
+          Inspector.load(Paths.get(inspect).toAbsolutePath().toString());
+          if (!silent) {
+            host.soundCues = ToneCues.open();
+            if (host.soundCues == null)
+              System.out.println("no sound device: playing silent");
+          }
+          int displayType = width >= 960 || height >= 640 ? 1 : 0;
+          try {
+            DesktopWindow.run(host, width, height, maxWidth, maxHeight, displayType, fps,
+                framesGiven ? frames : -1, title);
+          } catch (java.lang.reflect.InvocationTargetException e) {
+            System.err.println("the window failed: " + e.getCause());
+            System.exit(1);
+          }
+          System.exit(0);
+        }
         if (pictures != null) {
             if (inspect == null && buildTree != null) inspect = buildTree.resolve("libSKInspect.so").toString();
             if (inspect == null || !Files.isRegularFile(Paths.get(inspect))) {
@@ -173,6 +242,11 @@ public final class DesktopHost {
         long next = System.nanoTime();
         boolean paused = false;
         for (int frame = 0; frame < frames; frame++) {
+          if (frame == stopAt) {
+            host.StopEngine();
+            System.out.println("stopped before frame " + frame);
+            System.exit(0);
+          }
           if (clockStart >= 0)
             host.clockMillis = clockStart + clockStep * frame;
           if (frame == pauseAt) {
@@ -205,6 +279,10 @@ public final class DesktopHost {
                 host.RunningEngineLoop();
                 if (picture) Inspector.setRaster(true);
                 host.RunningEngineDraw();
+                if (progress) {
+                  System.out.println("frame " + frame);
+                  System.out.flush();
+                }
             }
             if (picture) {
                 String path = Paths.get(pictures, String.format("frame-%05d.png", frame)).toString();

@@ -24,6 +24,12 @@ public final class Inspector {
     /** The latest context's frame as a PNG; false when there is none. */
     public static native boolean writeFrame(String path);
 
+    /**
+     * The latest context's frame into {@code pixels} (width x height, rows from
+     * the top, 0xRRGGBB); false when there is no frame of that size.
+     */
+    public static native boolean readFrame(int[] pixels, int width, int height);
+
     /** The frame with the host's shown texts painted over it, as the player sees it. */
     public static boolean writePicture(SKEngineActivity host, String path, int displayType)
             throws IOException {

@@ -16,7 +16,8 @@ import javax.imageio.ImageIO;
 /**
  * Draws the texts of the 2D overlay over a picture of a frame, the way the
  * host's text view shows them over the 3D view, so that a desktop run can be
- * looked at whole. It works headless.
+ * looked at whole. It works headless; the desktop window paints its frames
+ * with it too.
  *
  * <p>The engine places its texts in the 480 x 320 layout; the view scales
  * them like the rest of the 2D layout (twice on a display of at least 960 x
@@ -40,11 +41,18 @@ public final class OverlayPainter {
                 BufferedImage.TYPE_INT_ARGB);
         Graphics2D g = picture.createGraphics();
         g.drawImage(frame, 0, 0, null);
-        g.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING,
-                RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
-        for (SKEngineActivity.OverlayText text : texts) draw(g, text, scale, offsetX, offsetY);
+        paintTexts(g, texts, scale, offsetX, offsetY);
         g.dispose();
-        if (!ImageIO.write(picture, "png", new File(out))) throw new IOException("no PNG writer");
+        if (!ImageIO.write(picture, "png", new File(out)))
+          throw new IOException("no PNG writer");
+    }
+
+    /** Draws the texts over what {@code g} holds (a picture, or the desktop window's frame). */
+    public static void paintTexts(Graphics2D g, List<SKEngineActivity.OverlayText> texts, int scale,
+        int offsetX, int offsetY) {
+      g.setRenderingHint(
+          RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
+      for (SKEngineActivity.OverlayText text : texts) draw(g, text, scale, offsetX, offsetY);
     }
 
     private static void draw(Graphics2D g, SKEngineActivity.OverlayText text, int scale,

@@ -104,6 +104,17 @@ public class SKEngineActivity {
 
     // ---- Sound ----
 
+    /** What a front end plays for the engine's sounds (the desktop window's tones). */
+    public interface SoundCues {
+      void effect(int index, float volume);
+      void music(int index, float volume);
+      void stopMusic();
+      void masterVolume(float volume);
+    }
+
+    /** Told of every sound the engine starts; none (null) plays nothing. */
+    public SoundCues soundCues = null;
+
     public void readSound(int index, String name, int option) {
         record.add("readSound", index, name, option);
     }
@@ -114,19 +125,27 @@ public class SKEngineActivity {
 
     public void setMasterVolume(float volume) {
         record.add("setMasterVolume", volume);
+        if (soundCues != null)
+          soundCues.masterVolume(volume);
     }
 
     public void StopBGM() {
         record.add("StopBGM");
+        if (soundCues != null)
+          soundCues.stopMusic();
     }
 
     public int SetBGM(int index, float volume, int flag, int push) {
         record.add("SetBGM", index, volume, flag, push);
+        if (soundCues != null)
+          soundCues.music(index, volume);
         return setBgmResult;
     }
 
     public void SetSE(int index, float volume, int value, int flag) {
         record.add("SetSE", index, volume, value, flag);
+        if (soundCues != null)
+          soundCues.effect(index, volume);
     }
 
     public void onSoundLoop() {
@@ -135,6 +154,8 @@ public class SKEngineActivity {
 
     public void PauseSound() {
         record.add("PauseSound");
+        if (soundCues != null)
+          soundCues.stopMusic();
     }
 
     public void ResumeSound() {
@@ -171,8 +192,12 @@ public class SKEngineActivity {
         record.add("controlFPS", on);
     }
 
+    /** Set once the engine has asked to leave (ExitActivity). */
+    public volatile boolean exitRequested = false;
+
     public void ExitActivity(int code) {
         record.add("ExitActivity", code);
+        exitRequested = true;
     }
 
     public int getFPS() {

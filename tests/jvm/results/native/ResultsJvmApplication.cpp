@@ -12,8 +12,19 @@
 //   open grade LEVEL LANGUAGE EDITION [extra] the level's total grade
 //   open notice TYPE                         the notices
 //   open ending LEVEL LANGUAGE EDITION       the ending
+//   open quests MODE MONSTER                 the quest list in a battle mode,
+//                                            after a hunt of MONSTER
+//   open extraquests MODE MONSTER            the extra quest list
+//   open levels LEVEL                        the level list (battle mode 0)
+//   open ready QUEST [extra] [weapon W]      the preparation of QUEST (the
+//                                            extra one), W equipped
 //   set NAME VALUE                           a global: money, material M (the
-//                                            count), tutorial
+//                                            count), tutorial, edition,
+//                                            levelclear L (the count), grade Q
+//                                            (the best grade), extraclear Q,
+//                                            players N, adhoc 1 (the real
+//                                            ad-hoc transport for the screens
+//                                            made afterwards)
 //
 // The first screen opens the screen on its next frame, once its sound is
 // set up.
@@ -23,13 +34,20 @@
 #include <sstream>
 #include <string>
 
+#include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/app/GameStateManager.h"
 #include "engine/graphics/GraphicsMC.h"
+#include "engine/net/AdHocNetworkManager.h"
 #include "engine/sound/ISoundManager.h"
 #include "hunt/ApplicationSkarnhold.h"
 #include "menus/StateEnding.h"
+#include "menus/StateLevelSelect.h"
+#include "menus/StateMissionExtraReady.h"
+#include "menus/StateMissionExtraSelect.h"
+#include "menus/StateMissionReady.h"
+#include "menus/StateMissionSelect.h"
 #include "menus/StateNewNotice.h"
 #include "menus/StateResultReward.h"
 #include "menus/StateTotalGrade.h"
@@ -80,6 +98,43 @@ IStateBase* makeScreen(const std::string& description) {
     PDM::m_iEndingViewFlag = 1;
     return (new StateEnding(0))->initialize();
   }
+  if (kind == "quests" || kind == "extraquests") {
+    int mode = 1, monster = 0;
+    words >> mode >> monster;
+    PDM::m_iBattleMode = mode;
+    PDM::m_iBattleMonsterID = monster;
+    PDM::m_iBattleLevel = monster / 4;
+    if (kind == "quests") return (new StateMissionSelect(0))->initialize();
+    return (new StateMissionExtraSelect(0))->initialize();
+  }
+  if (kind == "levels") {
+    int level = 0;
+    words >> level;
+    PDM::m_iBattleMode = 0;
+    return (new StateLevelSelect(level))->initialize();
+  }
+  if (kind == "ready") {
+    int quest = 0;
+    words >> quest;
+    std::string option;
+    bool extra = false;
+    while (words >> option) {
+      if (option == "extra") extra = true;
+      if (option == "weapon") words >> PDM::m_iEquipWeapon;
+    }
+    // As the quest list leaves them when it starts the quest.
+    PDM::m_iBattleMode = 1;
+    PDM::m_iBattlePlayerNum = 1;
+    PDM::m_iBattleMonsterID = quest;
+    PDM::m_iBattleFieldID = DataBaseManager::getMonsterData(quest, DataBaseManager::MONSTER_FIELD);
+    PDM::m_iBattleLevel = quest / 4;
+    PDM::m_iBattleStageNum = 0;
+    PDM::m_iBattleTotalScore = 0;
+    PDM::m_bExtraMode = extra;
+    PDM::m_bTutorialFlag = false;
+    if (extra) return (new StateMissionExtraReady(2))->initialize();
+    return (new StateMissionReady(2))->initialize();
+  }
   if (kind == "notice") {
     int type = 2;
     words >> type;
@@ -120,8 +175,14 @@ class ResultsStarter : public IStateBase {
   bool m_bSoundSetUp = false;
 };
 
+bool g_adHoc = false;  // the screens made from now on see the transport
+
 class ResultsJvmApplication : public ApplicationSkarnhold {
  public:
+  ~ResultsJvmApplication() override { delete AdHocNetworkManager::current; }
+  IAdHocNetworkManager* getAdHocNetworkManager() override {
+    return g_adHoc ? AdHocNetworkManager::getInstance() : nullptr;
+  }
   void onInitialize(IApplicationManager* manager) override {
     buildGame(manager);
     if (getStateManager() != nullptr) getStateManager()->pushState(new ResultsStarter());
@@ -156,7 +217,18 @@ std::string act(const std::string& action) {
       return "set";
     }
     words >> value;
+    if (name == "levelclear" || name == "grade" || name == "extraclear") {
+      int index = value;
+      words >> value;
+      if (name == "levelclear") PDM::setLevelClearNum(index, value);
+      if (name == "grade") PDM::setStageBestGrade(index, value);
+      if (name == "extraclear") PDM::setLevelExtraClearNum(index, value);
+      return "set";
+    }
     if (name == "money") PDM::m_iHaveMoney = value;
+    if (name == "edition") PDM::m_iVersion = value;
+    if (name == "players") PDM::m_iBattlePlayerNum = value;
+    if (name == "adhoc") g_adHoc = value != 0;
     if (name == "tutorial") PDM::m_bTutorialFlag = value != 0;
     return "set";
   }

@@ -21,8 +21,8 @@ import org.skengine.SKEngineActivity;
  * training screens. On a fresh save folder (no "playerData.bbf"): the logo,
  * the title, the first-run tutorial with the host's editor scripted loop by
  * loop (a banned word typed and masked), the controls pages (a page turned),
- * the HUD page and its Back, which would open the quest preparation (not
- * built yet: the page stays); "PDM_MYNAME" is still empty on disk until the
+ * the HUD page and its Back, which opens the tutorial quest's preparation;
+ * "PDM_MYNAME" is still empty on disk until the
  * stop saves the filtered name. On the veteran preset: the main menu's
  * Training, Advanced, About Weapons, the lance, its Information and back,
  * Practice, "Shell" and the practice hunt named (its sound; the hunt is not
@@ -261,8 +261,11 @@ public final class TrainingWalkJvmTests {
         walk.texts.put(HUD_PAGE + 6, list());
         walk.tap(BACK_FROM_HUD, 464, 16);
         walk.loop(BACK_FROM_HUD, se(11));
-        // The quest preparation would open at HUD_AGAIN; the page animates in again.
-        walk.texts.put(HUD_AGAIN + 6, list());
+        // Five frames on, the tutorial quest's preparation: its thirteen
+        // slots; the title's music plays on.
+        walk.loop(HUD_AGAIN, textures(13));
+        walk.replaced.add(HUD_AGAIN);
+        walk.pictures.put(HUD_AGAIN + 6, "preparation");
         walk.last = HUD_AGAIN + 7;
         Path progress = saves.resolve("playerData.bbf");
         run(walk, width, height, "EN", "training-tutorial", () -> {

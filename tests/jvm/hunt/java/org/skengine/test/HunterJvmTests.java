@@ -28,7 +28,7 @@ public final class HunterJvmTests {
   public static void main(String[] args) { GroupRunner.main("HunterJvmTests", GROUPS, args); }
 
   /**
-   * Five scenes, a fresh Sword hunter each (Part 4.210 to 4.212, 4.226),
+   * Five scenes, a fresh Sword hunter each (the hunter and its effects),
    * with the master volume at 0.5:
    * <ul>
    *   <li>an auto guard from a run, guard class 0: cue 51, value 50;

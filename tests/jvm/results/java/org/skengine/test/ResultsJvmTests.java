@@ -106,6 +106,12 @@ public final class ResultsJvmTests {
       return plus(sound, list("SetSE(9, 0.5, 0, 0)"));
     if (loop == NOTICES)
       return plus(sound, list("StopBGM()"), textures(3));
+    if (loop == NOTICES + SAVED) {
+      // The next quest's preparation: its thirteen slots and the menu's
+      // music again (the notices stopped it).
+      return plus(sound, textures(13), list("readSound(1, \"iphone_sk_b01\", 0)",
+          "SetBGM(1, 0.5, 1, 0)"));
+    }
     for (int k = 0; k < NOTICE_OPENS.length; k++) {
       // Each notice is a new dialog: its window's two textures.
       if (loop == NOTICES + NOTICE_OPENS[k])
@@ -202,7 +208,7 @@ public final class ResultsJvmTests {
           host.record.linesExcept("getStingWidth", "setString2DView"), "draw " + loop + on);
       // A screen replaced after its last draw is deleted with its
       // textures by the time the record is read.
-      boolean replacedAfterDraw = loop == 1 || loop == NOTICES;
+      boolean replacedAfterDraw = loop == 1 || loop == NOTICES || loop == NOTICES + SAVED;
       for (String line : Inspector.rectDraws()) {
         if (line.startsWith("empty") && !replacedAfterDraw)
           empty.add("loop " + loop + ": " + line);

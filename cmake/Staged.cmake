@@ -12,8 +12,11 @@
 set(SK_STAGED_FOLDERS)
 
 # Regular expressions over paths from the top of the tree. The application
-# object stands on the framework, the game data and the boot logo alone.
-set(SK_SHIPPED_PATTERNS "^hunt/ApplicationSkarnhold\\.cpp$")
+# object stands on the framework, the game data and the boot logo alone; the
+# co-op manager's peer map and its match messages (stage, ready states,
+# player list) on the framework and the roster, for the match screens.
+set(SK_SHIPPED_PATTERNS "^hunt/ApplicationSkarnhold\\.cpp$" "^hunt/SKNetworkManager\\.cpp$"
+                        "^hunt/SKNetworkManagerMatch\\.cpp$")
 
 function(sk_is_staged out_var relative_path)
   set(staged FALSE)

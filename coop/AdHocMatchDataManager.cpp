@@ -15,6 +15,30 @@ bool AdHocMatchDataManager::m_isUserCancelled = false;
 bool AdHocMatchDataManager::m_isRetry = false;
 String AdHocMatchDataManager::m_hostPeerId;
 
+namespace {
+
+// Every record either list holds, each once, with both lists emptied.
+void releaseRecords() {
+  using MatchPlayer = AdHocMatchDataManager::MatchPlayer;
+  std::vector<MatchPlayer*> held(AdHocMatchDataManager::m_matchPlayerList.begin(),
+                                 AdHocMatchDataManager::m_matchPlayerList.end());
+  held.insert(held.end(), AdHocMatchDataManager::m_gamePlayerList.begin(),
+              AdHocMatchDataManager::m_gamePlayerList.end());
+  std::sort(held.begin(), held.end());
+  held.erase(std::unique(held.begin(), held.end()), held.end());
+  AdHocMatchDataManager::m_matchPlayerList.clear();
+  AdHocMatchDataManager::m_gamePlayerList.clear();
+  for (MatchPlayer* player : held) delete player;
+}
+
+// Defined after the lists, so destroyed before them: the records a match
+// left behind are released when the program ends.
+struct RecordsAtExit {
+  ~RecordsAtExit() { releaseRecords(); }
+} recordsAtExit;
+
+}  // namespace
+
 AdHocMatchDataManager::AdHocMatchDataManager() { initialize(); }
 
 AdHocMatchDataManager::~AdHocMatchDataManager() {}
@@ -26,13 +50,7 @@ void AdHocMatchDataManager::initialize() {
   m_isUserCancelled = false;
   m_isRetry = false;
   // A record in both lists is released once.
-  std::vector<MatchPlayer*> held(m_matchPlayerList.begin(), m_matchPlayerList.end());
-  held.insert(held.end(), m_gamePlayerList.begin(), m_gamePlayerList.end());
-  std::sort(held.begin(), held.end());
-  held.erase(std::unique(held.begin(), held.end()), held.end());
-  m_matchPlayerList.clear();
-  m_gamePlayerList.clear();
-  for (MatchPlayer* player : held) delete player;
+  releaseRecords();
   m_hostPeerId = String("");
 }
 

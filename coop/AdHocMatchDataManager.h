@@ -5,6 +5,8 @@
 
 #include "engine/String.h"
 
+class IAdHocNetworkManager;
+
 // The roster of one co-op match: every peer the session reports (the match
 // list), the players of the hunt with this device among them (the game
 // list), this device's role, the failure flags the match screens read and
@@ -47,6 +49,14 @@ class AdHocMatchDataManager {
 
   // The hunter rank stops here (levels 0 to 5 all cleared).
   static constexpr int kMaxHunterRank = 7;
+  // Peer states the roster acts on.
+  static constexpr int32_t kPeerConnected = 4;
+  static constexpr int32_t kPeerGoneRefused = 2;
+  static constexpr int32_t kPeerGone = 5;
+  // A peer's name is shown as the name entry allows one: 8 characters.
+  static constexpr int kMaxPeerNameChars = 8;
+  // Every device advertises this session id.
+  static constexpr const char* kSessionId = "iPhoneSkarnhold";
 
   // Only initializes the roster; nothing makes one.
   AdHocMatchDataManager();
@@ -55,6 +65,35 @@ class AdHocMatchDataManager {
   // Clears the flags, releases every record and empties both lists, and
   // forgets the host's peer id. Each visit of the entry screen starts so.
   static void initialize();
+  // Drains the session's pending events into the roster, in this order:
+  // peer states, failed connections, match failures, user cancels. True
+  // when any event came; false without a session.
+  static bool update(IAdHocNetworkManager* session);
+  // The first match-list record with that peer id, or none.
+  static MatchPlayer* getMatchPlayer(String peerId);
+  // The match-list record at position n (from 0), or none outside the list.
+  static MatchPlayer* getMatchPlayer(int n);
+  // Match-list records in peer state 4, and those this host accepted.
+  static int getMatchPlayerConnectedCount();
+  static int getMatchPlayerSelectedCount();
+  // Some connected game-list player has not said anything yet.
+  static bool isNoneResponsePlayer();
+  // At most one connected game-list player (this device counts) has not
+  // cancelled.
+  static bool isAllPlayerCancel();
+
+  // The session display names: the host's "%c%c%02d%d@name" (versions,
+  // quest number, extra quests from 26, player count) and the joiner's
+  // "00@name"; "noname" stands for an empty hunter name.
+  static String getHostDisplayName();
+  static String getJoinDisplayName();
+  // Opens the session under that name as host (mode 0) or joiner (mode 1),
+  // then makes it available; nothing without a session.
+  static void openSession(IAdHocNetworkManager* session, String displayName, bool host);
+  // A name from a peer as display text: at most kMaxPeerNameChars UTF-8
+  // characters, cut on a character boundary.
+  static String cutPeerName(const String& name);
+
   // Appends to the game list, which takes the record over.
   static void addGamePlayer(MatchPlayer* player);
   // The first game-list record with that peer id, or none.

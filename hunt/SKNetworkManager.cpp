@@ -1,5 +1,6 @@
 // The co-op manager's peer map, the monster host, the queued message and the
-// sends every channel shares.
+// sends every channel shares. It stands on the framework alone (the match
+// screens ship it); what touches a hunter lives with the hunt's files.
 #include "hunt/SKNetworkManager.h"
 
 #include <cstddef>
@@ -9,7 +10,6 @@
 #include "engine/graphics/Vector3D.h"
 #include "engine/net/INetworkManager.h"
 #include "engine/net/INetworkPacket.h"
-#include "hunt/Player.h"
 
 SKNetworkManager::SKNetworkManager() { m_playerMap.reserve(kMaxPlayers); }
 
@@ -52,12 +52,6 @@ int SKNetworkManager::liveSenderSlot(const String& peerId) const {
   return slot;
 }
 
-void SKNetworkManager::dropPeer(int i) {
-  SPlayerMap& entry = m_playerMap[static_cast<size_t>(i)];
-  entry.alive = 0;
-  choiceMonsterHost();
-  if (entry.player != nullptr) entry.player->setVisible(false);
-}
 
 void SKNetworkManager::setSendEffect(int id, Vector3D* position, int value, int extra) {
   m_bMessage = 1;

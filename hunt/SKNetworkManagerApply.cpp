@@ -83,6 +83,13 @@ float clockValue(float hundredths, int seconds, int minutes) {
 
 }  // namespace
 
+void SKNetworkManager::dropPeer(int i) {
+  SPlayerMap& entry = m_playerMap[static_cast<size_t>(i)];
+  entry.alive = 0;
+  choiceMonsterHost();
+  if (entry.player != nullptr) entry.player->setVisible(false);
+}
+
 void SKNetworkManager::updateGameData(Monster* monster, Player* own, int* minutes, int* seconds,
                                       float* hundredths, Player* partner) {
   if (monster == nullptr) return;

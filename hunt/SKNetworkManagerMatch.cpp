@@ -165,13 +165,16 @@ bool SKNetworkManager::receiveReadyState(String ownPeerId) {
       int32_t values[kGuildCardValues];
       for (int32_t& value : values) value = reader.in().readS32();
       const int32_t state = reader.in().readS32();
-      if (!reader.in().hasFailed()) {
+      // One value out of range drops the message whole, unanswered: the
+      // lobby and the hunt index their tables with them.
+      bool valid = !reader.in().hasFailed();
+      for (int i = 0; valid && i < kGuildCardValues; ++i) {
+        valid = inRange(values[i], kGuildCard[i].least, kGuildCard[i].most);
+      }
+      if (valid) {
         arrived = true;
-        sender->playerName = name;
-        for (int i = 0; i < kGuildCardValues; ++i) {
-          const GuildCardField& card = kGuildCard[i];
-          if (inRange(values[i], card.least, card.most)) sender->*card.field = values[i];
-        }
+        sender->playerName = AdHocMatchDataManager::cutPeerName(name);
+        for (int i = 0; i < kGuildCardValues; ++i) sender->*kGuildCard[i].field = values[i];
         if (state == READY_STATE_ACKNOWLEDGE) {
           sender->acknowledged = 1;
         } else {
@@ -236,16 +239,20 @@ bool SKNetworkManager::receivePlayerList() {
     const int32_t count = in.readS32();
     MatchPlayer entries[kMaxPlayers];
     const bool countValid = inRange(count, 1, kMaxPlayers);
+    bool valuesValid = true;
     for (int i = 0; countValid && i < count; ++i) {
       entries[i].peerId = in.readString();
       entries[i].sessionCode = in.readString();
-      entries[i].playerName = in.readString();
-      const int32_t weapon = in.readS32();
-      const int32_t armor = in.readS32();
-      if (inRange(weapon, kGuildCard[0].least, kGuildCard[0].most)) entries[i].weaponId = weapon;
-      if (inRange(armor, kGuildCard[1].least, kGuildCard[1].most)) entries[i].armorId = armor;
+      entries[i].playerName = AdHocMatchDataManager::cutPeerName(in.readString());
+      entries[i].weaponId = in.readS32();
+      entries[i].armorId = in.readS32();
+      valuesValid = valuesValid &&
+                    inRange(entries[i].weaponId, kGuildCard[0].least, kGuildCard[0].most) &&
+                    inRange(entries[i].armorId, kGuildCard[1].least, kGuildCard[1].most);
     }
-    const bool whole = countValid && !in.hasFailed() && validStage(monster, field, level);
+    // A list with any value out of range is dropped whole.
+    const bool whole =
+        countValid && valuesValid && !in.hasFailed() && validStage(monster, field, level);
     delete packet;
     packet = nullptr;
     if (!whole) continue;

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "coop/StateAdHocMatchError.h"
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/Random.h"
@@ -413,8 +414,8 @@ void StateAction::suspend() {
       }
       adHoc->destroySession();
     }
-    // The co-op error screen (StateAdHocMatchError) is not built yet: the
-    // hunt names no successor.
+    StateAdHocMatchError* error = new (std::nothrow) StateAdHocMatchError();
+    if (error != nullptr) setNextState(error->initialize());
     return;
   }
   m_bShowImage[2] = true;

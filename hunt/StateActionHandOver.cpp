@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <new>
 
+#include "coop/StateAdHocMatchError.h"
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
@@ -116,8 +117,8 @@ IStateBase* StateAction::makeLossSuccessor() {
 }
 
 IStateBase* StateAction::makePartnerLostSuccessor() {
-  // The co-op error screen (StateAdHocMatchError) is not built yet.
-  return nullptr;
+  StateAdHocMatchError* error = new (std::nothrow) StateAdHocMatchError();
+  return error != nullptr ? error->initialize() : nullptr;
 }
 
 void StateAction::setClearRecords() {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <new>
 
+#include "coop/StateAdHocMatchEntry.h"
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
@@ -265,8 +266,10 @@ void StateMainMenu::NextState(int i) {
     case MAIN_MENU_COOP_HUNT:
       PlayerDataManager::m_bTutorialFlag = false;
       PlayerDataManager::m_iBattleMode = 3;
-      // The co-op entry (StateAdHocMatchEntry()) is not built yet.
-      stayHere(i);
+      {
+        StateAdHocMatchEntry* entry = new (std::nothrow) StateAdHocMatchEntry();
+        if (entry != nullptr) setNextState(entry->initialize());
+      }
       break;
     case MAIN_MENU_BOOK:
       stayHere(i);

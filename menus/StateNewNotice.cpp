@@ -6,6 +6,8 @@
 
 #include <new>
 
+#include "coop/AdHocMatchDataManager.h"
+#include "coop/StateAdHocMatchDataSynchro.h"
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMissionExtraReady.h"
@@ -158,9 +160,15 @@ void StateNewNotice::NextState(int) {
       return;
     case NOTICE_QUEST_LIST:
       if (PDM::isMultiMode()) {
-        // Co-op: the data synchronisation (StateAdHocMatchDataSynchro) for
-        // a joiner, the quest list (StateMissionSelect(0)) for the host;
-        // neither is built yet: the screen stays.
+        // Co-op: the host chooses the next quest; a joiner meets it at the
+        // data synchronisation.
+        if (AdHocMatchDataManager::m_isHost) {
+          if (StateMissionSelect* list = new (std::nothrow) StateMissionSelect(0)) {
+            setNextState(list->initialize());
+          }
+        } else {
+          handOverToSynchro();
+        }
         return;
       }
       handOverToQuestList();
@@ -168,8 +176,7 @@ void StateNewNotice::NextState(int) {
     case NOTICE_NEXT_QUEST:
     default:
       if (PDM::isMultiMode()) {
-        // The data synchronisation (StateAdHocMatchDataSynchro) is not
-        // built yet: the screen stays.
+        handOverToSynchro();
         return;
       }
       if (PDM::m_iEndingViewFlag == 1) {
@@ -186,6 +193,11 @@ void StateNewNotice::NextState(int) {
       }
       return;
   }
+}
+
+void StateNewNotice::handOverToSynchro() {
+  StateAdHocMatchDataSynchro* synchro = new (std::nothrow) StateAdHocMatchDataSynchro();
+  if (synchro != nullptr) setNextState(synchro->initialize());
 }
 
 void StateNewNotice::handOverToQuestList() {

@@ -95,6 +95,8 @@ class StateNewNotice : public StateMenuBase {
   // The successor by notice type, mode and ending flag; the drinks and the
   // save come first.
   void handOverToQuestList();
+  // A co-op match meets again at the data synchronisation.
+  void handOverToSynchro();
   // The successor is asked for once: the progress is saved once.
   bool m_bHandedOver = false;
 };

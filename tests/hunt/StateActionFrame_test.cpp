@@ -279,14 +279,19 @@ TEST_F(HuntCoopFrame, TheHuntWaitsForStandbyThenStartsWithoutAnAdHocManager) {
   EXPECT_EQ(link.sentOn(kGameChannel), 1u);
   EXPECT_EQ(monsterMotions(), 1u);
   EXPECT_FALSE(hunt->m_bSkipDraw);
-  // With fewer than two visible players the hunt ends at once (the co-op
-  // error screen is not built yet: the hunt stays on its last frame).
+  // With fewer than two visible players the hunt ends at once, into the
+  // co-op error screen.
   hunt->m_players[1]->setVisible(false);
   frame();
   EXPECT_EQ(monsterMotions(), 0u);
-  EXPECT_EQ(sounds(), (Lines{"stopBGM", "release(25)", "release(27)", "release(26)"}));
+  Lines log = sounds();
+  log.resize(std::min<size_t>(log.size(), 4));  // the error screen then loads the menu sounds
+  EXPECT_EQ(log, (Lines{"stopBGM", "release(25)", "release(27)", "release(26)"}));
   EXPECT_TRUE(hunt->m_bReleased);
-  EXPECT_EQ(successor(), nullptr);
+  IGameState* next = successor();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->getClassID(), 43) << "the co-op error screen";
+  delete next;
 }
 
 }  // namespace

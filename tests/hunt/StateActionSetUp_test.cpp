@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <list>
 #include <string>
 #include <typeinfo>
@@ -382,10 +384,15 @@ TEST_F(HuntSetUp, ACoopHuntPausedByTheHostStopsItsMusicAndReleases) {
   hunttest::soundLog().clear();
   huntlog::clear();
   hunt->suspend();
-  EXPECT_EQ(hunttest::soundLog(), (Lines{"stopBGM", "release(25)", "release(27)", "release(26)"}));
+  // The hunt's own calls; the error screen then loads the menu sounds.
+  Lines log = hunttest::soundLog();
+  log.resize(std::min<size_t>(log.size(), 4));
+  EXPECT_EQ(log, (Lines{"stopBGM", "release(25)", "release(27)", "release(26)"}));
   EXPECT_TRUE(hunt->m_bReleased);
-  // The co-op error screen is not built yet: an inert route, the hunt stays.
-  EXPECT_EQ(hunt->getNextState(), hunt);
+  IGameState* next = hunt->getNextState();
+  ASSERT_NE(next, hunt);
+  EXPECT_EQ(next->getClassID(), 43) << "the co-op error screen";
+  delete next;
 }
 
 TEST_F(HuntSetUp, ReleaseFreesTheMusicCuesAndTheHuntsTextures) {

@@ -32,6 +32,12 @@ struct Pair {
     for (NetDevice* d : {&a, &b}) {
       d->addGamePlayer("AA:01");
       d->addGamePlayer("BB:02");
+      // Each device's own card, as the connecting screen fills it: a card
+      // out of range (rank 0) would be dropped by the other side.
+      d->run([&] {
+        AdHocMatchDataManager::setMyselfGuildCard(
+            AdHocMatchDataManager::getGamePlayer(String(d->id().c_str())));
+      });
     }
   }
   bool receive(NetDevice& d) {
@@ -310,13 +316,13 @@ TEST(CoopMatch, HostilePacketsLeaveTheMatchAsItWas) {
   }
 }
 
-TEST(CoopMatch, GuildCardValuesOutOfRangeAreNotTaken) {
+TEST(CoopMatch, AReadyStateWithAValueOutOfRangeIsDroppedWholeAndUnanswered) {
   Pair p;
   MatchPlayer* ann = p.b.gamePlayer("AA:01");
   ann->weaponId = 10;
   ann->armorId = 11;
   ann->hunterRank = 3;
-  // Weapon 163, armour -1 and rank 8 are outside; the rest is taken.
+  // Weapon 163, armour -1 and rank 8 are outside: nothing of it is taken.
   p.b.net.queue("AA:01", 0,
                 hex("00 03 41 6e 6e 00 00 00 a3 ff ff ff ff 00 00 00 08 00 00 00 07 "
                     "00 00 00 01 00 00 00 02 00 00 0e 10 00 00 07 e8 00 00 00 06 "
@@ -325,8 +331,23 @@ TEST(CoopMatch, GuildCardValuesOutOfRangeAreNotTaken) {
   EXPECT_EQ(ann->weaponId, 10);
   EXPECT_EQ(ann->armorId, 11);
   EXPECT_EQ(ann->hunterRank, 3);
-  EXPECT_EQ(ann->titleId, 7);
-  EXPECT_EQ(ann->readyState, READY_STATE_READY);
+  EXPECT_EQ(ann->titleId, 0);
+  EXPECT_EQ(ann->playerName, "");
+  EXPECT_EQ(ann->readyState, READY_STATE_NONE);
+  EXPECT_TRUE(p.b.net.sent.empty()) << "not answered";
+}
+
+TEST(CoopMatch, APeersLongNameIsCutToEightCharacters) {
+  Pair p;
+  MatchPlayer* ann = p.b.gamePlayer("AA:01");
+  // "ABCDEFGHIJ", weapon 1, armour 2, rank 1, title 0, levels 0, times 0.
+  p.b.net.queue("AA:01", 0,
+                hex("00 0a 41 42 43 44 45 46 47 48 49 4a 00 00 00 01 00 00 00 02 00 00 00 01 "
+                    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+  p.receive(p.b);
+  EXPECT_EQ(ann->playerName, "ABCDEFGH");
+  EXPECT_EQ(ann->weaponId, 1);
 }
 
 }  // namespace

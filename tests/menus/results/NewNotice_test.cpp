@@ -347,7 +347,9 @@ TEST_F(NewNotice, TheHandOverByTypeModeAndEndingFlag) {
     int endingView;
     bool drinksOff, tutorialAfter;
     int endingViewAfter;
-    char next;  // q the quest list, r the preparation, t the training menu, s the screen stays
+    // q the quest list, r the preparation, t the training menu, y the data
+    // synchronisation, s the screen stays
+    char next;
     const char* why;
   };
   const Case cases[] = {
@@ -356,12 +358,12 @@ TEST_F(NewNotice, TheHandOverByTypeModeAndEndingFlag) {
       {StateNewNotice::NOTICE_TUTORIAL, 1, false, 1, true, false, 0, 'q',
        "type 0 without a tutorial"},
       {StateNewNotice::NOTICE_QUEST_LIST, 1, false, 1, true, false, 0, 'q', "after the ending"},
-      {StateNewNotice::NOTICE_QUEST_LIST, 3, false, 1, false, false, 1, 's',
-       "co-op: drinks kept, the match screens not built yet"},
+      {StateNewNotice::NOTICE_QUEST_LIST, 3, false, 1, false, false, 1, 'y',
+       "co-op, a joiner: drinks kept, the synchronisation"},
       {StateNewNotice::NOTICE_NEXT_QUEST, 1, false, 1, true, false, 0, 'q',
        "next quest after the ending"},
       {StateNewNotice::NOTICE_NEXT_QUEST, 1, false, 7, true, false, 0, 'r', "the next preparation"},
-      {StateNewNotice::NOTICE_NEXT_QUEST, 2, false, 7, false, false, 7, 's', "co-op"},
+      {StateNewNotice::NOTICE_NEXT_QUEST, 2, false, 7, false, false, 7, 'y', "co-op"},
   };
   for (const Case& c : cases) {
     loadSave(baseSave());
@@ -384,6 +386,9 @@ TEST_F(NewNotice, TheHandOverByTypeModeAndEndingFlag) {
         break;
       case 't':
         EXPECT_NE(dynamic_cast<StateTrainingSelect*>(current()), nullptr) << c.why;
+        break;
+      case 'y':  // co-op meets again at the data synchronisation
+        EXPECT_EQ(current()->getClassID(), 42) << c.why;
         break;
       default:
         EXPECT_EQ(current(), notice) << c.why;

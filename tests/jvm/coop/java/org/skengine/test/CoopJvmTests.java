@@ -185,6 +185,10 @@ public final class CoopJvmTests {
         act("set a name=Ann monster=9 field=2 level=2");
         act("set b name=Bo");
         act("host b A");
+        // B's own card as its connecting screen fills it (a card of rank 0
+        // is out of range and dropped): B acknowledges before it first says
+        // it is ready.
+        act("card b " + B + " 00 Bo 0 0 1 0 0 0 0 0 0 0 0 0");
 
         // The ready handshake: each says ready to the other and is
         // acknowledged; nothing is left in flight.

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "coop/StateAdHocMatchEntry.h"
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "menus/StateLevelSelect.h"
@@ -86,9 +87,9 @@ void StateGameModeselect::NextState(int mode) {
     }
     case GAME_MODE_COOP:
       PDM::m_iBattleMode = 2;
-      // The co-op entry (StateAdHocMatchEntry()) is not built yet: the
-      // screen animates in again.
-      setAnimationState(MENU_ANIMATION_START);
+      if (StateAdHocMatchEntry* entry = new (std::nothrow) StateAdHocMatchEntry()) {
+        setNextState(entry->initialize());
+      }
       return;
     default:
       return;

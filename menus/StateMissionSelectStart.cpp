@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <new>
 
+#include "coop/StateAdHocMatchEntry.h"
+#include "coop/StateAdHocMatchSearching.h"
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/net/IAdHocNetworkManager.h"
@@ -60,10 +62,8 @@ void StateMissionSelect::openCoopSession(int q) {
                            IAdHocNetworkManager::eSessionMode_Host);
     network->setSessionAvailable(true);
   }
-  // The searching screen (StateAdHocMatchSearching) is not built yet: the
-  // list animates in again with the quest selected.
-  if (StageSelectButton* quest = questButton(q)) quest->setSelectState();
-  setAnimationState(MENU_ANIMATION_START);
+  StateAdHocMatchSearching* searching = new (std::nothrow) StateAdHocMatchSearching();
+  if (searching != nullptr) setNextState(searching->initialize());
 }
 
 void StateMissionSelect::OptionState(int) {
@@ -73,10 +73,8 @@ void StateMissionSelect::OptionState(int) {
 
 void StateMissionSelect::BackState() {
   if (PDM::isMultiMode()) {
-    // The co-op entry (StateAdHocMatchEntry()) is not built yet: the list
-    // animates in again.
-    if (m_pRetButton != nullptr) m_pRetButton->setNormalState();
-    setAnimationState(MENU_ANIMATION_START);
+    StateAdHocMatchEntry* entry = new (std::nothrow) StateAdHocMatchEntry();
+    if (entry != nullptr) setNextState(entry->initialize());
     return;
   }
   StateMainMenu* menu = new (std::nothrow) StateMainMenu(0);

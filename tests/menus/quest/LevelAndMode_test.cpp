@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "coop/StateAdHocMatchEntry.h"
 #include "menus/StateGameModeselect.h"
 #include "menus/StateLevelSelect.h"
 #include "menus/StateMainMenu.h"
@@ -240,6 +241,15 @@ TYPED_TEST(GameModeTest, SingleQuestsOpenTheQuestListAndBackTheMainMenu) {
   this->tapFrame(20, 20);
   this->frames(5);
   EXPECT_NE(dynamic_cast<StateMainMenu*>(this->current()), nullptr);
+}
+
+TYPED_TEST(GameModeTest, TheCoopModeOpensTheCoopEntry) {
+  // The screen shows two buttons: only a caller reaches the co-op mode.
+  this->loadProgress(3, {}, {});
+  this->open(0)->NextState(StateGameModeselect::GAME_MODE_COOP);
+  this->frame();
+  EXPECT_EQ(PDM::m_iBattleMode, 2);
+  EXPECT_NE(dynamic_cast<StateAdHocMatchEntry*>(this->current()), nullptr);
 }
 
 // ---- The co-op flavoured mode selection ----

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "coop/StateAdHocMatchEntry.h"
 #include "menus/StateMainMenu.h"
 #include "menus/StateMissionExtraSelect.h"
 #include "menus/StateMissionReady.h"
@@ -282,6 +283,15 @@ TYPED_TEST(QuestListTest, BackGoesToTheMainMenu) {
   EXPECT_NE(dynamic_cast<StateMainMenu*>(this->current()), nullptr);
 }
 
+TYPED_TEST(QuestListTest, InCoopBackGoesToTheCoopEntry) {
+  this->loadProgress(3, {}, {});
+  this->open(3);
+  this->tapFrame(20, 20);
+  EXPECT_EQ(this->sound().take(), Strings{"playSE(11, 0)"});
+  this->frames(5);
+  EXPECT_NE(dynamic_cast<StateAdHocMatchEntry*>(this->current()), nullptr);
+}
+
 TYPED_TEST(QuestListTest, ACoopHostOpensItsSessionWithTheQuestInItsName) {
   struct Case {
     const char* name;
@@ -315,8 +325,8 @@ TYPED_TEST(QuestListTest, ACoopHostOpensItsSessionWithTheQuestInItsName) {
     EXPECT_EQ(adHoc.calls, (Strings{c.expected, "setSessionAvailable(true)"})) << c.expected;
     EXPECT_EQ(PDM::m_bExtraMode, c.extra);
     adHoc.calls.clear();
-    // The searching screen is not built yet: the list stays.
-    EXPECT_EQ(this->current(), this->list);
+    // The host waits for its hunters behind the searching screen.
+    EXPECT_EQ(this->current()->getClassID(), 38) << "searching";
   }
 }
 

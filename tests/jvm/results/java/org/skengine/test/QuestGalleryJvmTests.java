@@ -82,13 +82,17 @@ public final class QuestGalleryJvmTests {
 
     // A co-op host (battle mode 3, two players) decides quest 0, selected
     // already: five frames on, the session opens under the display name of
-    // the versions, the quest, the player count and the hunter, as host.
+    // the versions, the quest, the player count and the hunter, as host,
+    // and the searching screen takes over (the list draws once more as it
+    // goes with its textures: that draw is not read).
     set("adhoc 1");
     set("players 2");
     show("quests 3 0", "quests-coop");
     host.record.clear();
     tap(208, 128, width);  // quest 0, in the first of the five rows
-    for (int k = 0; k < 5; k++) frame(false);
+    for (int k = 0; k < 4; k++) frame(false);
+    frame(false, false);
+    frame(false);
     Check.lines(ResultsJvmTests.list("btSetup(\"37002@Aki\", 0)", "btSetSessionAvailable(true)"),
         host.record.lines("btSetup", "btSetSessionAvailable"), "the co-op host's session");
 

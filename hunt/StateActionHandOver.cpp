@@ -2,12 +2,11 @@
 // hunt writes into the saved progress on the way (the clear records, the
 // replay of a clean clear, the weapon's use count) and the clear report to
 // the social network.
-//
-// Screens not built yet leave their route inert: the hunt names no
-// successor and stays on its last frame (the co-op matchmaking's screens).
 #include <cstdio>
 #include <new>
 
+#include "coop/AdHocMatchDataManager.h"
+#include "coop/StateAdHocMatchDataSynchro.h"
 #include "coop/StateAdHocMatchError.h"
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
@@ -100,9 +99,10 @@ void StateAction::handOverLoss() {
 
 // The rows are tested in this order: co-op first.
 IStateBase* StateAction::makeLossSuccessor() {
-  // The co-op synchronisation screen (StateAdHocMatchDataSynchro, after
-  // AdHocMatchDataManager::m_isRetry = false) is not built yet.
-  if (m_bMultiPlay) return nullptr;
+  if (m_bMultiPlay) {
+    AdHocMatchDataManager::m_isRetry = false;
+    return handOver(new (std::nothrow) StateAdHocMatchDataSynchro());
+  }
   if (m_bReplayMode || !PDM::m_bFinishFirstTutorial) {
     return handOver(new (std::nothrow) StateTitle());
   }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "coop/AdHocMatchDataManager.h"
+#include "coop/StateAdHocMatchDataSynchro.h"
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "menus/StateMissionExtraReady.h"
@@ -276,7 +278,7 @@ TEST_F(HuntLoss, TheTimeOverShowsTheTimeUpPictureForEightyFramesBeforeTheStamp) 
 }
 
 TEST_F(HuntLoss, TheSuccessorsAreTestedInTheTableOrder) {
-  enum Next { kNone, kTitle, kTraining, kQuestList, kReady, kExtraReady };
+  enum Next { kSynchro, kTitle, kTraining, kQuestList, kReady, kExtraReady };
   struct Case {
     const char* why;
     bool coop, replay, finishedFirstTutorial, tutorialFlag, extra;
@@ -286,8 +288,8 @@ TEST_F(HuntLoss, TheSuccessorsAreTestedInTheTableOrder) {
   };
   // clang-format off
   const Case cases[] = {
-      {"co-op: the synchronisation screen (not built: inert)",
-                                                      true,  true,  true,  false, false, 0, true,  kNone},
+      {"co-op: the synchronisation screen, no retry",
+                                                      true,  true,  true,  false, false, 0, true,  kSynchro},
       {"a replay goes back to the title",             false, true,  true,  false, false, 0, true,  kTitle},
       {"a replay, even before the first tutorial",    false, true,  false, true,  false, 0, true,  kTitle},
       {"a loss before the first tutorial is finished", false, false, false, true, false, 0, true,  kTitle},
@@ -304,6 +306,7 @@ TEST_F(HuntLoss, TheSuccessorsAreTestedInTheTableOrder) {
     PDM::m_bFinishFirstTutorial = c.finishedFirstTutorial;
     PDM::m_bTutorialFlag = c.tutorialFlag;
     PDM::m_bExtraMode = c.extra;
+    AdHocMatchDataManager::m_isRetry = c.coop;  // a retry mark the loss must clear
     start();
     if (c.coop) {
       hunt->m_bMultiPlay = true;
@@ -324,8 +327,9 @@ TEST_F(HuntLoss, TheSuccessorsAreTestedInTheTableOrder) {
     EXPECT_EQ(hunt->m_iLoseStep, 12) << c.why;
     IGameState* next = successor();
     switch (c.next) {
-      case kNone:
-        EXPECT_EQ(next, nullptr) << c.why;
+      case kSynchro:
+        EXPECT_NE(dynamic_cast<StateAdHocMatchDataSynchro*>(next), nullptr) << c.why;
+        EXPECT_FALSE(AdHocMatchDataManager::m_isRetry) << c.why;
         break;
       case kTitle:
         EXPECT_NE(dynamic_cast<StateTitle*>(next), nullptr) << c.why;

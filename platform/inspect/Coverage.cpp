@@ -152,7 +152,7 @@ bool languageProbe(const std::string& name) {
   static const char* const kSuffixes[] = {"_JP.mct", "_SP.mct", "_FR.mct", "_KN.mct", "_HN.mct"};
   for (const char* suffix : kSuffixes) {
     const size_t n = std::strlen(suffix);
-    if (name.size() > n && name.compare(name.size() - n, n, suffix) == 0) return true;
+    if (name.size() >= n && name.compare(name.size() - n, n, suffix) == 0) return true;
   }
   return false;
 }

@@ -14,8 +14,8 @@
 // the stand-in's part off by the inclusive cost of the calls into its
 // library. Every figure is printed as "key=value", one a line.
 #include <malloc.h>
-#include <unistd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -70,10 +70,10 @@ constexpr int kLoseTimeUp = 100;
 constexpr int64_t kMoment = 1798411123;
 
 struct Options {
-  std::string content;  // the build tree's content folder (pack/ and saves/)
+  std::string content;              // the build tree's content folder (pack/ and saves/)
   std::string preset = "unlocked";  // the strongest hunter lasts longest
-  std::string record;  // write the hunter's records here at the end
-  std::string play;    // play these records back
+  std::string record;               // write the hunter's records here at the end
+  std::string play;                 // play these records back
   int frames = kHuntFrameCap;
   bool callgrind = false;
 };
@@ -259,8 +259,7 @@ int run(const Options& o) {
     return 2;
   }
   setenv("SK_SAVE_FOLDER", saves.c_str(), 1);
-  if (!o.play.empty() &&
-      !copyFile(o.play, saves + "Replay.bbf" + std::to_string(kReplaySlot))) {
+  if (!o.play.empty() && !copyFile(o.play, saves + "Replay.bbf" + std::to_string(kReplaySlot))) {
     std::fprintf(stderr, "hunt_driver: cannot read %s\n", o.play.c_str());
     return 2;
   }

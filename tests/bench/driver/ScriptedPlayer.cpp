@@ -16,7 +16,7 @@ constexpr int kRunTo = 595;
 constexpr int kGuardFrom = 165;
 constexpr int kLowLife = 100;
 constexpr int kPotionRest = 90;  // frames between two potions
-constexpr int kLoseDialog = 3;  // the hunt's loss step with the buttons live
+constexpr int kLoseDialog = 3;   // the hunt's loss step with the buttons live
 
 void began(int x, int y, int id = 0) { AndroidTouchesBeganHandler(x, y, id); }
 void moved(int x, int y, int id = 0) { AndroidTouchesMovedHandler(x, y, id); }
@@ -62,16 +62,31 @@ void ScriptedPlayer::round(int step, StateAction* hunt) {
     const int rx = cx + 40;
     const int gy = cy - 10;
     Player* own = hunt->m_players[0];
-    if (m_potionStep == 0 && own != nullptr && own->getHp() < kLowLife &&
-        step < kRunTo - 4 && step > kGuardFrom) {
+    if (m_potionStep == 0 && own != nullptr && own->getHp() < kLowLife && step < kRunTo - 4 &&
+        step > kGuardFrom) {
       m_potionStep = 1;
     }
     switch (m_potionStep) {
-      case 1: ended(lx, gy); ended(rx, gy, 1); ++m_potionStep; return;
-      case 2: began(388, 288); ++m_potionStep; return;
-      case 3: ended(388, 288); ++m_potionStep; return;
-      case 4: began(lx, gy); began(rx, gy, 1); m_potionStep = -kPotionRest; return;
-      default: break;
+      case 1:
+        ended(lx, gy);
+        ended(rx, gy, 1);
+        ++m_potionStep;
+        return;
+      case 2:
+        began(388, 288);
+        ++m_potionStep;
+        return;
+      case 3:
+        ended(388, 288);
+        ++m_potionStep;
+        return;
+      case 4:
+        began(lx, gy);
+        began(rx, gy, 1);
+        m_potionStep = -kPotionRest;
+        return;
+      default:
+        break;
     }
     if (m_potionStep < 0) ++m_potionStep;
     if (step == kGuardFrom) {
@@ -110,32 +125,69 @@ void ScriptedPlayer::round(int step, StateAction* hunt) {
   }
   switch (step) {
     // Two taps: a combo.
-    case 5: case 25: began(cx, cy); break;
-    case 6: case 26: ended(cx, cy); break;
+    case 5:
+    case 25:
+      began(cx, cy);
+      break;
+    case 6:
+    case 26:
+      ended(cx, cy);
+      break;
     // A horizontal and a vertical flick.
-    case 40: began(cx - 40, cy - 10); break;
-    case 42: moved(cx, cy - 10); break;
-    case 43: ended(cx, cy - 10); break;
-    case 60: began(cx, cy - 50); break;
-    case 62: moved(cx, cy); break;
-    case 63: ended(cx, cy); break;
+    case 40:
+      began(cx - 40, cy - 10);
+      break;
+    case 42:
+      moved(cx, cy - 10);
+      break;
+    case 43:
+      ended(cx, cy - 10);
+      break;
+    case 60:
+      began(cx, cy - 50);
+      break;
+    case 62:
+      moved(cx, cy);
+      break;
+    case 63:
+      ended(cx, cy);
+      break;
     // A press that charges, released by lifting.
-    case 75: began(cx, cy); break;
-    case 97: ended(cx, cy); break;
+    case 75:
+      began(cx, cy);
+      break;
+    case 97:
+      ended(cx, cy);
+      break;
     // A press that charges; a second finger's swipe rolls out of it.
-    case 105: began(cx, cy); break;
-    case 117: began(100, 100, 1); break;
+    case 105:
+      began(cx, cy);
+      break;
+    case 117:
+      began(100, 100, 1);
+      break;
     case 125:
       moved(100, 160, 1);
       ended(100, 160, 1);
       ended(cx, cy);
       break;
     // Two fingers held: a guard, lowered when they lift.
-    case 135: began(cx - 40, cy - 10); began(cx + 40, cy - 10, 1); break;
-    case 150: ended(cx - 40, cy - 10); ended(cx + 40, cy - 10, 1); break;
+    case 135:
+      began(cx - 40, cy - 10);
+      began(cx + 40, cy - 10, 1);
+      break;
+    case 150:
+      ended(cx - 40, cy - 10);
+      ended(cx + 40, cy - 10, 1);
+      break;
     // The left item button.
-    case 155: began(388, 288); break;
-    case 156: ended(388, 288); break;
-    default: break;
+    case 155:
+      began(388, 288);
+      break;
+    case 156:
+      ended(388, 288);
+      break;
+    default:
+      break;
   }
 }

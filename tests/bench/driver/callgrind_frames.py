@@ -27,10 +27,17 @@ def frame_files(prefix):
     return [p for _, p in sorted(files)]
 
 
-def read_dump(path, self_cost, inclusive, edges):
+def is_library(ob):
+    return ".so" in ob.rsplit("/", 1)[-1]
+
+
+def read_dump(path, self_cost, inclusive, runtime, edges):
+    """One frame: its total and the stand-in's part. Adds the engine's
+    functions' self and inclusive costs, and the run-time library calls the
+    engine makes (inclusive, by callee), with their callers."""
     total = 0
     stand_in = 0
-    ob = fl = fn = ""
+    ob = fn = ""
     cob = cfn = None
     pending_call = False
     with open(path, errors="replace") as f:
@@ -40,25 +47,26 @@ def read_dump(path, self_cost, inclusive, edges):
                 parts = line.split()
                 cost = int(parts[1]) if len(parts) > 1 else 0
                 callee_ob = cob if cob is not None else ob
-                if STAND_IN in callee_ob and STAND_IN not in ob:
+                engine = not is_library(ob)
+                if engine and STAND_IN in callee_ob:
                     stand_in += cost
-                if STAND_IN not in ob and cfn != fn:
+                if engine and cfn != fn:
                     inclusive[fn] = inclusive.get(fn, 0) + cost
-                    edges[(cfn, fn)] = edges.get((cfn, fn), 0) + cost
+                    if is_library(callee_ob) and STAND_IN not in callee_ob:
+                        runtime[cfn] = runtime.get(cfn, 0) + cost
+                        edges[(cfn, fn)] = edges.get((cfn, fn), 0) + cost
                 cob = cfn = None
                 continue
             c = line[0] if line else ""
-            if c.isdigit() or c == "+" or c == "-" or c == "*":
+            if c.isdigit() or c in "+-*":
                 parts = line.split()
-                if len(parts) > 1 and fn and STAND_IN not in ob:
+                if len(parts) > 1 and fn and not is_library(ob):
                     cost = int(parts[1])
                     self_cost[fn] = self_cost.get(fn, 0) + cost
                     inclusive[fn] = inclusive.get(fn, 0) + cost
                 continue
             if line.startswith("ob="):
                 ob = line[3:].strip()
-            elif line.startswith("fl="):
-                fl = line[3:].strip()
             elif line.startswith("fn="):
                 fn = line[3:].strip()
             elif line.startswith("cob="):
@@ -81,10 +89,10 @@ def main():
     if not files:
         print("callgrind: no frame dumps under " + sys.argv[1], file=sys.stderr)
         return 1
-    self_cost, inclusive, edges = {}, {}, {}
+    self_cost, inclusive, runtime, edges = {}, {}, {}, {}
     totals, stand_ins, engines = [], [], []
     for path in files:
-        total, stand_in = read_dump(path, self_cost, inclusive, edges)
+        total, stand_in = read_dump(path, self_cost, inclusive, runtime, edges)
         totals.append(total)
         stand_ins.append(stand_in)
         engines.append(total - stand_in)
@@ -103,19 +111,24 @@ def main():
     n = len(files)
     grand = sum(engines)
     everything = sum(totals)
-    ranked = sorted(self_cost.items(), key=lambda kv: -kv[1])[:top]
-    for k, (fn, cost) in enumerate(ranked):
-        print("profile.self.%02d=%d per frame (%.1f%% of the engine's own) %s" %
-              (k + 1, cost // n, 100.0 * cost / grand if grand else 0.0, fn))
-        # Who calls it, for the run-time library's items above all.
-        callers = sorted(((c, v) for (callee, c), v in edges.items() if callee == fn),
-                         key=lambda kv: -kv[1])[:3]
-        for caller, v in callers:
-            print("profile.self.%02d.caller=%d per frame from %s" % (k + 1, v // n, caller))
+
+    def share(cost, of):
+        return 100.0 * cost / of if of else 0.0
+
+    for name, table in (("self", self_cost), ("runtime", runtime)):
+        ranked = sorted(table.items(), key=lambda kv: -kv[1])[:top]
+        for k, (fn, cost) in enumerate(ranked):
+            print("profile.%s.%02d=%d per frame (%.1f%% of the engine's own) %s" %
+                  (name, k + 1, cost // n, share(cost, grand), fn))
+            if name == "runtime":
+                callers = sorted(((c, v) for (callee, c), v in edges.items() if callee == fn),
+                                 key=lambda kv: -kv[1])[:3]
+                for caller, v in callers:
+                    print("profile.%s.%02d.from=%d per frame from %s" % (name, k + 1, v // n, caller))
     ranked = sorted(inclusive.items(), key=lambda kv: -kv[1])[:top]
     for k, (fn, cost) in enumerate(ranked):
-        print("profile.inclusive.%02d=%d per frame (%.1f%% of the frame, the stand-in's calls in) %s" %
-              (k + 1, cost // n, 100.0 * cost / everything if everything else 0.0, fn))
+        print("profile.inclusive.%02d=%d per frame (%.1f%% of the frame with the stand-in) %s" %
+              (k + 1, cost // n, share(cost, everything), fn))
     return 0
 
 

@@ -74,6 +74,7 @@ struct Options {
   std::string preset = "unlocked";  // the strongest hunter lasts longest
   std::string record;               // write the hunter's records here at the end
   std::string play;                 // play these records back
+  std::string trace;  // every running frame's state, one a line
   int frames = kHuntFrameCap;
   bool callgrind = false;
 };
@@ -133,6 +134,8 @@ bool parse(int argc, char** argv, Options* o) {
       if (!value(&number)) return false;
       o->frames = std::atoi(number.c_str());
       if (o->frames <= 0 || o->frames > kHuntFrameCap) return false;
+    } else if (a == "--trace") {
+      if (!value(&o->trace)) return false;
     } else if (a == "--callgrind") {
       o->callgrind = true;
     } else {
@@ -145,11 +148,12 @@ bool parse(int argc, char** argv, Options* o) {
 void usage() {
   std::fprintf(stderr,
                "usage: hunt_driver --content DIR (--record FILE | --play FILE)\n"
-               "                   [--preset NAME] [--frames N] [--callgrind]\n"
+               "                   [--preset NAME] [--frames N] [--trace FILE] [--callgrind]\n"
                "  DIR: the build tree's content folder (pack/, saves/)\n"
                "  --record: quest 0 played by the scripted player; the records to FILE\n"
                "  --play: FILE played back as a replay\n"
                "  --frames: at most N running frames of the hunt (default %d)\n"
+               "  --trace FILE: each running frame's state, a line each, to FILE\n"
                "  --callgrind: dump callgrind's counts after each running frame\n",
                kHuntFrameCap);
 }
@@ -194,8 +198,10 @@ void setUpQuest(bool replay) {
   PDM::setBattlePlayerName(0, PDM::m_sMyName);
   PDM::m_bReplay = replay;
   if (replay) {
-    PDM::m_iReplayHaveWeapon = 0;
-    PDM::m_iReplayHaveArmor = 0;
+    // The slot keeps the upgrade levels the store saw (the preset's, as in
+    // the live run); the list hands them on one lower.
+    PDM::m_iReplayHaveWeapon = PDM::getHaveWeapon(PDM::m_iEquipWeapon) - 1;
+    PDM::m_iReplayHaveArmor = PDM::getHaveArmor(PDM::m_iEquipArmor) - 1;
     PDM::m_iReplayDataIndex = kReplaySlot;
   }
 }
@@ -322,17 +328,20 @@ int run(const Options& o) {
   const double huntWall = wallSeconds();
   int frames = 0;
   const char* end = nullptr;
+  FILE* trace = o.trace.empty() ? nullptr : std::fopen(o.trace.c_str(), "w");
   while (frames < o.frames && current() == hunt && (end = outcome(hunt)) == nullptr) {
     player.feed(frames, hunt, !replay);
     if (counting) CALLGRIND_ZERO_STATS;
     frame();
     mceTest_resetRecord();
     if (counting) CALLGRIND_DUMP_STATS;
+    if (trace != nullptr) std::fprintf(trace, "%d %s\n", frames, endState(hunt).c_str());
     const size_t heap = heapInUse();
     if (heap > heapPeak) heapPeak = heap;
     ++frames;
   }
   const double cpu = cpuSeconds() - huntCpu;
+  if (trace != nullptr) std::fclose(trace);
   const double wall = wallSeconds() - huntWall;
   if (counting) CALLGRIND_STOP_INSTRUMENTATION;
   if (current() != hunt) {
@@ -357,6 +366,8 @@ int run(const Options& o) {
       return 1;
     }
   }
+  // The stop leaves the state current at that moment (the hunt) undeleted,
+  // as on the device, where the process ends with it.
   Stop();
   setResourceFolderQuery(nullptr);
   std::error_code error;

@@ -74,9 +74,10 @@ struct Options {
   std::string preset = "unlocked";  // the strongest hunter lasts longest
   std::string record;               // write the hunter's records here at the end
   std::string play;                 // play these records back
-  std::string trace;  // every running frame's state, one a line
+  std::string trace;                // every running frame's state, one a line
   int frames = kHuntFrameCap;
   bool callgrind = false;
+  bool record3d = true;  // the stand-in keeps its record of the draws
 };
 
 std::string& packFolder() {
@@ -136,6 +137,8 @@ bool parse(int argc, char** argv, Options* o) {
       if (o->frames <= 0 || o->frames > kHuntFrameCap) return false;
     } else if (a == "--trace") {
       if (!value(&o->trace)) return false;
+    } else if (a == "--no-3d-record") {
+      o->record3d = false;
     } else if (a == "--callgrind") {
       o->callgrind = true;
     } else {
@@ -148,12 +151,14 @@ bool parse(int argc, char** argv, Options* o) {
 void usage() {
   std::fprintf(stderr,
                "usage: hunt_driver --content DIR (--record FILE | --play FILE)\n"
-               "                   [--preset NAME] [--frames N] [--trace FILE] [--callgrind]\n"
+               "                   [--preset NAME] [--frames N] [--trace FILE] [--no-3d-record]\n"
+               "                   [--callgrind]\n"
                "  DIR: the build tree's content folder (pack/, saves/)\n"
                "  --record: quest 0 played by the scripted player; the records to FILE\n"
                "  --play: FILE played back as a replay\n"
                "  --frames: at most N running frames of the hunt (default %d)\n"
                "  --trace FILE: each running frame's state, a line each, to FILE\n"
+               "  --no-3d-record: the 3D stand-in keeps no record of the draws\n"
                "  --callgrind: dump callgrind's counts after each running frame\n",
                kHuntFrameCap);
 }
@@ -181,7 +186,7 @@ IGameState* current() {
 
 // The globals quest 0's hunt is made from, as the game mode selection, the
 // quest list and the preparation's Depart leave them (live), or as the replay
-// list leaves them for a slot (playback). The pouch is the preset's in both.
+// list leaves them for a slot (playback).
 void setUpQuest(bool replay) {
   PDM::m_iBattleMode = 0;
   PDM::m_iBattlePlayerNum = 1;
@@ -196,6 +201,14 @@ void setUpQuest(bool replay) {
   PDM::setBattlePlayerWeapon(0, PDM::m_iEquipWeapon);
   PDM::setBattlePlayerArmor(0, PDM::m_iEquipArmor);
   PDM::setBattlePlayerName(0, PDM::m_sMyName);
+  // The pouch: the quest's supply alone, as the preparation hands it out.
+  for (int item = 0; item < PDM::kItemCount; ++item) PDM::setHaveItem(item, 0);
+  for (int pair = 0; pair < 2; ++pair) {
+    const int first = DataBaseManager::MONSTER_SUPPLY_SOLO + 2 * pair;
+    const int item = DataBaseManager::getMonsterData(0, first);
+    const int count = DataBaseManager::getMonsterData(0, first + 1);
+    if (count > 0 && item >= 0) PDM::setHaveItem(item, PDM::getHaveItem(item) + count);
+  }
   PDM::m_bReplay = replay;
   if (replay) {
     // The slot keeps the upgrade levels the store saw (the preset's, as in
@@ -254,6 +267,7 @@ const char* outcome(StateAction* hunt) {
 int run(const Options& o) {
   WallClock::pin(kMoment);
   mceFrame_setRasterEnabled(0);
+  if (!o.record3d) mceTest_setRecordLimit(0);
   packFolder() = (fs::path(o.content) / "pack").string() + "/";
   setResourceFolderQuery(&reportPack);
   const std::string root =

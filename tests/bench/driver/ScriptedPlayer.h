@@ -1,12 +1,12 @@
 #pragma once
 
-// The scripted player of the measuring driver's live hunt: a round of 300
-// frames, played over and over, of what a player does against a monster
-// (taps and combos, runs both ways, the two flicks, a charge released by
-// lifting, a roll out of a charge, a two-finger guard, the left item
-// button) through the host's touch entries, as the desktop host feeds them
-// between frames. When the continue dialog is up it answers YES, so a hunt
-// runs on to its clock's end.
+// The scripted player of the measuring driver's live hunt, through the
+// host's touch entries as the desktop host feeds them between frames: a
+// round of 600 frames played over and over, a two-tap combo and a flick,
+// then the guard held with two fingers, lowered for a potion from the item
+// buttons (left and right by turns) whenever the hunter's life runs low.
+// When the continue dialog is up it answers YES. Against quest 0's monster
+// this hunter lasts the clock's whole 3:00.00 to the time over.
 
 class StateAction;
 
@@ -20,10 +20,15 @@ class ScriptedPlayer {
 
  private:
   void round(int step, StateAction* hunt);
+  void guard(int step, StateAction* hunt);
   void answerContinue(StateAction* hunt);
+  int itemX() const;
+
   int m_width;
   int m_height;
-  int m_dialogTapFrame = -1;  // 0 while YES is held down
+  bool m_dialogTapDown = false;  // YES held down for this frame
   int m_dialogWait = 0;
-  int m_potionStep = 0;  // 1 to 4 while drinking, below 0 resting after
+  int m_potions = 0;     // potions taken
+  int m_potionStep = 0;  // 1 to 4 while taking one, below 0 resting after
+  int m_potionWait = 0;  // frames waited for the hunter to stand
 };

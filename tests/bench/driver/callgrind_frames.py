@@ -31,10 +31,12 @@ def is_library(ob):
     return ".so" in ob.rsplit("/", 1)[-1]
 
 
-def read_dump(path, self_cost, inclusive, runtime, edges):
+def read_dump(path, self_cost, inclusive, runtime, edges, stand_in_items):
     """One frame: its total and the stand-in's part. Adds the engine's
     functions' self and inclusive costs, and the run-time library calls the
-    engine makes (inclusive, by callee), with their callers."""
+    engine makes (inclusive, by callee), with their callers; and the
+    stand-in's own items: its functions' self costs and the run-time
+    library calls it makes."""
     total = 0
     stand_in = 0
     ob = fn = ""
@@ -48,6 +50,9 @@ def read_dump(path, self_cost, inclusive, runtime, edges):
                 cost = int(parts[1]) if len(parts) > 1 else 0
                 callee_ob = cob if cob is not None else ob
                 engine = not is_library(ob)
+                if STAND_IN in ob and is_library(callee_ob) and STAND_IN not in callee_ob:
+                    key = cfn + " (called by the stand-in)"
+                    stand_in_items[key] = stand_in_items.get(key, 0) + cost
                 if engine and STAND_IN in callee_ob:
                     stand_in += cost
                 if engine and cfn != fn:
@@ -60,6 +65,8 @@ def read_dump(path, self_cost, inclusive, runtime, edges):
             c = line[0] if line else ""
             if c.isdigit() or c in "+-*":
                 parts = line.split()
+                if len(parts) > 1 and fn and STAND_IN in ob:
+                    stand_in_items[fn] = stand_in_items.get(fn, 0) + int(parts[1])
                 if len(parts) > 1 and fn and not is_library(ob):
                     cost = int(parts[1])
                     self_cost[fn] = self_cost.get(fn, 0) + cost
@@ -89,10 +96,10 @@ def main():
     if not files:
         print("callgrind: no frame dumps under " + sys.argv[1], file=sys.stderr)
         return 1
-    self_cost, inclusive, runtime, edges = {}, {}, {}, {}
+    self_cost, inclusive, runtime, edges, stand_in_items = {}, {}, {}, {}, {}
     totals, stand_ins, engines = [], [], []
     for path in files:
-        total, stand_in = read_dump(path, self_cost, inclusive, runtime, edges)
+        total, stand_in = read_dump(path, self_cost, inclusive, runtime, edges, stand_in_items)
         totals.append(total)
         stand_ins.append(stand_in)
         engines.append(total - stand_in)
@@ -125,6 +132,11 @@ def main():
                                  key=lambda kv: -kv[1])[:3]
                 for caller, v in callers:
                     print("profile.%s.%02d.from=%d per frame from %s" % (name, k + 1, v // n, caller))
+    stand_in_all = sum(stand_ins)
+    ranked = sorted(stand_in_items.items(), key=lambda kv: -kv[1])[:top]
+    for k, (fn, cost) in enumerate(ranked):
+        print("profile.standin.%02d=%d per frame (%.1f%% of the stand-in's) %s" %
+              (k + 1, cost // n, share(cost, stand_in_all), fn))
     ranked = sorted(inclusive.items(), key=lambda kv: -kv[1])[:top]
     for k, (fn, cost) in enumerate(ranked):
         print("profile.inclusive.%02d=%d per frame (%.1f%% of the frame with the stand-in) %s" %

@@ -57,9 +57,9 @@ def read_dump(path, self_cost, inclusive, runtime, edges, stand_in_items):
                     stand_in += cost
                 if engine and cfn != fn:
                     inclusive[fn] = inclusive.get(fn, 0) + cost
+                    edges[(cfn, fn)] = edges.get((cfn, fn), 0) + cost
                     if is_library(callee_ob) and STAND_IN not in callee_ob:
                         runtime[cfn] = runtime.get(cfn, 0) + cost
-                        edges[(cfn, fn)] = edges.get((cfn, fn), 0) + cost
                 cob = cfn = None
                 continue
             c = line[0] if line else ""
@@ -127,7 +127,7 @@ def main():
         for k, (fn, cost) in enumerate(ranked):
             print("profile.%s.%02d=%d per frame (%.1f%% of the engine's own) %s" %
                   (name, k + 1, cost // n, share(cost, grand), fn))
-            if name == "runtime":
+            if True:
                 callers = sorted(((c, v) for (callee, c), v in edges.items() if callee == fn),
                                  key=lambda kv: -kv[1])[:3]
                 for caller, v in callers:
@@ -137,6 +137,16 @@ def main():
     for k, (fn, cost) in enumerate(ranked):
         print("profile.standin.%02d=%d per frame (%.1f%% of the stand-in's) %s" %
               (k + 1, cost // n, share(cost, stand_in_all), fn))
+    # The engine's worst frame on its own: its largest items under the
+    # frame's own chain (the loop and the draw down to the hunt's).
+    chain = ("main", "run(", "RunningDraw", "RunningLoop", "AndroidNative", "::onDraw", "::onLoop",
+             "GameStateManager::", "StateAction::run()", "StateAction::draw()")
+    w_self, w_inclusive, w_runtime, w_edges, w_stand_in = {}, {}, {}, {}, {}
+    read_dump(files[worst_engine], w_self, w_inclusive, w_runtime, w_edges, w_stand_in)
+    ranked = sorted(((fn, v) for fn, v in w_inclusive.items()
+                     if not any(c in fn for c in chain)), key=lambda kv: -kv[1])[:top]
+    for k, (fn, cost) in enumerate(ranked):
+        print("profile.worst.%02d=%d in frame %d (inclusive, the stand-in's calls in) %s" % (k + 1, cost, worst_engine, fn))
     ranked = sorted(inclusive.items(), key=lambda kv: -kv[1])[:top]
     for k, (fn, cost) in enumerate(ranked):
         print("profile.inclusive.%02d=%d per frame (%.1f%% of the frame with the stand-in) %s" %

@@ -32,6 +32,7 @@
 #define RUNNING_ON_VALGRIND 0
 #define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
@@ -284,7 +285,10 @@ int run(const Options& o) {
     return 2;
   }
 
-  // The boot: from the start to the title's first frame drawn.
+  // The boot: from the start to the title's first frame drawn (under
+  // callgrind a dump of its own, "title").
+  const bool counting = o.callgrind && RUNNING_ON_VALGRIND;
+  if (counting) CALLGRIND_START_INSTRUMENTATION;
   const double bootCpu = cpuSeconds();
   const double bootWall = wallSeconds();
   Start(kWidth, kHeight, false, kWidth, kHeight);
@@ -299,6 +303,10 @@ int run(const Options& o) {
     ++bootFrames;
   }
   const double titleCpu = cpuSeconds() - bootCpu;
+  if (counting) {
+    CALLGRIND_DUMP_STATS_AT("title");
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
   const double titleWall = wallSeconds() - bootWall;
   if (!title) {
     std::fprintf(stderr, "hunt_driver: no title after %d frames\n", bootFrames);
@@ -335,7 +343,6 @@ int run(const Options& o) {
 
   // The running frames, to the hunt's outcome (or the frame cap).
   ScriptedPlayer player(kWidth, kHeight);
-  const bool counting = o.callgrind && RUNNING_ON_VALGRIND;
   if (counting) CALLGRIND_START_INSTRUMENTATION;
   size_t heapPeak = heapInUse();
   const double huntCpu = cpuSeconds();

@@ -27,6 +27,16 @@ def frame_files(prefix):
     return [p for _, p in sorted(files)]
 
 
+def dump_trigger(path):
+    with open(path, errors="replace") as f:
+        for line in f:
+            if line.startswith("desc: Trigger:"):
+                return line.strip()
+            if line.startswith("fn=") or line.startswith("ob="):
+                break
+    return ""
+
+
 def is_library(ob):
     return ".so" in ob.rsplit("/", 1)[-1]
 
@@ -96,6 +106,13 @@ def main():
     if not files:
         print("callgrind: no frame dumps under " + sys.argv[1], file=sys.stderr)
         return 1
+    # The boot's dump (the start to the title's first frame) comes first.
+    boot = [p for p in files if dump_trigger(p).endswith(": title")]
+    if boot:
+        total, stand_in = read_dump(boot[0], {}, {}, {}, {}, {})
+        print("callgrind.boot_to_title=%d" % total)
+        print("callgrind.boot_standin=%d" % stand_in)
+    files = [p for p in files if p not in boot]
     self_cost, inclusive, runtime, edges, stand_in_items = {}, {}, {}, {}, {}
     totals, stand_ins, engines = [], [], []
     for path in files:

@@ -105,6 +105,17 @@ public final class TrainingWalkJvmTests {
     /** Runs the walk on a fresh host and stops the engine; the host stays for the checks after. */
     static SKEngineActivity run(Walk walk, int width, int height, String language, String name,
             Runnable beforeStop) throws Exception {
+        return run(walk, width, height, language, name, host -> beforeStop.run());
+    }
+
+    /** What goes on with the host once the walk is over, before the engine stops. */
+    interface GoOn {
+        void run(SKEngineActivity host) throws Exception;
+    }
+
+    /** The same, the walk's host handed on to go on from where the walk ends. */
+    static SKEngineActivity run(Walk walk, int width, int height, String language, String name,
+            GoOn beforeStop) throws Exception {
         String content = setting("SK_CONTENT_DIR");
         String pictures = setting("SK_GAME_FRAMES_DIR");
         new File(pictures).mkdirs();
@@ -159,7 +170,7 @@ public final class TrainingWalkJvmTests {
         }
         Check.lines(list(), empty, "every draw of the walk has its texture in the pack" + on);
         Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
-        beforeStop.run();
+        beforeStop.run(host);
         Check.equal(0, host.StopEngine(), "the library stops");
         System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
         return host;

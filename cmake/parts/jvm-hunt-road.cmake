@@ -8,7 +8,8 @@ if(NOT TARGET SKGameJvmTests)
 endif()
 
 set(sk_hunt_road_work ${CMAKE_BINARY_DIR}/jvm-game)
-foreach(group IN ITEMS hunt-road-continue hunt-road-decline hunt-road-three-faints)
+foreach(group IN ITEMS hunt-road-continue hunt-road-decline hunt-road-three-faints
+                        hunt-road-time-over)
   set(saves ${sk_hunt_road_work}/${group}/saves)
   add_test(NAME jvm.${group}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${saves})
   add_test(NAME jvm.${group}.saves

@@ -25,7 +25,8 @@ import org.skengine.SKEngineActivity;
  * then the hunt itself against quest 0's Quillbeak. A hunter who stands
  * still is fainted by the monster's blows: the continue dialog and YES and
  * the revival; a continue declined with NO, to the quest list; three
- * faints, to the quest preparation. Each is checked frame by frame against
+ * faints, to the quest preparation. A hunter who runs from it lasts the
+ * whole 3:00.00 to the time over. Each is checked frame by frame against
  * the host's SetBGM, SetSE, StopBGM, unloadSound, PauseSound and
  * ResumeSound calls, the HUD's draws in the 3D stand-in's record (the
  * clock, the continue dialog, the failure stamp), the successor named and
@@ -40,6 +41,7 @@ public final class HuntRoadJvmTests {
     GROUPS.put("hunt-road-continue", HuntRoadJvmTests::continueWithYes);
     GROUPS.put("hunt-road-decline", HuntRoadJvmTests::declineWithNo);
     GROUPS.put("hunt-road-three-faints", HuntRoadJvmTests::threeFaints);
+    GROUPS.put("hunt-road-time-over", HuntRoadJvmTests::timeOver);
   }
 
   public static void main(String[] args) { GroupRunner.main("HuntRoadJvmTests", GROUPS, args); }
@@ -146,20 +148,21 @@ public final class HuntRoadJvmTests {
     return null;
   }
 
-  /** The clock's whole seconds left, from its "MM:SS:HH". */
-  static int secondsLeft(String clock) {
-    return Integer.parseInt(clock.substring(0, 2)) * 60 + Integer.parseInt(clock.substring(3, 5));
+  /** The clock's wraps so far, from its "MM:SS:HH": each took a second off 3:00. */
+  static int wraps(String clock) {
+    return 180 - Integer.parseInt(clock.substring(0, 2)) * 60
+        - Integer.parseInt(clock.substring(3, 5));
   }
 
   /**
    * What a loss saves on the veteran preset (1500 s of play, no weapon
-   * used): one second of play for each clock second the hunt ran (one for
-   * each second the clock lost from 3:00), and one more use of the Hunter's
-   * Sword's class, 2 (the third of the eight use counts, little-endian).
+   * used): one second of play for each wrap of the clock's hundredths, and
+   * one more use of the Hunter's Sword's class, 2 (the third of the eight
+   * use counts, little-endian).
    */
-  static void lossSaved(Path saves, int secondsLeft, String what) throws Exception {
+  static void lossSaved(Path saves, int wraps, String what) throws Exception {
     Path progress = saves.resolve("playerData.bbf");
-    Check.equal(1500 + 180 - secondsLeft, HuntLogWalkJvmTests.numbers(progress).get("PDM_PLAYTIME"),
+    Check.equal(1500 + wraps, HuntLogWalkJvmTests.numbers(progress).get("PDM_PLAYTIME"),
         what + ": the play time");
     byte[] uses = savedArray(progress, "PDM_USEWEAPON_NUM");
     Check.equal("[0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0]",
@@ -448,7 +451,7 @@ public final class HuntRoadJvmTests {
       // The quest list: its nine texture slots.
       int[] ends = hunt.stampToHandOver(stampFrame, 9, "declined");
       Check.equal(atTheFaint, hunt.lastClock, "the clock stands from the faint on");
-      lossSaved(hunt.saves, secondsLeft(atTheFaint), "declined");
+      lossSaved(hunt.saves, wraps(atTheFaint), "declined");
       hunt.expectSounds(expect(f, list(FAILURE_MUSIC), select, list(SELECT), confirm, list(CONFIRM),
                             ends[0], RELEASE),
           1, ends[1] - 1, "frame by frame");
@@ -486,10 +489,55 @@ public final class HuntRoadJvmTests {
       Check.isTrue(hunt.stamp(), "the stamp on F + 101 " + hunt.draws);
       // The quest preparation: its thirteen texture slots.
       int[] ends = hunt.stampToHandOver(hunt.frame, 13, "three faints");
-      lossSaved(hunt.saves, secondsLeft(atTheFaint), "three faints");
+      lossSaved(hunt.saves, wraps(atTheFaint), "three faints");
       expected.add(ends[0]);
       expected.add(RELEASE);
       hunt.expectSounds(expect(expected.toArray()), 1, ends[1] - 1, "frame by frame");
+    });
+  }
+
+  /**
+   * The whole 3:00.00: the hunter runs from the monster (a finger dragged
+   * down the screen and held: away from where the camera looks, then along
+   * the arena's wall), never caught. The clock counts from the battle
+   * flag's frame B on; the 181st wrap, its 6145th frame (17820 - 2.9 x
+   * 6145 < 0, worked out for the clock's own tests), is the time over: the
+   * clock at 0:00.00, the failure music, no continue. The time-up picture
+   * (hunt image 1) shows on the tenth frame of the loss and for 80 more,
+   * then the stamp, a tap, the fade, the release and the hand-over to the
+   * quest preparation.
+   */
+  static final String TIME_UP_SOURCE = "source=0,456,304,40";
+
+  static void timeOver() throws Exception {
+    onTheRoad("hunt-time-over", hunt -> {
+      clockStarts(hunt);
+      hunt.host.AndroidTouchesBegan(200, 150, 0);
+      hunt.frame();
+      hunt.host.AndroidTouchesMoved(200, 230, 0);
+      int over = BATTLE_FLAG + 6144;
+      while (hunt.frame < over - 1) hunt.frame();
+      Check.equal("00:00:02", hunt.lastClock, "0:00.02 on the clock's 6144th frame");
+      hunt.frame();
+      hunt.host.AndroidTouchesEnded(200, 230, 0);
+      Check.equal("00:00:00", hunt.lastClock, "the time over on its 6145th");
+      hunt.frames(8);
+      Check.isTrue(
+          !shows(hunt.draws, TIME_UP_SOURCE), "no time-up picture on the loss's ninth frame");
+      hunt.frame();
+      Check.isTrue(
+          shows(hunt.draws, TIME_UP_SOURCE), "the time-up picture on its tenth " + hunt.draws);
+      hunt.frames(80);
+      Check.isTrue(shows(hunt.draws, TIME_UP_SOURCE) && !hunt.stamp(), "80 frames of the picture");
+      hunt.frame();
+      Check.isTrue(hunt.stamp(), "then the stamp " + hunt.draws);
+      Check.isTrue(!hunt.dialog(), "no continue offered");
+      int[] ends = hunt.stampToHandOver(hunt.frame, 13, "the time over");
+      hunt.expectSounds(expect(over, list(FAILURE_MUSIC), ends[0], RELEASE), 1, ends[1] - 1,
+          "frame by frame: no faint before the time over");
+      // The 181st wrap, the time over's, counts its second before the
+      // clock is set to 0:00.00.
+      lossSaved(hunt.saves, 181, "the time over");
     });
   }
 }

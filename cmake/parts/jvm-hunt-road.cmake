@@ -9,11 +9,16 @@ endif()
 
 set(sk_hunt_road_work ${CMAKE_BINARY_DIR}/jvm-game)
 foreach(group IN ITEMS hunt-road-continue hunt-road-decline hunt-road-three-faints
-                        hunt-road-time-over)
+                        hunt-road-time-over hunt-road-clear)
   set(saves ${sk_hunt_road_work}/${group}/saves)
+  # The clear comes by the first run's road, on a fresh save folder.
+  set(preset veteran)
+  if(group STREQUAL "hunt-road-clear")
+    set(preset fresh)
+  endif()
   add_test(NAME jvm.${group}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${saves})
   add_test(NAME jvm.${group}.saves
-           COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/content/saves/veteran ${saves})
+           COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/content/saves/${preset} ${saves})
   set_tests_properties(jvm.${group}.clean jvm.${group}.saves PROPERTIES FIXTURES_SETUP ${group}-saves)
   set_tests_properties(jvm.${group}.saves PROPERTIES DEPENDS jvm.${group}.clean)
   sk_add_jvm_test(GROUP ${group} CLASS HuntRoadJvmTests LIBRARY SKEngine

@@ -42,15 +42,15 @@ public final class HuntRoadJvmTests {
     GROUPS.put("hunt-road-decline", HuntRoadJvmTests::declineWithNo);
     GROUPS.put("hunt-road-three-faints", HuntRoadJvmTests::threeFaints);
     GROUPS.put("hunt-road-time-over", HuntRoadJvmTests::timeOver);
+    GROUPS.put("hunt-road-clear", HuntRoadJvmTests::clearToTheResults);
   }
 
   public static void main(String[] args) { GroupRunner.main("HuntRoadJvmTests", GROUPS, args); }
 
   // ---- The road ----
 
-  // The departure runs 34 loops after Depart; its last makes the hunt,
-  // which takes the preparation's place and loads one step a loop.
-  static final int MADE = QuestWalkJvmTests.DEPART + 34;
+  // The hunt, made by the departure's last loop, takes the preparation's
+  // place and loads one step a loop.
   static final int LOAD_STEPS = 45;
 
   // ---- What the hunt asks of the host ----
@@ -179,6 +179,8 @@ public final class HuntRoadJvmTests {
     // The latest frame's loop calls and rectangle draws.
     List<String> loopCalls = new ArrayList<>();
     List<String> draws = new ArrayList<>();
+    // The host's texts the latest frame showed.
+    List<String> texts = new ArrayList<>();
     // The frame on which the HUD first drew (the monster's battle flag is on).
     int hudFrom = 0;
     // The clock as the HUD last drew it.
@@ -211,6 +213,7 @@ public final class HuntRoadJvmTests {
       loopCalls = host.record.lines();
       host.RunningEngineDraw();
       List<String> calls = host.record.lines(SOUND_CALLS);
+      texts = host.record.lines("setString2DView");
       host.record.clear();
       if (!calls.isEmpty())
         sounds.put(frame, calls);
@@ -351,22 +354,43 @@ public final class HuntRoadJvmTests {
     return out;
   }
 
-  /** Walks the road to the hunt on the veteran preset and plays `play` on it. */
-  static void onTheRoad(String name, HuntPlay play) throws Exception {
+  /**
+   * Walks the road to the hunt and plays `play` on it: on the veteran
+   * preset the main menu's Solo Hunt, quest 0 and Depart; on a fresh save
+   * folder the first run's road (the tutorial's steps, the controls and
+   * HUD pages) to the tutorial quest's preparation and its Depart.
+   */
+  static void onTheRoad(String name, boolean firstRun, HuntPlay play) throws Exception {
     Path saves = Paths.get(TrainingWalkJvmTests.setting("SK_SAVE_FOLDER"));
     Check.isTrue(
         !Files.exists(saves.resolve("Replay.bbf")), "the preset keeps no last hunt's replay");
-    TrainingWalkJvmTests.Walk walk = new TrainingWalkJvmTests.Walk();
-    QuestWalkJvmTests.road(walk);
+    TrainingWalkJvmTests.Walk walk;
+    int depart;
+    if (firstRun) {
+      walk = TrainingWalkJvmTests.tutorialRoad();
+      depart = walk.last + 1;
+      walk.tap(depart, 364, 288);
+      walk.loop(depart, QuestWalkJvmTests.departure());
+    } else {
+      walk = new TrainingWalkJvmTests.Walk();
+      QuestWalkJvmTests.road(walk);
+      depart = QuestWalkJvmTests.DEPART;
+    }
     walk.pictures.clear();
-    // The departure's last loop makes the hunt: it reads its score table
-    // and its five sheets, each looked for under the language's name first.
+    // The departure runs 34 loops; its last makes the hunt, which reads
+    // its score table and its five sheets, each looked for under the
+    // language's name first.
+    int made = depart + 34;
     List<String> making = new ArrayList<>();
     for (int open = 0; open < 1 + 2 * 5; open++) making.add("GetResourcePath()");
-    walk.loop(MADE, making);
-    walk.replaced.add(MADE);
-    walk.last = MADE;
+    walk.loop(made, making);
+    walk.replaced.add(made);
+    walk.last = made;
     TrainingWalkJvmTests.run(walk, 480, 320, "EN", name, host -> play.run(new Hunt(host, saves)));
+  }
+
+  static void onTheRoad(String name, HuntPlay play) throws Exception {
+    onTheRoad(name, false, play);
   }
 
   interface HuntPlay {
@@ -538,6 +562,100 @@ public final class HuntRoadJvmTests {
       // The 181st wrap, the time over's, counts its second before the
       // clock is set to 0:00.00.
       lossSaved(hunt.saves, 181, "the time over");
+    });
+  }
+
+  // ---- The clear ----
+
+  static final String CLEAR_MUSIC = "SetBGM(28, 0.5, 1, 0)";
+  // The clear's release: the music plays on into the results.
+  static final List<String> CLEAR_RELEASE =
+      list("unloadSound(25, 0)", "unloadSound(27, 0)", "unloadSound(26, 0)");
+  // The results tally's background (the result sheet's top band) slides in
+  // from the left, 30 a step.
+  static final String TALLY_SOURCE = "source=0,0,480,160";
+  static final int CLEAR_WITHIN = 8000;
+  static final int TAP_EVERY = 12;
+
+  /** Whether the latest frame drew the tally's background at x. */
+  static boolean tallyAt(Hunt hunt, int x) {
+    return drew(hunt.draws, "image " + x + " 0 480 120 ", TALLY_SOURCE);
+  }
+
+  /**
+   * The clear, by the first run's road on a fresh save folder: the
+   * tutorial hunt against its Quillbeak (half the HP, no charge) has no
+   * clock (the HUD's stays at 03:00:00) and offers a continue at every
+   * faint. The hunter stands and taps the Sword's combo every 12 frames,
+   * and answers each dialog with YES, till the monster falls. The clear
+   * music plays on the clear's frame; the monster's death then opens the
+   * results tally, which the clear waits for: stepped twice a frame (the
+   * clear's step and the HUD's own), its background is drawn at -420 (480
+   * less two steps of 30) on its first frame S and at -360 on the next; its
+   * 452 steps (26 sliding in, 3 x 30 and 90 for the four parts, 10 to the
+   * total, 16 sliding in the total, 120 and 100 showing it) end on the
+   * clear's step of frame S + 226, which starts the fade to black: 26
+   * frames, so on S + 252 the progress is saved and the hunt's cues let
+   * go, the music playing on; ten frames later the results screen is made
+   * and the hunt deleted. A tutorial hunt keeps no replay, and its clock,
+   * never running, adds no play time.
+   */
+  static void clearToTheResults() throws Exception {
+    onTheRoad("hunt-clear", true, hunt -> {
+      while (hunt.frame < BATTLE_FLAG) hunt.frame();
+      Check.equal(BATTLE_FLAG, hunt.hudFrom, "the HUD draws once the fight is on");
+      Check.equal("03:00:00", hunt.lastClock, "a tutorial hunt's clock stands");
+      int cleared = 0, faints = 0;
+      while (cleared == 0 && hunt.frame < CLEAR_WITHIN) {
+        if (drew(hunt.draws, WINDOW_AT_REST, WINDOW_SOURCE) && hunt.dialog()) {
+          hunt.tap(YES_X, BUTTON_Y);
+        } else if (hunt.frame % TAP_EVERY == 0) {
+          hunt.tap(200, 200);
+        } else {
+          hunt.frame();
+        }
+        List<String> calls = hunt.sounds.getOrDefault(hunt.frame, list());
+        if (calls.contains(FAILURE_MUSIC))
+          faints++;
+        if (calls.contains(CLEAR_MUSIC))
+          cleared = hunt.frame;
+      }
+      Check.isTrue(cleared > 0, "the monster falls within " + CLEAR_WITHIN + " frames");
+      Check.equal("03:00:00", hunt.lastClock, "the clock stood to the end");
+      Files.deleteIfExists(hunt.saves.resolve("playerData.bbf"));
+      while (!tallyAt(hunt, -420) && hunt.frame < cleared + 600) hunt.frame();
+      int tally = hunt.frame;
+      Check.isTrue(tallyAt(hunt, -420), "the death opens the tally");
+      Check.isTrue(shows(hunt.draws, TALLY_SOURCE), "at alpha 20 " + hunt.draws);
+      hunt.frame();
+      Check.isTrue(tallyAt(hunt, -360), "two steps a frame: -360 on the next");
+      int released = tally + 252;
+      while (hunt.frame < released - 1) hunt.frame();
+      Check.isTrue(
+          !Files.exists(hunt.saves.resolve("playerData.bbf")), "nothing saved during the fade");
+      hunt.frame();
+      Check.isTrue(
+          Files.isRegularFile(hunt.saves.resolve("playerData.bbf")), "saved as the fade ends");
+      hunt.frames(9);
+      hunt.frame();
+      int handedOver = hunt.frame;
+      // The results screen: its nine texture slots and its dialog's two.
+      int reads = 0;
+      for (String call : hunt.loopCalls) {
+        if (call.equals("GetResourcePath()"))
+          reads++;
+      }
+      Check.equal(textures(9 + 2).size(), reads, "the results screen is made " + hunt.loopCalls);
+      hunt.expectSounds(
+          expect(cleared, list(CLEAR_MUSIC), released, CLEAR_RELEASE, handedOver, DELETED), cleared,
+          handedOver, "frame by frame from the clear");
+      Check.isTrue(
+          !Files.exists(hunt.saves.resolve("Replay.bbf")), "a tutorial hunt keeps no replay");
+      Check.equal(0,
+          HuntLogWalkJvmTests.numbers(hunt.saves.resolve("playerData.bbf")).get("PDM_PLAYTIME"),
+          "no play time from a clock that never ran");
+      System.out.println("cleared on " + cleared + " after " + faints + " faints; the tally from "
+          + tally + ", released on " + released + ", handed over on " + handedOver);
     });
   }
 }

@@ -91,7 +91,12 @@ public final class QuestWalkJvmTests {
         walk.pictures.put(DEPART - 1, "preparation");
         // Depart is silent; the departure's music starts, once.
         walk.tap(DEPART, 364, 288);
-        walk.loop(DEPART, list("readSound(0, \"iphone_sk_b04\", 0)", "SetBGM(0, 0.5, 0, 0)"));
+        walk.loop(DEPART, departure());
+    }
+
+    /** Depart's loop: the departure's music, once. */
+    static List<String> departure() {
+        return list("readSound(0, \"iphone_sk_b04\", 0)", "SetBGM(0, 0.5, 0, 0)");
     }
 
     static void walk(int width, int height) throws Exception {

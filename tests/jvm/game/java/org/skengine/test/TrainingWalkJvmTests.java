@@ -218,6 +218,17 @@ public final class TrainingWalkJvmTests {
     static void tutorial(int width, int height) throws Exception {
         Path saves = Paths.get(setting("SK_SAVE_FOLDER"));
         Check.isTrue(!Files.exists(saves.resolve("playerData.bbf")), "a fresh save folder");
+        Walk walk = tutorialRoad();
+        Path progress = saves.resolve("playerData.bbf");
+        run(walk, width, height, "EN", "training-tutorial", () -> {
+            Check.equal("", savedText(progress, "PDM_MYNAME"),
+                    "the name is not saved before the next save of the progress");
+        });
+        Check.equal("***Rook", savedText(progress, "PDM_MYNAME"), "the stop saves the filtered name");
+    }
+
+    /** The first-run road to the tutorial quest's preparation at rest (its last loop). */
+    static Walk tutorialRoad() {
         Walk walk = new Walk();
         boot(walk);
         // The title opens the tutorial: its five slots, step 0's sound.
@@ -278,12 +289,7 @@ public final class TrainingWalkJvmTests {
         walk.replaced.add(HUD_AGAIN);
         walk.pictures.put(HUD_AGAIN + 6, "preparation");
         walk.last = HUD_AGAIN + 7;
-        Path progress = saves.resolve("playerData.bbf");
-        run(walk, width, height, "EN", "training-tutorial", () -> {
-            Check.equal("", savedText(progress, "PDM_MYNAME"),
-                    "the name is not saved before the next save of the progress");
-        });
-        Check.equal("***Rook", savedText(progress, "PDM_MYNAME"), "the stop saves the filtered name");
+        return walk;
     }
 
     // ---- The training menus and the practice hunt ----

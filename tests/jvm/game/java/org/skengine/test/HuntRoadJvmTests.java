@@ -26,12 +26,16 @@ import org.skengine.SKEngineActivity;
  * still is fainted by the monster's blows: the continue dialog and YES and
  * the revival; a continue declined with NO, to the quest list; three
  * faints, to the quest preparation. A hunter who runs from it lasts the
- * whole 3:00.00 to the time over. Each is checked frame by frame against
- * the host's SetBGM, SetSE, StopBGM, unloadSound, PauseSound and
- * ResumeSound calls, the HUD's draws in the 3D stand-in's record (the
- * clock, the continue dialog, the failure stamp), the successor named and
- * "playerData.bbf" and "Replay.bbf" on disk. When the faint comes is the
- * monster's choice: the sequence is checked against the frame of the faint.
+ * whole 3:00.00 to the time over. The clear comes by the first run's road
+ * on a fresh save folder, in the tutorial hunt, where a hunter who taps the
+ * combo where it stands fells the monster, to the results screen. Each is
+ * checked frame by frame against the host's SetBGM, SetSE, StopBGM,
+ * unloadSound, PauseSound and ResumeSound calls, the HUD's draws in the 3D
+ * stand-in's record (the clock, the continue dialog, the time-up picture,
+ * the failure stamp, the results tally), the successor named and
+ * "playerData.bbf" and "Replay.bbf" on disk. When the hunter faints or the
+ * monster falls is the monster's choice: the sequence is checked against
+ * that frame.
  * {@code HuntRoadJvmTests GROUP PATH/libSKEngine.so}.
  */
 public final class HuntRoadJvmTests {

@@ -16,6 +16,7 @@ public final class WalkJvmTests {
     static {
         GROUPS.put("game-walk-explore", () -> explore(480, 320));
         GROUPS.put("game-walk-menus", () -> menus(480, 320));
+        GROUPS.put("game-walk-quests", () -> quests(480, 320));
     }
 
     public static void main(String[] args) { GroupRunner.main("WalkJvmTests", GROUPS, args); }
@@ -95,6 +96,117 @@ public final class WalkJvmTests {
         walk.finish();
     }
 
+    static final Walker.Sign QUEST_LIST = Walker.only(" E   X");
+    static final Walker.Sign PREPARATION = text("Depart on Quest");
+    static final Walker.Sign EQUIPMENT = text("Materials");
+    static final Walker.Sign SHOP = Walker.all("Shop", "Weapon", "Armor", "Items");
+
+    /**
+     * The quest flow on the unlocked hunter with the battle skip on: the
+     * quest list, the extra quests and back, the last level's last quest
+     * and its preparation, the equipment overview (the name typed, the
+     * weapon and armour change, the materials, the drinks), the shops, the
+     * departure straight to the results, and on to the ending.
+     */
+    static void quests(int width, int height) throws Exception {
+        java.nio.file.Path saves = java.nio.file.Paths.get(MenuWalkJvmTests.setting("SK_SAVE_FOLDER"));
+        java.nio.file.Files.write(saves.resolve("DebugFlagData.bbf"), QuestWalkJvmTests.battleSkipFlags());
+        Walker walk = new Walker("quests", width, height, "EN");
+        boot(walk);
+        walk.go("Solo Hunt", 108, 100, QUEST_LIST, "quest-list");
+        walk.go("EX", 420, 24, Walker.noText(), "extra-list");
+        walk.go("the first extra quest", 208, 128, PREPARATION, "extra-preparation");
+        walk.go("the extra preparation's Back", 20, 20, Walker.noText(), null);
+        walk.go("the extra list's Back", 20, 20, QUEST_LIST, null);
+        walk.drag(300, 280, 300, 60, 8);
+        walk.reached("quest-list-scrolled");
+        walk.go("quest 5-4", 424, 270, PREPARATION, "preparation");
+
+        walk.go("Equipment", 108, 289, EQUIPMENT, "equipment");
+        walk.host.editorState = 1;
+        walk.frame(new int[] {100, 80}, false);
+        Check.isTrue(walk.calls.contains("visibleEditor(true, \"Aki\", 8)"), "the name opens the editor" + walk.on);
+        walk.host.editorText = "Kaito";
+        walk.run(3);
+        walk.reached("name-editor");
+        walk.host.editorState = 2;
+        walk.run(2);
+        walk.host.editorState = 0;
+        Check.isTrue(walk.texts.contains("Kaito"), "the name typed is shown" + walk.on);
+        walk.go("the weapon tile", 300, 80, text("A light blade with a plume-trimmed shield."), "weapon-change");
+        walk.go("the weapon change's Back", 20, 20, EQUIPMENT, null);
+        walk.go("the armour tile", 300, 160, text("Fierce armor bristling with fangs and quills."), "armour-change");
+        walk.go("the armour change's Back", 20, 20, EQUIPMENT, null);
+        walk.go("Materials", 154, 292, text("A stiff, colorful plume. Light and tough."), "materials");
+        walk.go("the materials' Back", 20, 20, EQUIPMENT, null);
+        walk.go("Items", 326, 292, text("Power Drink"), "drinks");
+        walk.go("the drinks' Back", 20, 20, EQUIPMENT, null);
+        walk.go("the equipment's Back", 20, 20, PREPARATION, null);
+
+        walk.go("Shop", 84, 233, SHOP, "shop");
+        walk.go("Weapon", 348, 88, text("A plain sword and buckler for every hunter."), "shop-weapons");
+        walk.go("the weapon shop's Back", 20, 20, SHOP, null);
+        walk.go("Armor", 348, 140, text("Plain leather gear for new hunters."), "shop-armour");
+        walk.go("the armour shop's Back", 20, 20, SHOP, null);
+        walk.go("Items", 348, 192, text("200z"), "shop-items");
+        walk.go("the item shop's Back", 20, 20, SHOP, null);
+        walk.go("the shop's Back", 20, 20, PREPARATION, null);
+        walk.go("Depart on Quest", 364, 288, text("Reward"), "results");
+        walk.go("Next Quest", 396, 288, Walker.call("SetBGM(6,"), null);
+        ending(walk);
+        // Its last step opens the level's total grade, all levels cleared.
+        Check.isTrue(walk.until(Walker.call("SetSE(19,"), 200), "the ending ends in the total grade" + walk.on);
+        walk.run(40);
+        walk.reached("total-grade");
+        walk.open("a tap on the total grade", 240, 160, text("Proceed"), "notice");
+        proceed(walk, QUEST_LIST);
+        walk.reached("quest-list-after-ending");
+        walk.go("the quest list's Back", 20, 20, MAIN_MENU, null);
+        walk.finish();
+    }
+
+    // The ending's clock (hundredths of a second) halfway through each page's showing.
+    static final int[] ENDING_PAGES = {300, 1225, 2000, 2750, 3500, 4250, 5000, 5750, 6500, 7250, 8000, 8750, 9500};
+
+    /**
+     * The ending, opened in the last frame, run to its end on a clock of a
+     * tenth of a second a frame, each page pictured halfway through.
+     */
+    static void ending(Walker walk) {
+        long start = walk.clock - walk.clockStep;
+        walk.clockStep = 100;
+        for (int page = 0; page < ENDING_PAGES.length; page++) {
+            while ((walk.clock - start) / 10 < ENDING_PAGES[page]) walk.frame();
+            walk.visited.add("ending-page" + page);
+            walk.picture("ending-page" + page);
+        }
+        walk.clockStep = 1000 / 24;
+    }
+
+    /**
+     * The unlock notices, Proceed on each, until a screen after them shows;
+     * each notice is pictured.
+     */
+    static void proceed(Walker walk, Walker.Sign after) {
+        for (int notice = 0; notice < 20; notice++) {
+            if (after.seen(walk)) return;
+            Walker.Sign next = new Walker.Sign() {
+                public boolean seen(Walker w) { return after.seen(w) || (w.texts.contains("Proceed") && !w.texts.equals(w.lastTexts)); }
+
+                public String toString() { return "the next notice or " + after; }
+            };
+            walk.open("Proceed", 396, 288, next, null);
+            if (!after.seen(walk)) walk.picture("notice");
+        }
+        throw new AssertionError("the notices never end" + walk.on);
+    }
+
+    static Walker.Sign sign(String s) {
+        if (s.equals("NONE")) return Walker.noText();
+        if (s.startsWith("ONLY:")) return Walker.only(s.substring(5).replace('_', ' '));
+        return text(s.replace('_', ' '));
+    }
+
     static void explore(int width, int height) throws Exception {
         Walker walk = new Walker("explore", width, height, "EN");
         boot(walk);
@@ -104,8 +216,9 @@ public final class WalkJvmTests {
             if (p[0].equals("tap")) walk.tap(Integer.parseInt(p[1]), Integer.parseInt(p[2]), "tap");
             if (p[0].equals("run")) walk.run(Integer.parseInt(p[1]));
             if (p[0].equals("pic")) walk.picture(p[1]);
-            if (p[0].equals("open")) walk.open("open", Integer.parseInt(p[1]), Integer.parseInt(p[2]), text(p[3].replace('_', ' ')), p[4]);
-            if (p[0].equals("go")) walk.go("go", Integer.parseInt(p[1]), Integer.parseInt(p[2]), text(p[3].replace('_', ' ')), p[4]);
+            if (p[0].equals("drag")) walk.drag(Integer.parseInt(p[1]), Integer.parseInt(p[2]), Integer.parseInt(p[3]), Integer.parseInt(p[4]), 8);
+            if (p[0].equals("open")) walk.open("open", Integer.parseInt(p[1]), Integer.parseInt(p[2]), sign(p[3]), p[4]);
+            if (p[0].equals("go")) walk.go("go", Integer.parseInt(p[1]), Integer.parseInt(p[2]), sign(p[3]), p[4]);
         }
         walk.finish();
     }

@@ -24,15 +24,15 @@ import org.skengine.SKEngineActivity;
 final class Walker {
     /** What a screen shows or does: its texts of the frame and the calls of its loop. */
     interface Sign {
-        boolean seen(List<String> texts, List<String> calls);
+        boolean seen(Walker walk);
     }
 
     /** A screen known by one of its texts. */
     static Sign text(String... any) {
         Set<String> wanted = new LinkedHashSet<>(Arrays.asList(any));
         return new Sign() {
-            public boolean seen(List<String> texts, List<String> calls) {
-                for (String t : texts) {
+            public boolean seen(Walker walk) {
+                for (String t : walk.texts) {
                     if (wanted.contains(t)) return true;
                 }
                 return false;
@@ -42,11 +42,21 @@ final class Walker {
         };
     }
 
+    /** A screen known by several texts on show together. */
+    static Sign all(String... texts) {
+        List<String> wanted = Arrays.asList(texts);
+        return new Sign() {
+            public boolean seen(Walker walk) { return walk.texts.containsAll(wanted); }
+
+            public String toString() { return "the texts " + wanted; }
+        };
+    }
+
     /** A screen known by a text that begins so. */
     static Sign textStarting(String prefix) {
         return new Sign() {
-            public boolean seen(List<String> texts, List<String> calls) {
-                for (String t : texts) {
+            public boolean seen(Walker walk) {
+                for (String t : walk.texts) {
                     if (t.startsWith(prefix)) return true;
                 }
                 return false;
@@ -59,8 +69,8 @@ final class Walker {
     /** A screen known by a call its loop makes (the hunt's field music, say). */
     static Sign call(String prefix) {
         return new Sign() {
-            public boolean seen(List<String> texts, List<String> calls) {
-                for (String c : calls) {
+            public boolean seen(Walker walk) {
+                for (String c : walk.calls) {
                     if (c.startsWith(prefix)) return true;
                 }
                 return false;
@@ -70,12 +80,25 @@ final class Walker {
         };
     }
 
-    /** A screen that shows no text of the host at all. */
+    /**
+     * A screen that shows no text of the host (a page of pictures): one that
+     * opened its textures since the tap and has no text on show.
+     */
     static Sign noText() {
         return new Sign() {
-            public boolean seen(List<String> texts, List<String> calls) { return texts.isEmpty(); }
+            public boolean seen(Walker walk) { return walk.opened && walk.texts.isEmpty(); }
 
-            public String toString() { return "no text"; }
+            public String toString() { return "a new screen without texts"; }
+        };
+    }
+
+    /** A new screen with the given texts only (a list whose only text is a button's). */
+    static Sign only(String... texts) {
+        List<String> wanted = Arrays.asList(texts);
+        return new Sign() {
+            public boolean seen(Walker walk) { return walk.opened && walk.texts.equals(wanted); }
+
+            public String toString() { return "a new screen showing only " + wanted; }
         };
     }
 
@@ -87,6 +110,11 @@ final class Walker {
     List<String> texts = new ArrayList<>();
     List<String> lastTexts = new ArrayList<>();
     List<String> calls = new ArrayList<>();
+    /** The host's clock, scripted: milliseconds, and how far each frame moves it. */
+    long clock = 1_000_000;
+    long clockStep = 1000 / 24;
+    /** Whether a loop since the last tap opened textures (a screen was made). */
+    boolean opened = false;
     /** Draws from an empty slot, by frame; those of the frame before. */
     final List<String> empty = new ArrayList<>();
     private List<String> emptyBefore = new ArrayList<>();
@@ -112,11 +140,17 @@ final class Walker {
     /** One loop and one draw, a finger down before the loop at a place (or none) and up after it. */
     void frame(int[] tap, boolean raster) {
         frame++;
+        host.clockMillis = clock;
+        clock += clockStep;
         Inspector.resetRecord();
-        if (tap != null) host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
+        if (tap != null) {
+            opened = false;
+            host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
+        }
         host.record.clear();
         host.RunningEngineLoop();
         calls = host.record.linesExcept("getStingWidth");
+        if (calls.contains("GetResourcePath()")) opened = true;
         if (tap != null) host.AndroidTouchesEnded(tap[0] * scale, tap[1] * scale, 0);
         Inspector.setRaster(raster);
         host.record.clear();
@@ -179,7 +213,7 @@ final class Walker {
 
     static boolean sounded(List<String> calls) {
         for (String c : calls) {
-            if (c.startsWith("SetSE(")) return true;
+            if (c.startsWith("SetSE(") || c.startsWith("SetBGM(")) return true;
         }
         return false;
     }
@@ -192,7 +226,8 @@ final class Walker {
     }
 
     /**
-     * Taps a place until it answers with a sound (at most five times, a
+     * Taps a place until it answers with a sound or music (Depart plays
+     * the departure's music only; at most five times, a
      * few frames apart). Returns the calls of the answering tap's loop and
      * the next (a button may answer as the finger comes up).
      */
@@ -209,11 +244,23 @@ final class Walker {
                 + texts + ", " + where());
     }
 
+    /** A finger drawn from one place to another over some frames, then lifted; then rest. */
+    void drag(int x0, int y0, int x1, int y1, int frames) {
+        host.AndroidTouchesBegan(x0 * scale, y0 * scale, 0);
+        frame();
+        for (int i = 1; i <= frames; i++) {
+            host.AndroidTouchesMoved((x0 + (x1 - x0) * i / frames) * scale, (y0 + (y1 - y0) * i / frames) * scale, 0);
+            frame();
+        }
+        host.AndroidTouchesEnded(x1 * scale, y1 * scale, 0);
+        rest();
+    }
+
     /** Runs frames until a sign is seen (at most a limit); whether it was. */
     boolean until(Sign sign, int limit) {
         for (int i = 0; i < limit; i++) {
             frame();
-            if (sign.seen(texts, calls)) return true;
+            if (sign.seen(this)) return true;
         }
         return false;
     }
@@ -228,10 +275,10 @@ final class Walker {
         List<String> before = new ArrayList<>(texts);
         List<String> answer = press(x, y, what);
         // A tap that only selected its button: the next one decides it.
-        if (selects(answer) && !sign.seen(texts, calls) && !until(sign, 8)) {
+        if (selects(answer) && !sign.seen(this) && !until(sign, 8)) {
             answer = press(x, y, what);
         }
-        if (!sign.seen(texts, calls) && !until(sign, 150)) {
+        if (!sign.seen(this) && !until(sign, 150)) {
             throw new AssertionError("the route " + what + " (" + x + "," + y + ") left its screen "
                     + (texts.equals(before) ? "as it was" : "without reaching " + sign) + ": it showed "
                     + before + ", now " + texts + "; the tap's calls " + answer + ", " + where());
@@ -248,7 +295,7 @@ final class Walker {
         List<String> before = new ArrayList<>(texts);
         for (int i = 0; i < 60; i++) {
             frame(new int[] {x, y}, false);
-            if (sign.seen(texts, calls) || until(sign, 9)) {
+            if (sign.seen(this) || until(sign, 9)) {
                 reached(screen);
                 return;
             }

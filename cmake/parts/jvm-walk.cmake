@@ -8,7 +8,8 @@ if(NOT SK_JVM_AVAILABLE OR NOT TARGET SKGameJvmTests)
 endif()
 
 # GROUP:PRESET
-foreach(entry IN ITEMS game-walk-menus:replays game-walk-quests:unlocked)
+foreach(entry IN ITEMS game-walk-menus:replays game-walk-quests:unlocked game-walk-hunt:veteran
+                      game-walk-notices:veteran)
   string(REPLACE ":" ";" entry "${entry}")
   list(GET entry 0 group)
   list(GET entry 1 preset)

@@ -17,6 +17,8 @@ public final class WalkJvmTests {
         GROUPS.put("game-walk-explore", () -> explore(480, 320));
         GROUPS.put("game-walk-menus", () -> menus(480, 320));
         GROUPS.put("game-walk-quests", () -> quests(480, 320));
+        GROUPS.put("game-walk-hunt", () -> hunt(480, 320));
+        GROUPS.put("game-walk-notices", () -> notices(480, 320));
     }
 
     public static void main(String[] args) { GroupRunner.main("WalkJvmTests", GROUPS, args); }
@@ -97,6 +99,7 @@ public final class WalkJvmTests {
     }
 
     static final Walker.Sign QUEST_LIST = Walker.only(" E   X");
+    static final Walker.Sign QUEST_LIST_ONE_ROW = Walker.only();
     static final Walker.Sign PREPARATION = text("Depart on Quest");
     static final Walker.Sign EQUIPMENT = text("Materials");
     static final Walker.Sign SHOP = Walker.all("Shop", "Weapon", "Armor", "Items");
@@ -161,6 +164,53 @@ public final class WalkJvmTests {
         walk.open("a tap on the total grade", 240, 160, text("Proceed"), "notice");
         proceed(walk, QUEST_LIST);
         walk.reached("quest-list-after-ending");
+        walk.go("the quest list's Back", 20, 20, MAIN_MENU, null);
+        walk.finish();
+    }
+
+    /**
+     * A hunt on the veteran hunter: Solo Hunt, quest 0 and Depart, the
+     * hunt loaded and fought a little, its pause menu and its way back to
+     * the quest list.
+     */
+    static void hunt(int width, int height) throws Exception {
+        Walker walk = new Walker("hunt", width, height, "EN");
+        boot(walk);
+        walk.go("Solo Hunt", 108, 100, QUEST_LIST_ONE_ROW, "quest-list");
+        walk.go("quest 0", 208, 200, PREPARATION, "preparation");
+        walk.go("Depart on Quest", 364, 288, HUNT_LOADING, "hunt-loading");
+        Check.isTrue(walk.until(text("Aki"), 300), "the hunt loads" + walk.on);
+        walk.run(72);
+        walk.reached("hunt");
+        walk.open("the hunt's menu box", 36, 12, PAUSE, "hunt-pause");
+        walk.go("Back to Quest Select", 244, 168, QUEST_LIST_ONE_ROW, null);
+        walk.go("the quest list's Back", 20, 20, MAIN_MENU, null);
+        walk.finish();
+    }
+
+    /**
+     * The results and the unlock notices on the veteran hunter with the
+     * battle skip on: quest 0 departed, Next Quest, the notices, quest 1's
+     * preparation, departed, Quest Select, the notices, the quest list.
+     */
+    static void notices(int width, int height) throws Exception {
+        java.nio.file.Path saves = java.nio.file.Paths.get(MenuWalkJvmTests.setting("SK_SAVE_FOLDER"));
+        java.nio.file.Files.write(saves.resolve("DebugFlagData.bbf"), QuestWalkJvmTests.battleSkipFlags());
+        Walker walk = new Walker("notices", width, height, "EN");
+        boot(walk);
+        walk.go("Solo Hunt", 108, 100, QUEST_LIST_ONE_ROW, null);
+        walk.go("quest 0", 208, 200, PREPARATION, null);
+        walk.go("Depart on Quest", 364, 288, text("Reward"), "results-quest0");
+        walk.go("Next Quest", 396, 288, text("Proceed"), "notice-after-quest0");
+        proceed(walk, PREPARATION);
+        walk.reached("preparation-quest1");
+        walk.go("Depart on Quest", 364, 288, text("Reward"), "results-quest1");
+        walk.go("Quest Select", 84, 288, Walker.any(text("Proceed"), QUEST_LIST_ONE_ROW), null);
+        if (walk.texts.contains("Proceed")) {
+            walk.picture("notice-after-quest1");
+            proceed(walk, QUEST_LIST_ONE_ROW);
+        }
+        walk.reached("quest-list-after-notices");
         walk.go("the quest list's Back", 20, 20, MAIN_MENU, null);
         walk.finish();
     }

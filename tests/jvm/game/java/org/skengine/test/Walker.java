@@ -42,6 +42,15 @@ final class Walker {
         };
     }
 
+    /** Either of two screens. */
+    static Sign any(Sign a, Sign b) {
+        return new Sign() {
+            public boolean seen(Walker walk) { return a.seen(walk) || b.seen(walk); }
+
+            public String toString() { return a + " or " + b; }
+        };
+    }
+
     /** A screen known by several texts on show together. */
     static Sign all(String... texts) {
         List<String> wanted = Arrays.asList(texts);

@@ -7,14 +7,19 @@ import java.util.Map;
 
 /**
  * The shipped library, the real game, walked through every screen the main
- * menu leads to and back out of each (see Walker).
+ * menu leads to and back out of each (see Walker), a picture of each in
+ * frames/walk/: the menus (options, the hunter's log, the training down to
+ * a practice hunt, the replay list and a replay played) on the replays
+ * preset; the quest flow, the equipment and the shops, the results, the
+ * ending and the notices on the unlocked preset with the battle skip; a
+ * hunt and its pause menu on the veteran; the results and unlock notices of
+ * quests 0 and 1 on the veteran with the battle skip.
  * {@code WalkJvmTests GROUP PATH/libSKEngine.so}.
  */
 public final class WalkJvmTests {
     private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
 
     static {
-        GROUPS.put("game-walk-explore", () -> explore(480, 320));
         GROUPS.put("game-walk-menus", () -> menus(480, 320));
         GROUPS.put("game-walk-quests", () -> quests(480, 320));
         GROUPS.put("game-walk-hunt", () -> hunt(480, 320));
@@ -249,27 +254,5 @@ public final class WalkJvmTests {
             if (!after.seen(walk)) walk.picture("notice");
         }
         throw new AssertionError("the notices never end" + walk.on);
-    }
-
-    static Walker.Sign sign(String s) {
-        if (s.equals("NONE")) return Walker.noText();
-        if (s.startsWith("ONLY:")) return Walker.only(s.substring(5).replace('_', ' '));
-        return text(s.replace('_', ' '));
-    }
-
-    static void explore(int width, int height) throws Exception {
-        Walker walk = new Walker("explore", width, height, "EN");
-        boot(walk);
-        String[] script = System.getenv("SK_WALK_SCRIPT").split(";");
-        for (String step : script) {
-            String[] p = step.trim().split(" ");
-            if (p[0].equals("tap")) walk.tap(Integer.parseInt(p[1]), Integer.parseInt(p[2]), "tap");
-            if (p[0].equals("run")) walk.run(Integer.parseInt(p[1]));
-            if (p[0].equals("pic")) walk.picture(p[1]);
-            if (p[0].equals("drag")) walk.drag(Integer.parseInt(p[1]), Integer.parseInt(p[2]), Integer.parseInt(p[3]), Integer.parseInt(p[4]), 8);
-            if (p[0].equals("open")) walk.open("open", Integer.parseInt(p[1]), Integer.parseInt(p[2]), sign(p[3]), p[4]);
-            if (p[0].equals("go")) walk.go("go", Integer.parseInt(p[1]), Integer.parseInt(p[2]), sign(p[3]), p[4]);
-        }
-        walk.finish();
     }
 }

@@ -131,7 +131,8 @@ final class Walker {
     final List<String> visited = new ArrayList<>();
     final List<String> written = new ArrayList<>();
     private int pictureCount = 0;
-    private final boolean explore = System.getenv("SK_WALK_EXPLORE") != null;
+    // SK_WALK_TRACE set: every frame that sounds or changes its texts is printed.
+    private final boolean trace = System.getenv("SK_WALK_TRACE") != null;
 
     Walker(String name, int width, int height, String language) {
         this.name = name;
@@ -177,13 +178,13 @@ final class Walker {
         lastTexts = texts;
         texts = new ArrayList<>();
         for (SKEngineActivity.OverlayText t : host.shownTexts) texts.add(t.text);
-        if (explore) {
+        if (trace) {
             List<String> sounds = new ArrayList<>();
             for (String c : calls) {
                 if (!c.equals("onSoundLoop()")) sounds.add(c);
             }
             if (!sounds.isEmpty() || !texts.equals(lastTexts)) {
-                System.out.println("explore " + frame + (tap != null ? " tap " + tap[0] + "," + tap[1] : "")
+                System.out.println("trace " + frame + (tap != null ? " tap " + tap[0] + "," + tap[1] : "")
                         + " calls " + sounds + " texts " + texts);
             }
         }

@@ -28,4 +28,5 @@ foreach(entry IN ITEMS game-walk-menus:replays game-walk-quests:unlocked game-wa
     ENVIRONMENT "${sk_jvm_environment};SK_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;SK_SAVE_FOLDER=${saves}/;SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>;SK_WALK_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/walk"
     FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
     TIMEOUT 600)
+  sk_jvm_coverage(jvm.${group})
 endforeach()

@@ -76,17 +76,21 @@ public final class WalkJvmTests {
         walk.go("Lance", 132, 184, text("Information"), "training-lance");
         walk.go("Information", 356, 88, text("Lance & Gunlance: the Basics"), "training-lance-information");
         walk.go("the page's Back", 24, 24, text("Information"), null);
-        walk.go("Practice", 356, 136, text("Shell"), "training-practice-dialog");
-        walk.go("Shell", 316, 160, HUNT_LOADING, null);
+        walk.go("the lance's Back", 24, 24, text("Sword & Shield"), null);
+        // The practice hunt with the sword and shield, whose weapon script the
+        // sample content makes (the lance's and gunlance's it does not).
+        walk.go("Sword & Shield", 132, 88, text("Practice"), "training-sword");
+        walk.go("Practice", 356, 136, HUNT_LOADING, null);
         Check.isTrue(walk.until(text("Aki"), 200), "the practice hunt loads" + walk.on);
+        walk.run(24);
         walk.reached("practice-hunt");
         walk.open("the hunt's menu box", 36, 12, PAUSE, "practice-pause");
         walk.go("the pause menu's Controls", 244, 128, Walker.noText(), "practice-controls");
         walk.go("the controls' Back", 462, 16, PAUSE, null);
         walk.go("the pause menu's Back", 20, 20, text("Aki"), null);
         walk.open("the hunt's menu box", 36, 12, PAUSE, null);
-        walk.go("Quit", 244, 168, text("Information"), null);
-        walk.go("the lance's Back", 24, 24, text("Sword & Shield"), null);
+        walk.go("Quit", 244, 168, text("Practice"), null);
+        walk.go("the sword's Back", 24, 24, text("Sword & Shield"), null);
         walk.go("the weapons' Back", 24, 24, text("About Weapons"), null);
         walk.go("the advanced menu's Back", 24, 24, SCHOOL, null);
         walk.go("the school's Back", 24, 24, MAIN_MENU, null);

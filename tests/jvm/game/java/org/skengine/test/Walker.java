@@ -6,6 +6,7 @@ import java.util.Arrays;
 import java.util.LinkedHashSet;
 import java.util.List;
 import java.util.Set;
+import org.skengine.Coverage;
 import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
@@ -144,6 +145,7 @@ final class Walker {
         Inspector.load(MenuWalkJvmTests.setting("SK_INSPECT_LIBRARY"));
         host.resourcePath = MenuWalkJvmTests.setting("SK_CONTENT_DIR") + "/pack/";
         host.terminalLanguage = language;
+        Coverage.start(host.resourcePath, MenuWalkJvmTests.setting("SK_COVERAGE_CELLS"));
         Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts" + on);
     }
 
@@ -342,9 +344,24 @@ final class Walker {
         written.add(path);
     }
 
-    /** The end of a walk: no empty draw, no refused handle, a clean stop. */
+    /**
+     * The sheets the quest lists and preparations read but never draw: the
+     * sample content does not make them (content/manifest.txt).
+     */
+    static final List<String> READ_NOT_DRAWN =
+            Arrays.asList("missing skarnh/Texture/UI-05.mct", "missing skarnh/Texture/enemy-icon.mct");
+
+    /**
+     * The end of a walk: no empty draw, no refused handle, no file missing or
+     * refused and no draw outside its texture's cells but the known ones, a
+     * clean stop.
+     */
     void finish() {
         Check.lines(new ArrayList<>(), empty, "every draw of the walk has its texture in the pack" + on);
+        List<String> faults = new ArrayList<>(Arrays.asList(Coverage.faults()));
+        faults.removeAll(READ_NOT_DRAWN);
+        Check.lines(MenuWalkJvmTests.KNOWN_FAULTS, faults,
+                "every file of the walk is in the pack and loads, every draw is inside its cells" + on);
         Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
         Check.equal(0, host.StopEngine(), "the library stops" + on);
         System.out.println("screens visited" + on + ": " + visited);

@@ -8,8 +8,10 @@ if(NOT SK_JVM_AVAILABLE OR NOT TARGET SKGameJvmTests)
 endif()
 
 # GROUP:PRESET
-foreach(entry IN ITEMS game-walk-menus:replays game-walk-quests:unlocked game-walk-hunt:veteran
-                      game-walk-notices:veteran)
+foreach(entry IN ITEMS game-walk-menus:replays game-walk-menus-large:replays
+                      game-walk-quests:unlocked game-walk-quests-large:unlocked
+                      game-walk-hunt:veteran game-walk-hunt-large:veteran
+                      game-walk-notices:veteran game-walk-notices-large:veteran)
   string(REPLACE ":" ";" entry "${entry}")
   list(GET entry 0 group)
   list(GET entry 1 preset)

@@ -21,9 +21,13 @@ public final class WalkJvmTests {
 
   static {
     GROUPS.put("game-walk-menus", () -> menus(480, 320));
+    GROUPS.put("game-walk-menus-large", () -> menus(960, 640));
     GROUPS.put("game-walk-quests", () -> quests(480, 320));
+    GROUPS.put("game-walk-quests-large", () -> quests(960, 640));
     GROUPS.put("game-walk-hunt", () -> hunt(480, 320));
+    GROUPS.put("game-walk-hunt-large", () -> hunt(960, 640));
     GROUPS.put("game-walk-notices", () -> notices(480, 320));
+    GROUPS.put("game-walk-notices-large", () -> notices(960, 640));
   }
 
   public static void main(String[] args) { GroupRunner.main("WalkJvmTests", GROUPS, args); }

@@ -145,6 +145,15 @@ final class Walker {
     on = " (" + name + ", " + width + "x" + height + ", " + language + ")";
     pictures = MenuWalkJvmTests.setting("SK_WALK_FRAMES_DIR");
     new File(pictures).mkdirs();
+    // The pictures of an earlier run of this walk go: a shorter walk would
+    // leave some behind, numbered as if they were its own.
+    String mine = name + "-";
+    String suffix = "-type" + type + ".png";
+    File[] old =
+        new File(pictures).listFiles((dir, file) -> file.startsWith(mine) && file.endsWith(suffix));
+    if (old != null) {
+      for (File file : old) file.delete();
+    }
     Inspector.load(MenuWalkJvmTests.setting("SK_INSPECT_LIBRARY"));
     host.resourcePath = MenuWalkJvmTests.setting("SK_CONTENT_DIR") + "/pack/";
     host.terminalLanguage = language;

@@ -11,6 +11,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMissionExtraReady.h"
+#include "menus/StateMultiLobby.h"
 #include "ui/Image.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
@@ -73,7 +74,10 @@ StateMissionReady::~StateMissionReady() {
 }
 
 StateMenuBase* StateMissionReady::makeForReturn(int select) {
-  if (PDM::isMultiMode()) return nullptr;
+  if (PDM::isMultiMode()) {
+    StateMultiLobby* lobby = new (std::nothrow) StateMultiLobby(select);
+    return lobby != nullptr ? lobby->initialize() : nullptr;
+  }
   if (PDM::m_bExtraMode) {
     StateMissionExtraReady* extra = new (std::nothrow) StateMissionExtraReady(select);
     return extra != nullptr ? extra->initialize() : nullptr;

@@ -101,10 +101,10 @@ class StateMissionReady : public StateMenuBase {
 
   // The tutorial runs while its flag is set or the first one is not over.
   static bool isTutorialRunning();
-  // The preparation a town screen goes back to while a quest is prepared:
-  // the extra one in extra mode, else the normal one, made and initialised
-  // with the argument (1 from the town); none in co-op, whose lobby is not
-  // built yet.
+  // The screen a town screen goes back to while a hunt is prepared: the
+  // co-op lobby in co-op play, else the extra preparation in extra mode,
+  // else the normal one, made and initialised with the argument (1 from the
+  // town); none when it cannot be made.
   static StateMenuBase* makeForReturn(int select);
   // The number of shown supply rows.
   int shownSupplyRows() const;
@@ -152,12 +152,11 @@ class StateMissionReady : public StateMenuBase {
   // with every button selected.
   void stayHere(int i);
 
-  // Set when the screen draws its header only after the departure (the
-  // lobby) or always.
-  bool m_bHeaderBeforeDeparture = true;
+  // The motion of every picture, the header, the supply rows and the panel.
+  void runImages();
+  void drawSupplyRows();
 
  private:
-  void drawSupplyRows();
   void runSupplyRows();
   void setDigit(Image* digit, int x, int y, int d, bool setA);
   // The hunt itself, the one road into it.

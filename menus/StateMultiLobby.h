@@ -120,6 +120,8 @@ class StateMultiLobby : public StateMissionReady {
   // The departure display: the end state, the reveal, the departure music;
   // the card and the dialog closed.
   void showDeparture();
+  // Depart's end animation, every button going.
+  void endDepartButton();
   void startHunt();
   // The own record's ready state becomes 2 once every other player has
   // acknowledged or cancelled.

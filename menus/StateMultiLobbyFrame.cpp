@@ -123,7 +123,7 @@ void StateMultiLobby::setReady() {
 
 void StateMultiLobby::showDeparture() {
   if (m_eAnimationState == MENU_ANIMATION_NORMAL) setAnimationState(MENU_ANIMATION_END);
-  if (!m_bReady) setButtonEndAnimation(LOBBY_BUTTON_DEPART);
+  if (!m_bReady) endDepartButton();
   showMonsterData();
   playMenuBGM(MENU_SOUND_MUSIC_0, false);
   if (m_bGuildCardShown) closeGuildCard();
@@ -171,8 +171,15 @@ void StateMultiLobby::CheckClickMenuButton() {
     for (Roster::MatchPlayer* player : Roster::m_gamePlayerList) {
       if (player != nullptr) player->acknowledged = 0;
     }
-    setButtonEndAnimation(LOBBY_BUTTON_DEPART);
+    endDepartButton();
   }
+}
+
+void StateMultiLobby::endDepartButton() {
+  // Equipment takes no more taps: it stops standing selected, so that its
+  // glow leaves with it.
+  if (MenuButton* equipment = getMenuButton(LOBBY_BUTTON_EQUIPMENT)) equipment->setNormalState();
+  setButtonEndAnimation(LOBBY_BUTTON_DEPART);
 }
 
 void StateMultiLobby::CheckClickRetButton() {

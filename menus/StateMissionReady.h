@@ -141,6 +141,9 @@ class StateMissionReady : public StateMenuBase {
   virtual void drawHeader();
   // The supply slots 0 and 1 from the quest's row of the monster data.
   virtual int supplyColumn() const;
+  // The supply rows of the battle monster's quest from those columns; slot
+  // 2 hands out nothing.
+  void setQuestSupplies();
   virtual void openQuestList();
   // The quest kind's background (texture slot 11).
   virtual String pictureName() const;

@@ -94,12 +94,7 @@ StateMultiLobby* StateMultiLobby::initialize() {
     m_pRetButton->setStrColor(kQuitColour[0], kQuitColour[1], kQuitColour[2], kQuitColour[3]);
   }
   initializeLayout();
-  // The supply slots 0 and 1 of the quest's row; slot 2 hands out nothing.
-  const int monster = PDM::m_iBattleMonsterID;
-  const int column = supplyColumn();
-  setProvisionItem(DB::getMonsterData(monster, column), DB::getMonsterData(monster, column + 1),
-                   DB::getMonsterData(monster, column + 2), DB::getMonsterData(monster, column + 3),
-                   0, 0);
+  setQuestSupplies();
   setInformationText();
   delete m_pNetworkManager;
   m_pNetworkManager = new (std::nothrow) SKNetworkManager();

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "coop/AdHocMatchDataManager.h"
+#include "coop/MatchDialog.h"
 #include "coop/MatchHandOver.h"
 #include "coop/StateAdHocMatchEntry.h"
 #include "coop/StateAdHocMatchError.h"
@@ -78,14 +79,7 @@ void StateMultiLobby::CheckClickDialogButton() {
 }
 
 void StateMultiLobby::SelectDialogSound(SimpleDialog::eDialogButton button) {
-  NormalButton* answer = m_pDialog != nullptr ? m_pDialog->getDialogButton(button) : nullptr;
-  if (answer == nullptr || !answer->IsDecideState()) {
-    playMenuSE(MENU_SOUND_SELECT, false);
-  } else if (button == SimpleDialog::DIALOG_BUTTON_ACCEPT) {
-    playMenuSE(MENU_SOUND_DECIDE, false);
-  } else {
-    playMenuSE(MENU_SOUND_RETURN, false);
-  }
+  matchdialog::playAnswerSound(this, m_pDialog, button);
 }
 
 void StateMultiLobby::SelectDialogItem(SimpleDialog::eDialogButton button) {

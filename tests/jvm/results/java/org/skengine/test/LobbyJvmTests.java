@@ -3,9 +3,11 @@ package org.skengine.test;
 import java.io.File;
 import java.io.IOException;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
+import org.skengine.Coverage;
 import org.skengine.Inspector;
 import org.skengine.SKBluetooth.QueueData;
 import org.skengine.SKEngineActivity;
@@ -33,6 +35,11 @@ public final class LobbyJvmTests {
 
   public static void main(String[] args) { GroupRunner.main("LobbyJvmTests", GROUPS, args); }
 
+  // The two sheets the quest preparation's texture slots read and nothing
+  // draws from, which the sample content does not make.
+  static final List<String> KNOWN_FAULTS =
+      ResultsJvmTests.list("missing skarnh/Texture/UI-05.mct", "missing skarnh/Texture/enemy-icon.mct");
+
   static final String JO = "AA:AA:AA:AA:AA:01";
   static final String KA = "BB:BB:BB:BB:BB:02";
 
@@ -51,6 +58,7 @@ public final class LobbyJvmTests {
     scale = type == 1 ? 2 : 1;
     host = new SKEngineActivity();
     host.resourcePath = content + "/pack/";
+    Coverage.start(host.resourcePath, System.getenv("SK_COVERAGE_CELLS"));
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     set("adhoc 1");
 
@@ -61,6 +69,8 @@ public final class LobbyJvmTests {
 
     Check.lines(
         ResultsJvmTests.list(), empty, "every draw of the lobby has its texture in the pack");
+    Check.lines(KNOWN_FAULTS, Arrays.asList(Coverage.faults()),
+        "every file the lobby reads is in the pack, every draw inside its cells");
     Check.equal(0, host.StopEngine(), "the library stops");
     System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
   }

@@ -2,6 +2,7 @@
 #include "coop/AdHocMatchDataManager.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "data/PlayerDataManager.h"
@@ -63,6 +64,21 @@ AdHocMatchDataManager::MatchPlayer* AdHocMatchDataManager::getGamePlayer(String 
     if (player != nullptr && player->peerId == peerId) return player;
   }
   return nullptr;
+}
+
+std::list<StateAction::NetworkPlayer*> AdHocMatchDataManager::getStateActionPlayerList() {
+  std::list<StateAction::NetworkPlayer*> players;
+  for (const MatchPlayer* player : m_gamePlayerList) {
+    if (player == nullptr || player->readyState != 2) continue;
+    StateAction::NetworkPlayer* record = new (std::nothrow) StateAction::NetworkPlayer();
+    if (record == nullptr) continue;
+    record->m_sPeerId = player->peerId;
+    record->m_sName = player->playerName;
+    record->m_iWeapon = player->weaponId;
+    record->m_iArmor = player->armorId;
+    players.push_back(record);
+  }
+  return players;
 }
 
 void AdHocMatchDataManager::setMyselfGuildCard(MatchPlayer* player) {

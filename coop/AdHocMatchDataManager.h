@@ -4,6 +4,7 @@
 #include <list>
 
 #include "engine/String.h"
+#include "hunt/StateAction.h"
 
 class IAdHocNetworkManager;
 
@@ -100,6 +101,11 @@ class AdHocMatchDataManager {
   static MatchPlayer* getGamePlayer(String peerId);
   // This device's name and guild card, from the saved progress.
   static void setMyselfGuildCard(MatchPlayer* player);
+  // The hunt's players: one new record per game-list player in ready state
+  // 2, in game-list order (peer id, name, weapon, armour). The caller owns
+  // the list and its records; the hunt's initializeMultiPlay takes them
+  // over. A record that cannot be made is left out.
+  static std::list<StateAction::NetworkPlayer*> getStateActionPlayerList();
 
   static std::list<MatchPlayer*> m_matchPlayerList;
   static std::list<MatchPlayer*> m_gamePlayerList;

@@ -10,6 +10,7 @@
 #include "coop/StateAdHocMatchError.h"
 #include "engine/net/IAdHocNetworkManager.h"
 #include "hunt/SKNetworkManager.h"
+#include "menus/StateMultiLobby.h"
 #include "town/StateEquipment.h"
 
 using Roster = AdHocMatchDataManager;
@@ -81,8 +82,8 @@ void StateAdHocMatchDataSynchro::run() {
       if (Roster::m_isMatchFailed || Roster::isAllPlayerCancel()) {
         toError();
       } else if (m_pNetworkManager->isRetry()) {
-        // The lobby (StateMultiLobby(2)) is not on this branch yet: a
-        // replayed quest waits here, its exchange done.
+        StateMultiLobby* lobby = new (std::nothrow) StateMultiLobby(2);
+        if (lobby != nullptr) matchHandOver(this, lobby->initialize());
       } else {
         StateEquipment* equipment = new (std::nothrow) StateEquipment(0);
         if (equipment != nullptr) matchHandOver(this, equipment->initialize());

@@ -17,10 +17,8 @@ using PDM = PlayerDataManager;
 struct HeaderPlace {
   int x, y, departX;
 };
-constexpr HeaderPlace kPlate = {48, 6, 2};
-constexpr HeaderPlace kLevelDigit = {98, 6, 50};
-constexpr HeaderPlace kHyphen = {130, 6, 82};
-constexpr HeaderPlace kQuestDigit = {160, 6, 112};
+constexpr HeaderPlace kPlaces[StateMissionExtraReady::HEADER_IMAGE_COUNT] = {
+    {48, 6, 2}, {98, 6, 50}, {130, 6, 82}, {160, 6, 112}};
 
 }  // namespace
 
@@ -32,32 +30,39 @@ StateMissionExtraReady* StateMissionExtraReady::initialize() {
   return this;
 }
 
-void StateMissionExtraReady::initializeHeader() {
+StateMissionExtraReady::HeaderCell StateMissionExtraReady::headerCell(eHeaderImage image) {
   const int monster = PDM::m_iBattleMonsterID < 0 ? 0 : PDM::m_iBattleMonsterID;
   const int level = monster / 4 + 1;
   const int quest = monster % 4 + 1;
-  if (m_pQuestLabel == nullptr) {
-    m_pQuestLabel = makeSlotImage(SLOT_EXTRA_SHEET, kPlate.x, kPlate.y, 48, 40, 112, 376);
+  const HeaderPlace& p = kPlaces[image];
+  switch (image) {
+    case HEADER_PLATE:
+      return {p.x, p.y, p.departX, 112, 376, 48};
+    case HEADER_LEVEL_DIGIT:
+      return {p.x, p.y, p.departX, 112 + 32 * (level % 5), 416 + 40 * (level / 5), 32};
+    case HEADER_HYPHEN:
+      return {p.x, p.y, p.departX, 272, 456, 32};
+    default:
+      return {p.x, p.y, p.departX, 112 + 32 * (quest % 5), 416, 32};
   }
-  if (m_pFirstDigit == nullptr) {
-    m_pFirstDigit = makeSlotImage(SLOT_EXTRA_SHEET, kLevelDigit.x, kLevelDigit.y, 32, 40,
-                                  112 + 32 * (level % 5), 416 + 40 * (level / 5));
-  }
-  if (m_pHyphen == nullptr)
-    m_pHyphen = makeSlotImage(SLOT_EXTRA_SHEET, kHyphen.x, kHyphen.y, 32, 40, 272, 456);
-  if (m_pSecondDigit == nullptr) {
-    m_pSecondDigit = makeSlotImage(SLOT_EXTRA_SHEET, kQuestDigit.x, kQuestDigit.y, 32, 40,
-                                   112 + 32 * (quest % 5), 416);
+}
+
+void StateMissionExtraReady::initializeHeader() {
+  Image** images[HEADER_IMAGE_COUNT] = {&m_pQuestLabel, &m_pFirstDigit, &m_pHyphen,
+                                        &m_pSecondDigit};
+  for (int k = 0; k < HEADER_IMAGE_COUNT; ++k) {
+    if (*images[k] != nullptr) continue;
+    const HeaderCell c = headerCell(static_cast<eHeaderImage>(k));
+    *images[k] = makeSlotImage(SLOT_EXTRA_SHEET, c.x, c.y, c.w, 40, c.sx, c.sy);
   }
 }
 
 void StateMissionExtraReady::showHeaderDeparture() {
-  const HeaderPlace* places[4] = {&kPlate, &kLevelDigit, &kHyphen, &kQuestDigit};
-  Image* images[4] = {m_pQuestLabel, m_pFirstDigit, m_pHyphen, m_pSecondDigit};
-  for (int k = 0; k < 4; ++k) {
+  Image* images[HEADER_IMAGE_COUNT] = {m_pQuestLabel, m_pFirstDigit, m_pHyphen, m_pSecondDigit};
+  for (int k = 0; k < HEADER_IMAGE_COUNT; ++k) {
     if (images[k] == nullptr) continue;
-    images[k]->setDrawRect(places[k]->departX, places[k]->y, images[k]->m_iDrawW,
-                           images[k]->m_iDrawH);
+    const HeaderCell c = headerCell(static_cast<eHeaderImage>(k));
+    images[k]->setDrawRect(c.departX, c.y, images[k]->m_iDrawW, images[k]->m_iDrawH);
     startImage(images[k], Image::SLIDE_EASE_IN_FROM_PLUS, Image::FADE_NONE);
   }
 }

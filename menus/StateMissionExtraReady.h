@@ -11,6 +11,23 @@ class Image;
 // supply columns, and Back into the extra lists.
 class StateMissionExtraReady : public StateMissionReady {
  public:
+  // One image of the extra header: where it stands before and at the
+  // departure, and its cell in texture slot 5 (48 x 40 for the plate, 32 x
+  // 40 for the others).
+  struct HeaderCell {
+    int x, y, departX, sx, sy, w;
+  };
+  enum eHeaderImage : int32_t {
+    HEADER_PLATE = 0,
+    HEADER_LEVEL_DIGIT = 1,
+    HEADER_HYPHEN = 2,
+    HEADER_QUEST_DIGIT = 3,
+    HEADER_IMAGE_COUNT = 4,
+  };
+  // The header of the battle monster's extra quest (the co-op lobby shows
+  // it too).
+  static HeaderCell headerCell(eHeaderImage image);
+
   explicit StateMissionExtraReady(int select) : StateMissionReady(select) {}
   ~StateMissionExtraReady() override;
 

@@ -11,6 +11,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMissionExtraReady.h"
+#include "menus/StateMultiLobby.h"
 #include "ui/Image.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
@@ -73,7 +74,10 @@ StateMissionReady::~StateMissionReady() {
 }
 
 StateMenuBase* StateMissionReady::makeForReturn(int select) {
-  if (PDM::isMultiMode()) return nullptr;
+  if (PDM::isMultiMode()) {
+    StateMultiLobby* lobby = new (std::nothrow) StateMultiLobby(select);
+    return lobby != nullptr ? lobby->initialize() : nullptr;
+  }
   if (PDM::m_bExtraMode) {
     StateMissionExtraReady* extra = new (std::nothrow) StateMissionExtraReady(select);
     return extra != nullptr ? extra->initialize() : nullptr;
@@ -161,11 +165,8 @@ StateMissionReady* StateMissionReady::initialize() {
     depart->setString(DB::getStringData(kButtonText[READY_BUTTON_DEPART]), kLabelWidthLimit);
   }
   initializeLayout();
+  setQuestSupplies();
   const int monster = PDM::m_iBattleMonsterID;
-  const int column = supplyColumn();
-  setProvisionItem(DB::getMonsterData(monster, column), DB::getMonsterData(monster, column + 1),
-                   DB::getMonsterData(monster, column + 2), DB::getMonsterData(monster, column + 3),
-                   0, 0);
   SetSelectIndex(m_iSelectIndex);
   PDM::m_bBattleReady = true;
   playMenuBGM(monster % 4 == 3 ? MENU_SOUND_MUSIC_5 : MENU_SOUND_MUSIC_MENU, true);
@@ -173,6 +174,14 @@ StateMissionReady* StateMissionReady::initialize() {
 }
 
 int StateMissionReady::supplyColumn() const { return DB::MONSTER_SUPPLY_SOLO; }
+
+void StateMissionReady::setQuestSupplies() {
+  const int monster = PDM::m_iBattleMonsterID;
+  const int column = supplyColumn();
+  setProvisionItem(DB::getMonsterData(monster, column), DB::getMonsterData(monster, column + 1),
+                   DB::getMonsterData(monster, column + 2), DB::getMonsterData(monster, column + 3),
+                   0, 0);
+}
 
 void StateMissionReady::setDigit(Image* digit, int x, int y, int d, bool setA) {
   if (digit == nullptr) return;

@@ -101,10 +101,10 @@ class StateMissionReady : public StateMenuBase {
 
   // The tutorial runs while its flag is set or the first one is not over.
   static bool isTutorialRunning();
-  // The preparation a town screen goes back to while a quest is prepared:
-  // the extra one in extra mode, else the normal one, made and initialised
-  // with the argument (1 from the town); none in co-op, whose lobby is not
-  // built yet.
+  // The screen a town screen goes back to while a hunt is prepared: the
+  // co-op lobby in co-op play, else the extra preparation in extra mode,
+  // else the normal one, made and initialised with the argument (1 from the
+  // town); none when it cannot be made.
   static StateMenuBase* makeForReturn(int select);
   // The number of shown supply rows.
   int shownSupplyRows() const;
@@ -141,6 +141,9 @@ class StateMissionReady : public StateMenuBase {
   virtual void drawHeader();
   // The supply slots 0 and 1 from the quest's row of the monster data.
   virtual int supplyColumn() const;
+  // The supply rows of the battle monster's quest from those columns; slot
+  // 2 hands out nothing.
+  void setQuestSupplies();
   virtual void openQuestList();
   // The quest kind's background (texture slot 11).
   virtual String pictureName() const;
@@ -152,12 +155,11 @@ class StateMissionReady : public StateMenuBase {
   // with every button selected.
   void stayHere(int i);
 
-  // Set when the screen draws its header only after the departure (the
-  // lobby) or always.
-  bool m_bHeaderBeforeDeparture = true;
+  // The motion of every picture, the header, the supply rows and the panel.
+  void runImages();
+  void drawSupplyRows();
 
  private:
-  void drawSupplyRows();
   void runSupplyRows();
   void setDigit(Image* digit, int x, int y, int d, bool setA);
   // The hunt itself, the one road into it.

@@ -21,6 +21,10 @@ constexpr float kChosenGrowth = 0.2f;
 
 void StateMissionReady::run() {
   StateMenuBase::run();
+  runImages();
+}
+
+void StateMissionReady::runImages() {
   for (Image* image : {m_pBackground, m_pHeaderBar, m_pMonsterName, m_pMonsterPicture}) {
     if (image != nullptr) image->motion();
   }

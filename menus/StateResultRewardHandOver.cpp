@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 
+#include "coop/AdHocMatchDataManager.h"
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
@@ -124,9 +125,13 @@ void StateResultReward::handOverCoop(int button) {
   const int64_t played = static_cast<int64_t>(PDM::m_iMultiPlayNum) + 1;
   PDM::m_iMultiPlayNum =
       played < PDM::kMultiPlayCap ? static_cast<int>(played) : PDM::kMultiPlayCap;
-  // Here the co-op roster's retry mark (AdHocMatchDataManager::m_isRetry)
-  // is cleared, and set again by the host's Retry (Quest Select); the
-  // roster is not built yet. The host's Next Quest picks the next quest.
+  // The synchronisation after the notices sends the host's quest again to
+  // the lobby only when the host chose Retry (Quest Select); the host's
+  // Next Quest picks the next quest.
+  AdHocMatchDataManager::m_isRetry = false;
+  if (PDM::m_iBattlePlayerID == 0 && button == kQuestSelectButton) {
+    AdHocMatchDataManager::m_isRetry = true;
+  }
   if (PDM::m_iBattlePlayerID == 0 && button == kNextQuestButton) {
     const int monster = PDM::m_iBattleMonsterID;
     if (PDM::getStageBestGrade(monster) <= 0 && PDM::getStageBestGrade(monster + 1) <= 0) {

@@ -106,7 +106,7 @@ void returnToPreparation(StateMenuListBase* s, bool* listHidden) {
     s->setNextState(preparation);
     return;
   }
-  // The co-op lobby (StateMultiLobby(1)) is not built yet: the screen stays.
+  // None could be made: the screen stays.
   *listHidden = false;
   s->m_iMaskStep = 0;
   s->m_iMaskAlpha = 0;

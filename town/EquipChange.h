@@ -38,8 +38,8 @@ void afterAccept(StateMenuListBase* screen, bool* listHidden);
 // After an accepted choice during a hunt's preparation: saved, then the
 // co-op lobby (StateMultiLobby(1)) in co-op play, else the extra quest's
 // preparation (StateMissionExtraReady(1)) with m_bExtraMode set, else the
-// quest's (StateMissionReady(1)). None of them is built yet, so the screen
-// stays: it animates in again with its list shown and no mask.
+// quest's (StateMissionReady(1)). When none can be made the screen stays:
+// it animates in again with its list shown and no mask.
 void returnToPreparation(StateMenuListBase* screen, bool* listHidden);
 
 }  // namespace equipchange

@@ -9,6 +9,7 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMainMenu.h"
 #include "menus/StateMissionReady.h"
+#include "menus/StateMultiLobby.h"
 #include "town/SimpleFigure.h"
 #include "town/StateProtectorChange.h"
 #include "town/StateSellMaterials.h"
@@ -246,8 +247,12 @@ void StateEquipment::NextState(int i) {
     case 0:
       if (PlayerDataManager::isMultiMode()) {
         PlayerDataManager::save();
-        // The co-op lobby (StateMultiLobby(1)) is not built yet.
-        stayHere(i);
+        StateMultiLobby* lobby = new (std::nothrow) StateMultiLobby(1);
+        if (lobby != nullptr) {
+          setNextState(lobby->initialize());
+        } else {
+          stayHere(i);
+        }
       } else if (StateSellMaterials* list =
                      new (std::nothrow) StateSellMaterials(StateSellMaterials::LIST_TYPE_VIEW)) {
         setNextState(list->initialize());
@@ -284,8 +289,7 @@ void StateEquipment::BackState() {
       setNextState(preparation);
       return;
     }
-    // The co-op lobby (StateMultiLobby(1)) is not built yet: the overview
-    // stays.
+    // None could be made: the overview stays.
     if (m_pRetButton != nullptr) m_pRetButton->setNormalState();
     setAnimationState(MENU_ANIMATION_START);
     return;

@@ -111,6 +111,6 @@ class StateEquipment : public StateMenuBase {
   // The editor has ended: the name stored, saved and shown.
   void finishNameEntry();
   // The screen stays: the button selected again and the start animation
-  // replayed (the routes to screens not built yet).
+  // replayed (a successor that could not be made).
   void stayHere(int i);
 };

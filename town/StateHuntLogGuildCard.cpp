@@ -87,28 +87,42 @@ void StateHuntLogGuildCard::setGCData(GuildCardDialog* card) {
   card->setGraphics(getGraphicsMC());
   card->setDrawRect(kCardX, kCardY, kCardW, kCardH);
   card->setFontSize(kCardFontSize);
+  CardValues values;
+  values.name = PDM::m_sMyName;
+  values.hunterRank = hunterRank();
+  values.titleId = PDM::m_iEquipOrder;
+  values.weaponId = PDM::m_iEquipWeapon;
+  values.weaponLevel = PDM::getHaveWeapon(values.weaponId);
+  values.armorId = PDM::m_iEquipArmor;
+  values.armorLevel = PDM::getHaveArmor(values.armorId);
+  values.playTime = PDM::m_iTotalPlayTime;
+  values.year = PDM::m_iLastUpdataYear;
+  values.month = PDM::m_iLastUpdataMonth;
+  values.day = PDM::m_iLastUpdataDay;
+  values.hour = PDM::m_iLastUpdataHour;
+  values.minute = PDM::m_iLastUpdataMin;
+  fillCard(card, values, OptionData::getInstance()->getLanguage());
+}
 
+void StateHuntLogGuildCard::fillCard(GuildCardDialog* card, const CardValues& v, int language) {
+  if (card == nullptr) return;
   // Values are read at the upgrade level: the owned level minus one.
-  const int weapon = PDM::m_iEquipWeapon;
-  const int armor = PDM::m_iEquipArmor;
-  const int weaponLevel = PDM::getHaveWeapon(weapon) - 1;
-  const int armorLevel = PDM::getHaveArmor(armor) - 1;
   const String fields[GuildCardDialog::STRING_ID_COUNT] = {
-      label(kNameLabel) + kColon + PDM::m_sMyName,
-      label(kRankLabel) + kColon + String(hunterRank()),
-      label(kTitleLabel) + kColon + label(kFirstTitleName + PDM::m_iEquipOrder),
+      label(kNameLabel) + kColon + v.name,
+      label(kRankLabel) + kColon + String(v.hunterRank),
+      label(kTitleLabel) + kColon + label(kFirstTitleName + v.titleId),
       label(kAttackLabel),
-      withColon(String(DB::getWeaponData(weapon, DB::WEAPON_ATTACK, weaponLevel))),
+      withColon(String(DB::getWeaponData(v.weaponId, DB::WEAPON_ATTACK, v.weaponLevel - 1))),
       label(kWeaponLabel),
-      withColon(label(DB::getWeaponData(weapon, DB::WEAPON_NAME, 0))),
+      withColon(label(DB::getWeaponData(v.weaponId, DB::WEAPON_NAME, 0))),
       label(kDefenseLabel),
-      withColon(String(DB::getArmorData(armor, DB::ARMOR_DEFENSE, armorLevel))),
+      withColon(String(DB::getArmorData(v.armorId, DB::ARMOR_DEFENSE, v.armorLevel - 1))),
       label(kArmorLabel),
-      withColon(label(DB::getArmorData(armor, DB::ARMOR_NAME, 0))),
+      withColon(label(DB::getArmorData(v.armorId, DB::ARMOR_NAME, 0))),
       label(kPlayTimeLabel),
-      playTimeText(PDM::m_iTotalPlayTime),
+      playTimeText(v.playTime),
       label(kLastUpdateLabel),
-      lastUpdateText(OptionData::getInstance()->getLanguage()),
+      languageDateText(language, v.year, v.month, v.day, v.hour, v.minute),
   };
   for (int id = 0; id < GuildCardDialog::STRING_ID_COUNT; ++id) {
     card->setString(fields[id], static_cast<GuildCardDialog::eStringID>(id));

@@ -39,8 +39,25 @@ class StateHuntLogGuildCard : public StateMenuBase {
   void SwitchL() override;
   void SwitchR() override;
 
+  // What a card shows of one hunter; levels are held levels (1 to 4), the
+  // values being read at the upgrade level one below.
+  struct CardValues {
+    String name;
+    int hunterRank = 1;
+    int titleId = 0;
+    int weaponId = 0;
+    int weaponLevel = 1;
+    int armorId = 0;
+    int armorLevel = 1;
+    int playTime = 0;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  };
+
   // The card's fifteen fields from the progress.
   virtual void setGCData(GuildCardDialog* card);
+  // The card's fifteen fields from the values (the co-op lobby shows the
+  // other hunters' cards so), the date as the language writes it.
+  static void fillCard(GuildCardDialog* card, const CardValues& values, int language);
 
   // 1 plus the levels cleared in a row from level 0 (1 to 7).
   static int hunterRank();

@@ -172,9 +172,8 @@ void StateShopRoot::BackState() {
     setNextState(preparation);
     return;
   }
-  // In co-op the lobby (StateMultiLobby(1)) is not built yet: the shop
-  // stays, its return button heard, and animates in again with its button
-  // selected.
+  // None could be made: the shop stays, its return button heard, and
+  // animates in again with its button selected.
   if (m_pRetButton != nullptr) m_pRetButton->setNormalState();
   if (MenuButton* button = getMenuButton(m_iSelectIndex)) button->setSelectState();
   setAnimationState(MENU_ANIMATION_START);

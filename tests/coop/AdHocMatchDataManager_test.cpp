@@ -43,6 +43,44 @@ TEST_F(MatchRoster, ANewRecordIsEmpty) {
   EXPECT_EQ(p.extraQuest + p.accepted + p.connectFailed + p.acknowledged, 0);
 }
 
+TEST_F(MatchRoster, TheHuntsPlayersAreTheReadyOnesInGameListOrder) {
+  struct Entry {
+    const char* id;
+    const char* name;
+    int weapon, armor, readyState;
+  };
+  // clang-format off
+  const Entry entries[] = {
+      {"AA:01", "Al", 27,  3, 2},
+      {"BB:02", "Bo", 54,  5, 3},  // cancelled: not in the hunt
+      {"CC:03", "Cy", 81,  7, 2},
+      {"DD:04", "Di", 0,   0, 0},  // never answered
+      {"EE:05", "Ed", 162, 26, 2},
+  };
+  // clang-format on
+  for (const Entry& e : entries) {
+    MatchPlayer* p = record(e.id);
+    p->playerName = e.name;
+    p->weaponId = e.weapon;
+    p->armorId = e.armor;
+    p->readyState = e.readyState;
+    Roster::addGamePlayer(p);
+  }
+  std::list<StateAction::NetworkPlayer*> players = Roster::getStateActionPlayerList();
+  ASSERT_EQ(players.size(), 3u);
+  const Entry* ready[] = {&entries[0], &entries[2], &entries[4]};
+  int k = 0;
+  for (StateAction::NetworkPlayer* p : players) {
+    EXPECT_EQ(p->m_sPeerId, ready[k]->id);
+    EXPECT_EQ(p->m_sName, ready[k]->name);
+    EXPECT_EQ(p->m_iWeapon, ready[k]->weapon);
+    EXPECT_EQ(p->m_iArmor, ready[k]->armor);
+    ++k;
+    delete p;  // the caller's: new records, not the roster's
+  }
+  EXPECT_EQ(Roster::m_gamePlayerList.size(), 5u) << "the game list is left as it was";
+}
+
 TEST_F(MatchRoster, TheGameListKeepsItsOrderAndFindsTheFirstOfAnId) {
   MatchPlayer* a = record("AA:01");
   MatchPlayer* b = record("BB:02");

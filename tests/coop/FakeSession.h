@@ -43,7 +43,7 @@ class FakeSession : public IAdHocNetworkManager {
   void cancelConnectToPeer(String) override {}
   bool acceptConnectionFromPeer(String peerId, INetworkError** error = nullptr) override;
   void denyConnectionFromPeer(String peerId) override;
-  void clearReceivePacketQueue() override {}
+  void clearReceivePacketQueue() override { log.push_back("clearReceivePacketQueue"); }
   bool popUserCancelResult(int* code = nullptr) override;
 
   // The log so far, emptied.

@@ -155,7 +155,7 @@ TEST_F(MatchSynchro, AReadyPlayerMustAcknowledgeAgain) {
   const Row rows[] = {
       {"a ready 2 holds the exchange until acknowledged", false, {2}, 42},
       {"then its acknowledgement lets everyone go", false, {2, 1}, 21},
-      {"a replay waits for the lobby, which is not built yet", true, {2, 1}, 42},
+      {"a replay goes to the lobby", true, {2, 1}, 24},
   };
   for (const Row& r : rows) {
     Roster::initialize();

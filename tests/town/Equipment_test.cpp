@@ -4,7 +4,7 @@
 // body, the camera, the draw order), the turn under the finger frame by
 // frame, the tiles' one-tap decision and the routes (the weapon and armour
 // change, the materials list and the drinks, Back to the main menu saving, the
-// routes to screens not built yet), co-op play, and no file read after initialize.
+// routes to screens not built yet), co-op play (its Lobby), and no file read after initialize.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "menus/StateMainMenu.h"
 #include "menus/StateMissionExtraReady.h"
 #include "menus/StateMissionReady.h"
+#include "menus/StateMultiLobby.h"
 #include "tests/town/TownTestEnvironment.h"
 #include "town/SimpleFigure.h"
 #include "town/StateEquipment.h"
@@ -498,15 +499,20 @@ TYPED_TEST(EquipmentTest, InCoopPlayTheLobbyButtonSavesAndTheNameAndReturnTakeNo
   EXPECT_EQ(this->sound().take(), Strings{});
   EXPECT_TRUE(this->host().editorCalls.empty()) << "no editor";
   EXPECT_EQ(this->current(), screen);
-  // Button 0 decides on its second tap (it is selected), saves and stays
-  // until the lobby exists.
+  // Button 0 decides on its second tap (it is selected), saves and opens
+  // the lobby (argument 1), which without an ad-hoc session (the shipped
+  // game's case) finds nobody and goes on to the match's error screen.
   this->tapFrame(300, 290);
   EXPECT_EQ(this->sound().take(), Strings{"playSE(9, 0)"});
   EXPECT_EQ(std::string(screen->m_sNextTitle.toCharArray()), "Lobby");
   this->frames(5);
   EXPECT_TRUE(this->saved());
-  EXPECT_EQ(this->current(), screen);
-  EXPECT_EQ(screen->m_eAnimationState, StateMenuBase::MENU_ANIMATION_START);
+  auto* lobby = dynamic_cast<StateMultiLobby*>(this->current());
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(lobby->m_iSelectIndex, 1);
+  this->frame();
+  ASSERT_NE(this->current(), nullptr);
+  EXPECT_EQ(this->current()->getClassID(), 43);
 }
 
 TYPED_TEST(EquipmentTest, NothingIsReadAfterInitialize) {

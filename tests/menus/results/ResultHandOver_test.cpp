@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "coop/AdHocMatchDataManager.h"
 #include "data/OptionData.h"
 #include "menus/StateEnding.h"
 #include "menus/StateNewNotice.h"
@@ -142,6 +143,28 @@ TEST_F(ResultHandOver, EveryRowForItsButton) {
     EXPECT_EQ(PDM::m_iPlayingSound, r.next == ENDING ? 6 : -1)
         << r.why << ": the music stopped (the ending starts its own)";
   }
+}
+
+TEST_F(ResultHandOver, OnlyTheCoopHostsRetrySetsTheRetryMark) {
+  struct Case {
+    const char* why;
+    int player, button;
+    bool before, after;
+  };
+  const Case cases[] = {
+      {"the host's Retry", 0, QS, false, true},
+      {"the host's Next Quest clears an old mark", 0, NQ, true, false},
+      {"a joiner's Proceed clears it too", 1, NQ, true, false},
+  };
+  for (const Case& c : cases) {
+    PDM::m_iBattleMode = 3;
+    PDM::m_iBattlePlayerID = c.player;
+    PDM::m_iBattleMonsterID = 1;
+    AdHocMatchDataManager::m_isRetry = c.before;
+    decide(c.button);
+    EXPECT_EQ(AdHocMatchDataManager::m_isRetry, c.after) << c.why;
+  }
+  AdHocMatchDataManager::m_isRetry = false;
 }
 
 TEST_F(ResultHandOver, TheCoopCountIsHeldToItsCap) {

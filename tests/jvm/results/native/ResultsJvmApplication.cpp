@@ -18,6 +18,19 @@
 //   open levels LEVEL                        the level list (battle mode 0)
 //   open ready QUEST [extra] [weapon W]      the preparation of QUEST (the
 //                                            extra one), W equipped
+//   open lobby QUEST [extra]                 the co-op lobby of QUEST (battle
+//                                            mode 3) as the synchronisation
+//                                            opens it on a retry
+//   roster ADDRESS NAME ...                  a fresh match roster: this device
+//                                            (the host's Bluetooth address)
+//                                            and the peers, all connected,
+//                                            in the game list
+//   current                                  the running screen's class id
+//   equipped                                 "WEAPON ARMOR NAME" of the save
+//   battle                                   the battle globals the lobby
+//                                            leaves: "player=ID" and a line
+//                                            "I NAME WEAPON ARMOR" per hunter
+//                                            named, then "pouch=..." (12)
 //   set NAME VALUE                           a global: money, material M (the
 //                                            count), tutorial, edition,
 //                                            levelclear L (the count), grade Q
@@ -34,6 +47,7 @@
 #include <sstream>
 #include <string>
 
+#include "coop/AdHocMatchDataManager.h"
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
@@ -48,6 +62,7 @@
 #include "menus/StateMissionExtraSelect.h"
 #include "menus/StateMissionReady.h"
 #include "menus/StateMissionSelect.h"
+#include "menus/StateMultiLobby.h"
 #include "menus/StateNewNotice.h"
 #include "menus/StateResultReward.h"
 #include "menus/StateTotalGrade.h"
@@ -135,6 +150,20 @@ IStateBase* makeScreen(const std::string& description) {
     if (extra) return (new StateMissionExtraReady(2))->initialize();
     return (new StateMissionReady(2))->initialize();
   }
+  if (kind == "lobby") {
+    int quest = 0;
+    words >> quest;
+    std::string option;
+    PDM::m_bExtraMode = (words >> option) && option == "extra";
+    PDM::m_iBattleMode = 3;
+    PDM::m_iBattlePlayerNum = static_cast<int>(AdHocMatchDataManager::m_gamePlayerList.size());
+    PDM::m_iBattleMonsterID = quest;
+    PDM::m_iBattleFieldID = DataBaseManager::getMonsterData(quest, DataBaseManager::MONSTER_FIELD);
+    PDM::m_iBattleLevel = quest / 4;
+    PDM::m_iBattleStageNum = 0;
+    PDM::m_bTutorialFlag = false;
+    return (new StateMultiLobby(2))->initialize();
+  }
   if (kind == "notice") {
     int type = 2;
     words >> type;
@@ -205,6 +234,51 @@ std::string act(const std::string& action) {
       if (starter != nullptr) current->setNextState(starter);
     }
     return "pending";
+  }
+  if (verb == "roster") {
+    using Roster = AdHocMatchDataManager;
+    Roster::initialize();
+    Roster::m_isHost = true;
+    auto* own = new Roster::MatchPlayer();
+    own->peerId = AdHocNetworkManager::getInstance()->getLocalPeerId();
+    own->peerState = Roster::kPeerConnected;
+    own->sessionCode = "0";
+    Roster::setMyselfGuildCard(own);
+    Roster::addGamePlayer(own);
+    std::string address, name;
+    while (words >> address >> name) {
+      auto* peer = new Roster::MatchPlayer();
+      peer->peerId = address.c_str();
+      peer->playerName = name.c_str();
+      peer->peerState = Roster::kPeerConnected;
+      Roster::addGamePlayer(peer);
+    }
+    return "roster " + std::to_string(Roster::m_gamePlayerList.size());
+  }
+  if (verb == "current") {
+    GameStateManager* states = GameStateManager::instance;
+    IStateBase* current =
+        states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
+    return current != nullptr ? std::to_string(current->getClassID()) : "none";
+  }
+  if (verb == "battle") {
+    std::string out = "player=" + std::to_string(PDM::m_iBattlePlayerID) + "\n";
+    for (int i = 0; i < 4; ++i) {
+      const String name = PDM::getBattlePlayerName(i);
+      if (name.length() == 0) continue;
+      out += std::to_string(i) + " " + name.toCharArray() + " " +
+             std::to_string(PDM::getBattlePlayerWeapon(i)) + " " +
+             std::to_string(PDM::getBattlePlayerArmor(i)) + "\n";
+    }
+    out += "pouch=";
+    for (int i = 0; i < PDM::kItemCount; ++i) {
+      out += (i > 0 ? "," : "") + std::to_string(PDM::getHaveItem(i));
+    }
+    return out;
+  }
+  if (verb == "equipped") {
+    return std::to_string(PDM::m_iEquipWeapon) + " " + std::to_string(PDM::m_iEquipArmor) + " " +
+           PDM::m_sMyName.toCharArray();
   }
   if (verb == "set") {
     std::string name;

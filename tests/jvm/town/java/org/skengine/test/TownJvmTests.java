@@ -384,14 +384,16 @@ public final class TownJvmTests {
     // The name and the return button's places take no taps.
     Check.lines(list(), editorCalls(run.tap(100, 80)), "no editor" + on);
     Check.lines(list(), sounds(run.tap(20, 20)), "no return button" + on);
-    // The lobby button (selected) decides: saved, and the overview stays
-    // until the lobby exists.
+    // The lobby button (selected) decides: saved, and the lobby opens; with
+    // no ad-hoc session in this build (as in the shipped game) it finds no
+    // other player and hands over to the match's error screen.
     byte[] before = run.saveFile();
     Check.lines(list("SetSE(9)"), sounds(run.tap(300, 290)), "the lobby decided" + on);
     run.frames(5);
     Check.isTrue(!Arrays.equals(before, run.saveFile()), "saved" + on);
     run.frames(6);
-    Check.isTrue(run.shows("Equipment"), "the overview stays" + on);
+    Check.isTrue(!run.shows("Equipment") && run.shows("Gathering Hall"),
+        "the lobby, then the match's error screen" + on);
     finish(run);
   }
 

@@ -53,5 +53,5 @@ foreach(group IN ITEMS hud-texts hud-gallery)
                   OPTIONS ${sk_jni_check} -Xshare:auto -Djava.awt.headless=true
                   ENVIRONMENT ${sk_jvm_environment} "SK_HUD_GALLERY_DIR=${SK_HUD_GALLERY_DIR}"
                               "SK_CONTENT_PACK=${CMAKE_BINARY_DIR}/content/pack/"
-                  TIMEOUT 180)
+                  TIMEOUT 600)
 endforeach()

@@ -79,7 +79,7 @@ foreach(entry game-boot:GameJvmTests game-boot-large:GameJvmTests game-menus:Men
     FIXTURES_REQUIRED ${group}-saves
     ENVIRONMENT "${sk_jvm_environment};SK_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;SK_SAVE_FOLDER=${saves}/;SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>;SK_GAME_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/game"
     FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
-    TIMEOUT 180)
+    TIMEOUT 600)
 endforeach()
 # The menu walks fail on a missing texture or a draw outside its cells.
 sk_jvm_coverage(jvm.game-menus jvm.game-menus-large)

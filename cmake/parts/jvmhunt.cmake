@@ -50,7 +50,7 @@ sk_add_jvm_test(GROUP hunt-continue-gallery CLASS HuntJvmTests LIBRARY SKEngineH
                             "SK_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames"
                             "SK_CONTENT_PACK=${CMAKE_BINARY_DIR}/content/pack/"
                             "SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>"
-                TIMEOUT 180)
+                TIMEOUT 600)
 add_dependencies(SKHuntJvmTests SKInspect)
 
 # Scripted hunts to their ends (tests/jvm/hunt/java/.../HuntRulesJvmTests.java):

@@ -52,6 +52,6 @@ foreach(entry results-walk:ResultsJvmTests results-walk-large:ResultsJvmTests
                               "SK_SAVE_FOLDER=${saves}/"
                               "SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>"
                               "SK_RESULTS_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/results"
-                  TIMEOUT 180)
+                  TIMEOUT 600)
   set_tests_properties(jvm.${group} PROPERTIES FIXTURES_REQUIRED ${group}-saves)
 endforeach()

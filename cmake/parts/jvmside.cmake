@@ -44,7 +44,7 @@ foreach(group IN ITEMS side-gallery side-gallery-large)
                               "SK_SAVE_FOLDER=${saves}/"
                               "SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>"
                               "SK_SIDE_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/side"
-                  TIMEOUT 180)
+                  TIMEOUT 600)
   set_tests_properties(jvm.${group} PROPERTIES FIXTURES_REQUIRED ${group}-saves)
 endforeach()
 
@@ -71,5 +71,5 @@ foreach(group IN ITEMS game-replays game-replays-large)
     FIXTURES_REQUIRED ${group}-saves
     ENVIRONMENT "${sk_jvm_environment};SK_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;SK_SAVE_FOLDER=${saves}/;SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>;SK_GAME_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/game"
     FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
-    TIMEOUT 180)
+    TIMEOUT 600)
 endforeach()

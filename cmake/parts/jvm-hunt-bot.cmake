@@ -14,21 +14,17 @@ target_link_libraries(sk_pinned_time PRIVATE ${CMAKE_DL_LIBS})
 set_target_properties(sk_pinned_time PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/java)
 add_dependencies(SKGameJvmTests sk_pinned_time)
 
-# The environment of the JVM groups with the pinning library preloaded
-# after the sanitizers' runtimes (when there are any).
+# The environment of the JVM groups: the coverage check's preload (after
+# the sanitizers' runtimes when there are any, platform/inspect/README.md)
+# with the pinning library after it, and the cells of the textures.
 set(sk_hunt_bot_environment)
-set(sk_hunt_bot_preloaded FALSE)
 foreach(item IN LISTS sk_jvm_environment)
-  if(item MATCHES "^LD_PRELOAD=")
-    list(APPEND sk_hunt_bot_environment "${item}:$<TARGET_FILE:sk_pinned_time>")
-    set(sk_hunt_bot_preloaded TRUE)
-  else()
+  if(NOT item MATCHES "^LD_PRELOAD=")
     list(APPEND sk_hunt_bot_environment "${item}")
   endif()
 endforeach()
-if(NOT sk_hunt_bot_preloaded)
-  list(APPEND sk_hunt_bot_environment "LD_PRELOAD=$<TARGET_FILE:sk_pinned_time>")
-endif()
+list(APPEND sk_hunt_bot_environment "LD_PRELOAD=${sk_coverage_preload}:$<TARGET_FILE:sk_pinned_time>"
+     "SK_COVERAGE_CELLS=${CMAKE_BINARY_DIR}/content/cells.txt")
 
 set(sk_hunt_bot_work ${CMAKE_BINARY_DIR}/jvm-game)
 foreach(group hunt-bot-sword hunt-bot-sword-large hunt-bot-claymore hunt-bot-claymore-large

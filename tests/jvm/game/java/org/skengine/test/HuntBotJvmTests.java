@@ -11,6 +11,7 @@ import java.util.ArrayList;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
+import org.skengine.Coverage;
 import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
@@ -142,6 +143,7 @@ public final class HuntBotJvmTests {
     // The host's clock keeps the game's pace (24 frames a second) however
     // fast the unpaced frames run.
     host.clockMillis = 0;
+    Coverage.start(host.resourcePath, setting("SK_COVERAGE_CELLS"));
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     Map<Integer, int[]> taps = new LinkedHashMap<>();
     taps.put(TITLE, new int[] {240, 160});
@@ -297,6 +299,17 @@ public final class HuntBotJvmTests {
               + fought + " frames" + on);
     }
     Check.lines(new ArrayList<>(), empty, "no draw lacks its texture" + on);
+    // No file refused, no image draw outside its texture's cells. The files
+    // the hunt looks for and the pack lacks are listed, not yet held
+    // against (the ends of the motion series it probes among them).
+    List<String> faults = new ArrayList<>();
+    for (String fault : Coverage.faults()) {
+      if (fault.startsWith("missing "))
+        System.out.println("  coverage: " + fault);
+      else
+        faults.add(fault);
+    }
+    Check.lines(new ArrayList<>(), faults, "the coverage" + on);
     Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
     Map<String, Object> after = readSave(progress);
     if (!passive) {

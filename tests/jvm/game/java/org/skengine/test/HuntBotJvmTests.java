@@ -303,8 +303,10 @@ public final class HuntBotJvmTests {
     // the hunt looks for and the pack lacks are listed, not yet held
     // against (the ends of the motion series it probes among them).
     List<String> faults = new ArrayList<>();
+    // A draw of an empty source (0,0,0,0: an icon slot with nothing in it)
+    // samples nothing and is listed too.
     for (String fault : Coverage.faults()) {
-      if (fault.startsWith("missing "))
+      if (fault.startsWith("missing ") || fault.endsWith(" 0,0,0,0"))
         System.out.println("  coverage: " + fault);
       else
         faults.add(fault);

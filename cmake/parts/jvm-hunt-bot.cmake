@@ -7,6 +7,25 @@ if(NOT SK_JVM_AVAILABLE OR NOT SK_BUILD_TESTS OR NOT TARGET SKGameJvmTests)
   return()
 endif()
 
+# The hunt seeds its random numbers from the wall clock: a library
+# preloaded into the JVM pins time() so that each group plays one hunt.
+add_library(sk_pinned_time SHARED ${CMAKE_SOURCE_DIR}/tests/jvm/game/native/PinnedTime.cpp)
+target_link_libraries(sk_pinned_time PRIVATE ${CMAKE_DL_LIBS})
+set_target_properties(sk_pinned_time PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/java)
+add_dependencies(SKGameJvmTests sk_pinned_time)
+
+# The environment of the JVM groups: the coverage check's preload (after
+# the sanitizers' runtimes when there are any, platform/inspect/README.md)
+# with the pinning library after it, and the cells of the textures.
+set(sk_hunt_bot_environment)
+foreach(item IN LISTS sk_jvm_environment)
+  if(NOT item MATCHES "^LD_PRELOAD=")
+    list(APPEND sk_hunt_bot_environment "${item}")
+  endif()
+endforeach()
+list(APPEND sk_hunt_bot_environment "LD_PRELOAD=${sk_coverage_preload}:$<TARGET_FILE:sk_pinned_time>"
+     "SK_COVERAGE_CELLS=${CMAKE_BINARY_DIR}/content/cells.txt")
+
 set(sk_hunt_bot_work ${CMAKE_BINARY_DIR}/jvm-game)
 foreach(group hunt-bot-sword hunt-bot-sword-large hunt-bot-claymore hunt-bot-claymore-large
               hunt-bot-passive)
@@ -22,11 +41,10 @@ foreach(group hunt-bot-sword hunt-bot-sword-large hunt-bot-claymore hunt-bot-cla
                    org.skengine.test.HuntBotJvmTests ${group} $<TARGET_FILE:SKEngine>)
   set_tests_properties(jvm.${group} PROPERTIES
     FIXTURES_REQUIRED ${group}-saves
-    ENVIRONMENT "${sk_jvm_environment};SK_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;SK_SAVE_FOLDER=${saves}/;SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>;SK_GAME_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/game"
+    ENVIRONMENT "${sk_hunt_bot_environment};SK_PINNED_TIME=1766570400;SK_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;SK_SAVE_FOLDER=${saves}/;SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>;SK_GAME_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/game"
     FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
-    TIMEOUT 1500
-    # Not yet run by default: the bot does not clear yet (its two-finger
-    # roll is never taken, so it stays in the bites' reach) and the passive
-    # group's loss comes after one continue; flip this to run them.
-    DISABLED TRUE)
+    TIMEOUT 1500)
 endforeach()
+# The bot does not clear with the great sword yet (it faints out of the
+# hunt: its blows are slower than its rolls allow); not run until it does.
+set_tests_properties(jvm.hunt-bot-claymore jvm.hunt-bot-claymore-large PROPERTIES DISABLED TRUE)

@@ -109,6 +109,7 @@ public final class HuntBot {
   // What the last draw showed.
   public Figure monster, hunter;
   public int health = -1; // the bar's width, 0 to 235; -1 while not drawn
+  public int monsterGauge = -1, divisions; // the monster's bar (0 to 144) and division icons
   public int frame; // steps taken
   public int fightFrames; // steps with both figures on the screen
 
@@ -147,7 +148,11 @@ public final class HuntBot {
   public void step(String[] figureLines, String[] rectLines) {
     frame++;
     see(figures(figureLines), rectLines);
-    if (!passive && dangerNear() && frame - rolledAt > 40 && !fleeing) {
+    // The roll's first 12 frames are safe (the weapon scripts' roll): the
+    // gesture begun as the blow's frame 8 shows rolls from its frame 12 or
+    // so, safe through the bite's blow (frames 14 to 20) and most of the
+    // sweep's (12 to 26).
+    if (!passive && dangerNear() && monster.frame >= 8 && frame - rolledAt > 40) {
       // The attack comes first: whatever was under way is dropped.
       plan.clear();
       List<Touch> lift = none();
@@ -195,6 +200,8 @@ public final class HuntBot {
     if (monster != null && hunter != null && monster.onScreen && hunter.onScreen)
       fightFrames++;
     health = -1;
+    monsterGauge = -1;
+    divisions = 0;
     Map<Integer, Integer> popups = new HashMap<>();
     Map<Integer, Integer> popupValues = new HashMap<>();
     Map<Integer, Integer> lastDigitX = new HashMap<>();
@@ -207,6 +214,12 @@ public final class HuntBot {
       String source = m.group(5);
       if (x == BAR_X && h == BAR_H && (source.equals("472,0,7,7") || source.equals("508,0,2,1")))
         health = w;
+      // The monster's gauge: its division's bar (144 full) and the icons of
+      // the divisions left.
+      if (x == 168 && h == BAR_H && source.equals("472,8,7,7"))
+        monsterGauge = w;
+      if (w == 24 && h == 24 && source.equals("312,272,24,24"))
+        divisions++;
       // A damage number's digits: cells of 10 x 16 from (336, 64).
       String[] s = source.split(",");
       if (s.length == 4 && s[1].equals("64") && s[2].equals("10") && s[3].equals("16")) {
@@ -249,6 +262,9 @@ public final class HuntBot {
       event("hurt " + (lastHealth - health) + " by " + (monster != null ? monster.actionLength : -1));
     if (health >= 0)
       lastHealth = health;
+    if (hunter != null
+        && (frame - rolledAt == 0 || frame - rolledAt == 5 || frame - rolledAt == 10))
+      event("hunter at " + (int) hunter.worldX + "," + (int) hunter.worldZ);
   }
 
   void event(String what) {
@@ -309,17 +325,16 @@ public final class HuntBot {
     return false;
   }
 
-  boolean fleeing;
-
-  /** A roll: two fingers swiped down together (the hunter rolls sideways). */
+  /** A roll: two fingers swiped down together (the hunter rolls sideways, 3 units a frame). */
   void roll() {
     rolledAt = frame;
     rolls++;
     event("roll");
-    plan.add(list(new Touch('b', 200, 80, 0), new Touch('b', 280, 80, 1)));
-    plan.add(list(new Touch('m', 200, 120, 0), new Touch('m', 280, 120, 1)));
-    plan.add(list(new Touch('m', 200, 160, 0), new Touch('m', 280, 160, 1)));
-    plan.add(list(new Touch('e', 200, 160, 0), new Touch('e', 280, 160, 1)));
+    // The second finger a frame after the first, as a hand puts them down.
+    plan.add(list(new Touch('b', 200, 80, 0)));
+    plan.add(list(new Touch('m', 200, 120, 0), new Touch('b', 280, 80, 1)));
+    plan.add(list(new Touch('m', 200, 160, 0), new Touch('m', 280, 140, 1)));
+    plan.add(list(new Touch('e', 200, 160, 0), new Touch('e', 280, 140, 1)));
     waitFrames(4);
   }
 
@@ -343,8 +358,8 @@ public final class HuntBot {
   }
 
   // How near the bot goes before it strikes (ground units between the
-  // hunter's and the monster's first bones; blows landed from 17 to 24).
-  static final double REACH = 22;
+  // hunter's and the monster's first bones; blows landed from 17 to 31).
+  static final double REACH = 27, TOO_NEAR = 14;
 
   void decide() {
     // The continue dialog: YES is preselected, one tap continues.
@@ -370,19 +385,13 @@ public final class HuntBot {
       return;
 
     double distance = distance();
-    // Still in reach of the blow after the roll: run away from the monster.
+    // A blow on its way: no new combo (the roll comes at its frame 8).
     if (dangerNear()) {
-      fleeing = true;
-      drag(-1);
-      return;
-    }
-    if (fleeing) {
-      fleeing = false;
       endDrag();
       return;
     }
     // Low health: stand, then the first item button (the Healing Tonic).
-    if (health >= 0 && health < BAR_FULL * 45 / 100 && frame - drankAt > 90 && tonics < 5) {
+    if (health >= 0 && health < BAR_FULL * 60 / 100 && frame - drankAt > 90 && tonics < 10) {
       endDrag();
       drankAt = frame;
       tonics++;
@@ -395,6 +404,11 @@ public final class HuntBot {
     // monster as the screen shows it.
     if (distance > REACH) {
       drag(1);
+      return;
+    }
+    // Under its body the blade misses: step back out first.
+    if (distance < TOO_NEAR) {
+      drag(-1);
       return;
     }
     // Near: stop (the hunter turns to the monster), then the combo: a
@@ -412,7 +426,10 @@ public final class HuntBot {
     plan.add(list(new Touch('m', ax, ay, 0)));
     plan.add(list(new Touch('e', ax, ay, 0)));
     waitFrames(2);
-    int blows = 2;
+    // The turning flick and one blow: short enough to be over before the
+    // monster's next attack
+    // starts (a roll waits for the blow's window).
+    int blows = 1;
     for (int k = 0; k < blows; k++) {
       if (k == 0 && combos % 3 == 0) {
         // A vertical flick: up 60 in two frames.
@@ -426,8 +443,8 @@ public final class HuntBot {
           event("combo");
         tap(240, 160);
       }
-      waitFrames(6);
+      waitFrames(5);
     }
-    waitFrames(10);
+    waitFrames(4);
   }
 }

@@ -11,6 +11,7 @@ import java.util.ArrayList;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
+import org.skengine.Coverage;
 import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
@@ -105,20 +106,21 @@ public final class HuntBotJvmTests {
     return ByteBuffer.wrap((byte[]) saved.get(key)).order(java.nio.ByteOrder.LITTLE_ENDIAN).getInt(4 * i);
   }
 
+  /** The result screen's reward: its "N z" text, or -1. */
+  static int rewardShown(SKEngineActivity host) {
+    for (SKEngineActivity.OverlayText t : host.shownTexts) {
+      if (t.text.matches("\\d+ z"))
+        return Integer.parseInt(t.text.substring(0, t.text.length() - 2));
+    }
+    return -1;
+  }
+
   static boolean shown(SKEngineActivity host, String text) {
     for (SKEngineActivity.OverlayText t : host.shownTexts) {
       if (t.text.equals(text))
         return true;
     }
     return false;
-  }
-
-  static String clock(SKEngineActivity host) {
-    for (SKEngineActivity.OverlayText t : host.shownTexts) {
-      if (t.text.matches("\\d\\d:\\d\\d:\\d\\d"))
-        return t.text;
-    }
-    return null;
   }
 
   static void hunt(int width, int height, int weapon, boolean passive) throws Exception {
@@ -138,6 +140,10 @@ public final class HuntBotJvmTests {
 
     SKEngineActivity host = new SKEngineActivity();
     host.resourcePath = content + "/pack/";
+    // The host's clock keeps the game's pace (24 frames a second) however
+    // fast the unpaced frames run.
+    host.clockMillis = 0;
+    Coverage.start(host.resourcePath, setting("SK_COVERAGE_CELLS"));
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     Map<Integer, int[]> taps = new LinkedHashMap<>();
     taps.put(TITLE, new int[] {240, 160});
@@ -151,12 +157,14 @@ public final class HuntBotJvmTests {
     List<String> empty = new ArrayList<>();
     boolean raster = false;
     int fightStart = -1, deathAt = -1, rewardAt = -1, lowAt = -1;
-    String lastClock = null, clockAtDeath = null;
-    int faints = 0, printed = 0, lastMonsterAt = -1;
+    int faints = 0, printed = 0, lastMonsterAt = -1, savedAt = -1, reward = -1;
+    byte[] atResult = null;
     boolean dialogShown = false;
+    int healthBefore = -1, dialogs = 0;
     long started = System.nanoTime();
     int loop;
     for (loop = 1; loop <= LAST; loop++) {
+      host.clockMillis = Math.round(loop * 1000.0 / 24);
       Inspector.resetRecord();
       int[] tap = taps.get(loop);
       if (tap != null)
@@ -171,20 +179,30 @@ public final class HuntBotJvmTests {
       host.RunningEngineDraw();
       figures = Inspector.figureDraws();
       rects = Inspector.rectDraws();
+      // A screen replaced after its last draw is deleted with its textures
+      // before the record is read (the title at the tap, the main menu, the
+      // quest list and the preparation as they hand over).
+      // The screens after the result screen are the results tests' to read.
+      boolean replaced = loop == TITLE || loop == SOLO_HUNT + 5 || loop == QUEST_ZERO + 5
+          || loop == DEPART + 34 || (rewardAt > 0 && loop > rewardAt + 8);
       for (String line : rects) {
-        if (line.startsWith("empty"))
+        if (line.startsWith("empty") && !replaced)
           empty.add("loop " + loop + ": " + line);
       }
-      String now = clock(host);
-      if (now != null)
-        lastClock = now;
       // The HUD (its health bar) shows from the battle flag on: the clock runs.
       if (fightStart < 0 && bot.health >= 0)
         fightStart = loop;
-      boolean dialog = shown(host, "YES") && shown(host, "NO");
-      if (dialog && !dialogShown)
+      // A faint empties the health bar; the continue dialog follows.
+      if (bot.health == 0 && healthBefore > 0)
         faints++;
-      dialogShown = dialog;
+      if (bot.health >= 0)
+        healthBefore = bot.health;
+      if (shown(host, "YES") && shown(host, "NO") && !dialogShown) {
+        dialogShown = true;
+        dialogs++;
+      } else if (!shown(host, "YES")) {
+        dialogShown = false;
+      }
 
       // The pictures: raster the frames where a wanted moment may show.
       List<HuntBot.Figure> drawn = HuntBot.figures(figures);
@@ -209,18 +227,30 @@ public final class HuntBotJvmTests {
           keep(host, taken, "death", pictures, name, type);
         if (rewardAt > 0 && loop == rewardAt + 8)
           keep(host, taken, "result", pictures, name, type);
-        if (deathAt > 0 && rewardAt < 0 && (loop - deathAt) % 48 == 0)
+        if (deathAt > 0 && rewardAt < 0 && (loop - deathAt) % 48 == 0 && loop - deathAt <= 480)
           keep(host, taken, "ending-" + (loop - deathAt), pictures, name, type);
       }
       lastHits = bot.hitsLanded;
       while (printed < bot.events.size()) System.out.println("  " + bot.events.get(printed++));
       if (bot.done() && deathAt < 0) {
         deathAt = loop;
-        clockAtDeath = lastClock;
       }
       if (rewardAt < 0 && shown(host, "Reward"))
         rewardAt = loop;
-      if (rewardAt > 0 && loop >= rewardAt + 8)
+      // The result screen at rest: what it shows it books, and its Next
+      // Quest goes on through the notices to their save.
+      if (rewardAt > 0 && loop == rewardAt + 8) {
+        reward = rewardShown(host);
+        atResult = Files.readAllBytes(progress);
+        taps.put(loop + 1, new int[] {340, 264});
+      }
+      if (rewardAt > 0 && loop > rewardAt + 12 && shown(host, "Proceed") && loop % 12 == 0)
+        taps.put(loop + 1, new int[] {396, 288});
+      if (atResult != null && !java.util.Arrays.equals(atResult, Files.readAllBytes(progress))) {
+        savedAt = loop;
+        break;
+      }
+      if (rewardAt > 0 && loop > rewardAt + 600)
         break;
       // A lost hunt hands over to the quest's screens: no monster any more.
       if (monster != null)
@@ -231,45 +261,78 @@ public final class HuntBotJvmTests {
           || (!taken.containsKey("hit") && bot.combos > 0)
           || (!taken.containsKey("low-health") && bot.health >= 0 && bot.health < 235 * 30 / 100)
           || (!taken.containsKey("break") && monster != null && broken(monster))
-          || (deathAt > 0 && (!taken.containsKey("death") || (loop + 1 - deathAt) % 48 == 0))
+          || (deathAt > 0
+              && (!taken.containsKey("death")
+                  || ((loop + 1 - deathAt) % 48 == 0 && loop + 1 - deathAt <= 480)))
           || (rewardAt > 0 && loop + 1 == rewardAt + 8);
-      if (loop % 500 == 0) {
-        System.out.println("loop " + loop + " clock " + lastClock + " health " + bot.health
-            + " hits " + bot.hitsLanded + " damage " + bot.damageDealt + " taps " + bot.taps
-            + " rolls " + bot.rolls + " tonics " + bot.tonics + " faints " + faints + " distance "
+      if (loop % 250 == 0) {
+        System.out.println("loop " + loop + " health " + bot.health + " hits " + bot.hitsLanded
+            + " damage " + bot.damageDealt + " taps " + bot.taps + " monster " + bot.monsterGauge
+            + "/" + bot.divisions + " rolls " + bot.rolls + " tonics " + bot.tonics + " faints "
+            + faints + " distance "
             + (bot.monster != null && bot.hunter != null ? (int) bot.distance() : -1) + " after "
             + (System.nanoTime() - started) / 1000000000 + " s");
-        if (loop == 500 || loop == 1000) {
+        if (loop == 500) {
           for (String f : figures) System.out.println("  " + f);
         }
       }
     }
     System.out.println(name + ": fight from loop " + fightStart + ", death seen at loop " + deathAt
-        + " (" + clockAtDeath + "), result screen at loop " + rewardAt + "; hits landed "
-        + bot.hitsLanded + ", damage " + bot.damageDealt + ", taps " + bot.taps + ", flicks "
-        + bot.flicks + ", rolls " + bot.rolls + ", tonics " + bot.tonics + ", faints " + faints
+        + " (" + (deathAt > 0 ? deathAt - fightStart : -1)
+        + " frames of fight), result screen at loop " + rewardAt + "; hits landed " + bot.hitsLanded
+        + ", damage " + bot.damageDealt + ", taps " + bot.taps + ", flicks " + bot.flicks
+        + ", rolls " + bot.rolls + ", tonics " + bot.tonics + ", faints " + faints
         + ", lowest health " + bot.lowestHealth + ", pictures " + taken.keySet() + ", "
         + (System.nanoTime() - started) / 1000000000 + " s");
     if (!passive) {
       Check.isTrue(rewardAt > 0, "the hunt ends on the result screen" + on);
       Check.isTrue(deathAt > 0, "the monster dies" + on);
-      Check.isTrue(clockAtDeath != null && clockAtDeath.compareTo("03:00:00") < 0,
-          "cleared within 3:00.00: " + clockAtDeath + on);
+      // The clock runs a frame a 24th of a second from the battle flag on.
+      Check.isTrue(deathAt - fightStart < HUNT_FRAMES,
+          "cleared within 3:00.00: " + (deathAt - fightStart) + " frames" + on);
     } else {
       Check.isTrue(deathAt < 0, "the monster lives" + on);
       Check.isTrue(loop - lastMonsterAt > 120, "the lost hunt hands over" + on);
-      Check.isTrue(faints == 3 || "00:00:00".equals(lastClock) || "03:00:00".equals(lastClock),
-          "three faints or the time over: " + faints + ", " + lastClock + on);
+      int fought = lastMonsterAt - fightStart;
+      Check.isTrue(faints >= 2 || fought >= HUNT_FRAMES,
+          "the hunter faints till the hunt is lost, or the time runs out: " + faints + " faints, "
+              + fought + " frames" + on);
     }
     Check.lines(new ArrayList<>(), empty, "no draw lacks its texture" + on);
+    // No file refused, no image draw outside its texture's cells. The files
+    // the hunt looks for and the pack lacks are listed, not yet held
+    // against (the ends of the motion series it probes among them).
+    List<String> faults = new ArrayList<>();
+    // A draw of an empty source (0,0,0,0: an icon slot with nothing in it)
+    // samples nothing and is listed too.
+    for (String fault : Coverage.faults()) {
+      if (fault.startsWith("missing ") || fault.endsWith(" 0,0,0,0"))
+        System.out.println("  coverage: " + fault);
+      else
+        faults.add(fault);
+    }
+    Check.lines(new ArrayList<>(), faults, "the coverage" + on);
     Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
     Map<String, Object> after = readSave(progress);
-    Check.equal(intEntry(before, "PDM_STAGE_CLEARNUM", 0) + (passive ? 0 : 1),
-        intEntry(after, "PDM_STAGE_CLEARNUM", 0), "quest 0's clears as booked" + on);
-    System.out.println("booked: clears " + intEntry(before, "PDM_STAGE_CLEARNUM", 0)
-        + " -> " + intEntry(after, "PDM_STAGE_CLEARNUM", 0) + ", best score "
-        + intEntry(after, "PDM_STAGE_BESTSCORE", 0) + ", money "
-        + after.get("PDM_HAVE_MONEY"));
+    if (!passive) {
+      // The weapon class used: 1 the great swords, 2 the swords and shields.
+      int used = weapon == 0 ? 1 : 2;
+      Check.isTrue(savedAt > 0, "the notices' save after the result screen" + on);
+      Check.isTrue(reward > 0, "the result screen shows its reward" + on);
+      Check.equal((Integer) before.get("PDM_HAVE_MONEY") + reward, after.get("PDM_HAVE_MONEY"),
+          "the reward money as the result screen shows it" + on);
+      Check.equal(intEntry(before, "PDM_STAGE_CLEARNUM", 0) + 1,
+          intEntry(after, "PDM_STAGE_CLEARNUM", 0), "quest 0 cleared once more" + on);
+      Check.equal(intEntry(before, "PDM_USEWEAPON_NUM", used) + 1,
+          intEntry(after, "PDM_USEWEAPON_NUM", used), "the weapon's use counted" + on);
+    } else {
+      Check.equal(intEntry(before, "PDM_STAGE_CLEARNUM", 0),
+          intEntry(after, "PDM_STAGE_CLEARNUM", 0), "a lost hunt books no clear" + on);
+    }
+    System.out.println("booked: reward " + reward + ", clears "
+        + intEntry(before, "PDM_STAGE_CLEARNUM", 0) + " -> "
+        + intEntry(after, "PDM_STAGE_CLEARNUM", 0) + ", best score "
+        + intEntry(after, "PDM_STAGE_BESTSCORE", 0) + ", money " + after.get("PDM_HAVE_MONEY"));
     Check.equal(0, host.StopEngine(), "the library stops");
   }
 

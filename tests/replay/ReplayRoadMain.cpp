@@ -22,6 +22,10 @@
 //
 // Exit status 0 when the check holds, 1 when it fails, 77 when the pack is
 // missing (the 32-bit ARM lane reads the host lane's pack).
+// Large-file calls (the 32-bit lane's stat() of a folder on a 64-bit file
+// system).
+#define _FILE_OFFSET_BITS 64
+
 #include <sys/stat.h>
 
 #include <cstdio>

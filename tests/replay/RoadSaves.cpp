@@ -1,3 +1,7 @@
+// Large-file calls: a 32-bit stat() or readdir() of a folder on a 64-bit
+// file system fails on an inode number that does not fit.
+#define _FILE_OFFSET_BITS 64
+
 #include "tests/replay/RoadSaves.h"
 
 #include <dirent.h>
@@ -50,7 +54,12 @@ bool copySaves(const std::string& fromFolder, const std::string& toFolder) {
   while (dirent* entry = readdir(dir)) {
     struct stat info;
     const std::string name = entry->d_name;
-    if (stat((from + name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (stat((from + name).c_str(), &info) != 0) {
+      std::cerr << "replay_road: cannot read " << from + name << "\n";
+      whole = false;
+      continue;
+    }
+    if (!S_ISREG(info.st_mode)) continue;
     if (!copyFile(from + name, to + name)) {
       std::cerr << "replay_road: cannot copy " << from + name << "\n";
       whole = false;

@@ -110,11 +110,15 @@ std::vector<Touch> RoadPlayer::between(int) {
   return out;
 }
 
-void RoadPlayer::liftAll(std::vector<Touch>* out) {
+void RoadPlayer::liftFingers(std::vector<Touch>* out) {
   for (int id = 0; id < 2; ++id) {
     if (m_fingerDown[id]) out->push_back({Touch::ENDED, m_fingerX[id], m_fingerY[id], id});
     m_fingerDown[id] = false;
   }
+}
+
+void RoadPlayer::liftAll(std::vector<Touch>* out) {
+  liftFingers(out);
   m_gesture = NONE;
 }
 
@@ -148,7 +152,6 @@ std::vector<Touch> RoadPlayer::before(int loop) {
 void RoadPlayer::after(int loop) {
   if (m_done) return;
   const int screen = currentScreen();
-  m_screen = screen;
   if (loop == kTitleTap - 1 && screen != kTitle) fail("the title is not up for its tap");
   if (StateAction* hunt = runningHunt()) {
     m_huntSeen = true;
@@ -234,8 +237,7 @@ std::vector<Touch> RoadPlayer::hunter(int) {
       tap(&out, 240, 170);
       ++m_counts.struggleTouches;
     } else {
-      liftAll(&out);
-      m_gesture = STRUGGLE;
+      liftFingers(&out);
     }
     return out;
   }
@@ -296,7 +298,7 @@ std::vector<Touch> RoadPlayer::hunter(int) {
   switch (m_gesture) {
     case TAP:  // down one frame; the next tap after the combo's reserve
       if (f == 0) tap(&out, 240, 170);
-      if (f == 1) liftAll(&out), m_gesture = TAP;
+      if (f == 1) liftFingers(&out);
       if (f >= 8) m_gesture = NONE;
       break;
     case FLICK:  // upwards in three frames: a vertical flick
@@ -305,7 +307,7 @@ std::vector<Touch> RoadPlayer::hunter(int) {
         m_fingerY[0] -= 25;
         out.push_back({Touch::MOVED, m_fingerX[0], m_fingerY[0], 0});
       }
-      if (f == 3) liftAll(&out), m_gesture = FLICK;
+      if (f == 3) liftFingers(&out);
       if (f >= 12) m_gesture = NONE;
       break;
     case PRESS:  // held still: the charge, released by lifting
@@ -314,8 +316,7 @@ std::vector<Touch> RoadPlayer::hunter(int) {
         Weapon* weapon = self->getWeapon();
         if (weapon != nullptr && (weapon->isChargeHold() || weapon->isCharge()))
           ++m_counts.chargeReleases;
-        liftAll(&out);
-        m_gesture = PRESS;
+        liftFingers(&out);
       }
       if (f >= 40) m_gesture = NONE;
       break;
@@ -327,7 +328,7 @@ std::vector<Touch> RoadPlayer::hunter(int) {
         m_fingerX[1] = 300;
         m_fingerY[1] = 170;
       }
-      if (f == 16) liftAll(&out), m_gesture = GUARD;
+      if (f == 16) liftFingers(&out);
       if (f >= 18) m_gesture = NONE;
       break;
     case ROLL:  // two fingers swiped the same way
@@ -344,13 +345,13 @@ std::vector<Touch> RoadPlayer::hunter(int) {
           out.push_back({Touch::MOVED, m_fingerX[id], m_fingerY[id], id});
         }
       }
-      if (f == 4) liftAll(&out), m_gesture = ROLL;
+      if (f == 4) liftFingers(&out);
       if (f >= 16) m_gesture = NONE;
       break;
     case ITEM: {  // a press of an item button
       const int x = 388 + 60 * m_itemButton;
       if (f == 0) tap(&out, x, 288);
-      if (f == 1) liftAll(&out), m_gesture = ITEM;
+      if (f == 1) liftFingers(&out);
       if (f >= 30) m_gesture = NONE;
       break;
     }

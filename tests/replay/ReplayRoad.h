@@ -76,7 +76,8 @@ class RoadPlayer {
   std::vector<Touch> hunter(int loop);
   std::vector<Touch> unrelated(int frame);
   void tap(std::vector<Touch>* out, int x, int y);
-  void liftAll(std::vector<Touch>* out);
+  void liftFingers(std::vector<Touch>* out);  // the gesture goes on
+  void liftAll(std::vector<Touch>* out);      // and ends
   void fail(const std::string& why);
 
   void menuTap(std::vector<Touch>* out, int x, int y);
@@ -88,8 +89,6 @@ class RoadPlayer {
   std::vector<std::string> m_frames;
   LiveCounts m_counts;
 
-  // The screen of the last loop and since when.
-  int m_screen = -1;
   bool m_huntSeen = false;
   int m_resultSeen = 0;  // the loop the result screen became current
   int m_doneAt = 0;

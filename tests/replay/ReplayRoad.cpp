@@ -257,7 +257,7 @@ std::vector<Touch> RoadPlayer::hunter(int) {
       return item != nullptr ? item->m_iCount : 0;
     };
     int itemButton = -1;
-    if (free && self->getHp() * 10 < self->getMaxHp() * 6 && itemCount(0) > 0) itemButton = 0;
+    if (free && self->getHp() * 4 < self->getMaxHp() * 3 && itemCount(0) > 0) itemButton = 0;
     if (free && m_battleFrames >= m_nextItemFrame && !blowComing) itemButton = 1;
     if (blowComing && canAct) {
       m_guardedScript = script;

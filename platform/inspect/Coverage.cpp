@@ -7,6 +7,7 @@
 // org.skengine.Coverage; README.md beside this file tells how to turn it on.
 #include <dlfcn.h>
 #include <jni.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,7 @@ struct State {
   std::vector<std::string> outside;
   NameFunction lastOpened = nullptr;
   IndexedNameFunction missing = nullptr;
+  std::string folder;  // the resource folder, with its separator
 };
 
 State& state() {
@@ -134,6 +136,8 @@ void noteDraw(const mceTestRectDraw* draw, void*) {
                            "," + number(w) + "," + number(h);
   if (w < 0) x += w, w = -w;
   if (h < 0) y += h, h = -h;
+  // An empty source samples nothing (an unused icon slot drawn as 0 x 0).
+  if (w == 0 || h == 0) return;
   const Cells* cells = found->second.cells;
   if (cells == nullptr) {
     if (inside(x, y, w, h, Cell{0, 0, levelW / 2.0, levelH / 2.0})) return;
@@ -158,6 +162,24 @@ bool expectedAbsence(const std::string& name) {
     if (name.size() >= n && name.compare(name.size() - n, n, suffix) == 0) return true;
   }
   return false;
+}
+
+// A motion series is read "NAME_00.mca", "NAME_01.mca", ... until a file is
+// not there: the first name past a series the pack holds is no fault (a
+// series whose first file is missing is).
+bool seriesEnd(const std::string& folder, const std::string& name) {
+  const std::string suffix = ".mca";
+  const size_t n = name.size();
+  if (n < 8 || name.compare(n - suffix.size(), suffix.size(), suffix) != 0) return false;
+  const char tens = name[n - 6], units = name[n - 5];
+  if (name[n - 7] != '_' || tens < '0' || tens > '9' || units < '0' || units > '9') return false;
+  const int number = (tens - '0') * 10 + (units - '0');
+  if (number == 0) return false;
+  char previous[3];
+  std::snprintf(previous, sizeof previous, "%02d", number - 1);
+  struct stat info;
+  const std::string before = folder + name.substr(0, n - 6) + previous + suffix;
+  return stat(before.c_str(), &info) == 0;
 }
 
 std::string javaText(JNIEnv* env, jstring text) {
@@ -192,6 +214,7 @@ JNIEXPORT jboolean JNICALL Java_org_skengine_Coverage_begin(JNIEnv* env, jclass,
   std::string folder = javaText(env, resourceDir);
   if (!folder.empty() && folder.back() != '/') folder += '/';
   begin(folder.c_str());
+  s.folder = folder;
   mceTest_setObservers(noteDraw, noteLoad, nullptr);
   return JNI_TRUE;
 }
@@ -203,7 +226,9 @@ JNIEXPORT jobjectArray JNICALL Java_org_skengine_Coverage_faults(JNIEnv* env, jc
   for (int i = 0; s.missing != nullptr; ++i) {
     const int length = s.missing(i, name, sizeof name);
     if (length < 0) break;
-    if (!expectedAbsence(name)) lines.push_back(std::string("missing ") + name);
+    if (!expectedAbsence(name) && !seriesEnd(s.folder, name)) {
+      lines.push_back(std::string("missing ") + name);
+    }
   }
   lines.insert(lines.end(), s.refused.begin(), s.refused.end());
   lines.insert(lines.end(), s.outside.begin(), s.outside.end());

@@ -35,6 +35,8 @@
 //   fsc.battle-flag     a monster's opening (36) that never sets timer slot 30
 //   fsc.idle-runs-out   a monster's idle (47) that jumps back instead of running out
 //   fsc.death-holds     a monster's death (4) that runs out instead of holding
+//   fsc.death-result    a monster's death (4) without a result row (34) ahead of its
+//                       hold's loop: the results tally the hunt's clear waits for
 //   fsc.behaviour       an action of a behaviour table without a script
 //   fsc.series          an animation past the monster's action series
 //   wsc.counts          a weapon script's row counts other than its loader fills

@@ -222,6 +222,20 @@ void checkFrameScript(CheckContext* context, const FrameScriptTable& source) {
     }
     return false;
   };
+  // A result row (command 34) ahead of where the hold's backward jump lands:
+  // once, as the hunt's clear needs, not again at every loop.
+  auto opensResult = [&](const FrameScript& s) {
+    int landing = INT32_MAX;
+    for (int r = s.header + 1; r <= s.header + s.rows; ++r) {
+      if (table->getNumber(r, 2) == 15 && table->getNumber(r, 3) < 0) {
+        landing = std::min(landing, table->getNumber(r, 0) + table->getNumber(r, 3));
+      }
+    }
+    for (int r = s.header + 1; r <= s.header + s.rows; ++r) {
+      if (table->getNumber(r, 2) == 34 && table->getNumber(r, 0) < landing) return true;
+    }
+    return false;
+  };
   if (byId.count(kOpeningScript) != 0 && !hasRow(*byId[kOpeningScript], 12, kBattleFlagSlot, 1)) {
     report("fsc.battle-flag", name +
                                   ": the opening (36) never sets the battle flag (timer slot "
@@ -233,6 +247,11 @@ void checkFrameScript(CheckContext* context, const FrameScriptTable& source) {
   }
   if (byId.count(kDeathScript) != 0 && !loops(*byId[kDeathScript])) {
     report("fsc.death-holds", name + ": the death (4) runs out, and a dead monster would stand up");
+  }
+  if (byId.count(kDeathScript) != 0 && !opensResult(*byId[kDeathScript])) {
+    report("fsc.death-result", name +
+                                   ": the death (4) opens no results tally before its hold, so "
+                                   "a cleared hunt never ends");
   }
   // Every action the behaviour tables can choose has a script.
   for (const char* variant : {"", "c", "g"}) {

@@ -66,10 +66,12 @@ public final class QuestWalkJvmTests {
         return out.toByteArray();
     }
 
-    static void walk(int width, int height) throws Exception {
-        Path saves = Paths.get(TrainingWalkJvmTests.setting("SK_SAVE_FOLDER"));
-        Files.write(saves.resolve("DebugFlagData.bbf"), battleSkipFlags());
-        TrainingWalkJvmTests.Walk walk = new TrainingWalkJvmTests.Walk();
+    /**
+     * The road from the start to Depart, tapped on loop DEPART: the boot, the
+     * title, the main menu's Solo Hunt, the quest list's quest 0 and its
+     * preparation, each loop's calls as the walk checks them.
+     */
+    static void road(TrainingWalkJvmTests.Walk walk) {
         TrainingWalkJvmTests.boot(walk);
         // The title opens the main menu (the first tutorial is done): four slots.
         walk.loop(249, plus(se(7), textures(4)));
@@ -89,7 +91,19 @@ public final class QuestWalkJvmTests {
         walk.pictures.put(DEPART - 1, "preparation");
         // Depart is silent; the departure's music starts, once.
         walk.tap(DEPART, 364, 288);
-        walk.loop(DEPART, list("readSound(0, \"iphone_sk_b04\", 0)", "SetBGM(0, 0.5, 0, 0)"));
+        walk.loop(DEPART, departure());
+    }
+
+    /** Depart's loop: the departure's music, once. */
+    static List<String> departure() {
+        return list("readSound(0, \"iphone_sk_b04\", 0)", "SetBGM(0, 0.5, 0, 0)");
+    }
+
+    static void walk(int width, int height) throws Exception {
+        Path saves = Paths.get(TrainingWalkJvmTests.setting("SK_SAVE_FOLDER"));
+        Files.write(saves.resolve("DebugFlagData.bbf"), battleSkipFlags());
+        TrainingWalkJvmTests.Walk walk = new TrainingWalkJvmTests.Walk();
+        road(walk);
         walk.pictures.put(DEPART + 3, "departing");
         walk.pictures.put(DEPART + 20, "departed");
         // 34 loops after the tap the battle skip opens the reward screen:

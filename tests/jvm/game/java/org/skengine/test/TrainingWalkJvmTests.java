@@ -105,6 +105,17 @@ public final class TrainingWalkJvmTests {
     /** Runs the walk on a fresh host and stops the engine; the host stays for the checks after. */
     static SKEngineActivity run(Walk walk, int width, int height, String language, String name,
             Runnable beforeStop) throws Exception {
+        return run(walk, width, height, language, name, host -> beforeStop.run());
+    }
+
+    /** What goes on with the host once the walk is over, before the engine stops. */
+    interface GoOn {
+        void run(SKEngineActivity host) throws Exception;
+    }
+
+    /** The same, the walk's host handed on to go on from where the walk ends. */
+    static SKEngineActivity run(Walk walk, int width, int height, String language, String name,
+            GoOn beforeStop) throws Exception {
         String content = setting("SK_CONTENT_DIR");
         String pictures = setting("SK_GAME_FRAMES_DIR");
         new File(pictures).mkdirs();
@@ -159,7 +170,7 @@ public final class TrainingWalkJvmTests {
         }
         Check.lines(list(), empty, "every draw of the walk has its texture in the pack" + on);
         Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
-        beforeStop.run();
+        beforeStop.run(host);
         Check.equal(0, host.StopEngine(), "the library stops");
         System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
         return host;
@@ -207,6 +218,17 @@ public final class TrainingWalkJvmTests {
     static void tutorial(int width, int height) throws Exception {
         Path saves = Paths.get(setting("SK_SAVE_FOLDER"));
         Check.isTrue(!Files.exists(saves.resolve("playerData.bbf")), "a fresh save folder");
+        Walk walk = tutorialRoad();
+        Path progress = saves.resolve("playerData.bbf");
+        run(walk, width, height, "EN", "training-tutorial", () -> {
+            Check.equal("", savedText(progress, "PDM_MYNAME"),
+                    "the name is not saved before the next save of the progress");
+        });
+        Check.equal("***Rook", savedText(progress, "PDM_MYNAME"), "the stop saves the filtered name");
+    }
+
+    /** The first-run road to the tutorial quest's preparation at rest (its last loop). */
+    static Walk tutorialRoad() {
         Walk walk = new Walk();
         boot(walk);
         // The title opens the tutorial: its five slots, step 0's sound.
@@ -267,12 +289,7 @@ public final class TrainingWalkJvmTests {
         walk.replaced.add(HUD_AGAIN);
         walk.pictures.put(HUD_AGAIN + 6, "preparation");
         walk.last = HUD_AGAIN + 7;
-        Path progress = saves.resolve("playerData.bbf");
-        run(walk, width, height, "EN", "training-tutorial", () -> {
-            Check.equal("", savedText(progress, "PDM_MYNAME"),
-                    "the name is not saved before the next save of the progress");
-        });
-        Check.equal("***Rook", savedText(progress, "PDM_MYNAME"), "the stop saves the filtered name");
+        return walk;
     }
 
     // ---- The training menus and the practice hunt ----

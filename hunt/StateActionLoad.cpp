@@ -529,6 +529,13 @@ void StateAction::stepPartners() {
         if (m_players[2] != nullptr) m_players[2]->setTeammate(true);
       }
       if (m_networkManager != nullptr) m_networkManager->m_iPartnerSlot = m_iSendPartner;
+    } else {
+      // The flag's computer partners: in a single hunt nobody else drives
+      // the other three, and left to the touch screen they would all follow
+      // this device's fingers.
+      for (int i = 0; i < kPlayerCount; ++i) {
+        if (i != m_iPlayerID && m_players[i] != nullptr) m_players[i]->setCpu(true);
+      }
     }
   }
   for (int i = 0; i < m_iSessionPlayerNum && i < kPlayerCount; ++i) {

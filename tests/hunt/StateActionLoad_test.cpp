@@ -796,6 +796,11 @@ TEST_F(HuntLoading, DeveloperFlagFourShowsFourHuntersAndSetsThePartners) {
     EXPECT_EQ(hunt->m_iRecvPartner, c.recv);
     EXPECT_EQ(hunt->m_networkManager->m_iPartnerSlot, c.partnerSlot);
     for (Player* p : hunt->m_players) EXPECT_TRUE(p->isVisible());
+    // A single hunt's other three are computer hunters; a co-op hunt's
+    // players keep what the match gave them.
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(hunt->m_players[i]->isCpu(), !c.coop && i != c.playerId) << "hunter " << i;
+    }
     if (c.teammate >= 0) {
       EXPECT_TRUE(hunt->m_players[c.teammate]->isTeammate());
     }

@@ -29,7 +29,7 @@
 //   fsc.register        a register outside r0 to r47
 //   fsc.bone            a bone outside 0 to 44 or past the rig's bones
 //   fsc.hit-values      hit values with no length (they only clear the attack timers), or an
-//                       impact of 0 (no damage)
+//                       impact of 0 (no damage) outside a sleep hit (kind 8)
 //   fsc.required        a monster's script the engine starts by number missing (3, 4, 10,
 //                       16, 19, 27, 36, 40, 42, 45-49, 63), or an effect's 37
 //   fsc.battle-flag     a monster's opening (36) that never sets timer slot 30

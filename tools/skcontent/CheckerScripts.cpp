@@ -34,6 +34,7 @@ constexpr int kEffectFirstScript = 37;  // what Effect::initialize starts
 constexpr int kBattleFlagSlot = 30;
 constexpr int kHighestRegister = 47;
 constexpr int kHighestBone = 44;
+constexpr int kSleepHit = 8;  // hit values kind: the sleep element
 
 // The blocks a weapon can start: the common script's items, reactions and
 // ailments; each made kind's attacks (by its gesture table) and the actions
@@ -180,7 +181,10 @@ void checkFrameScript(CheckContext* context, const FrameScriptTable& source) {
         report("fsc.hit-values", where +
                                      ": hit values with no length only clear the bones' "
                                      "attack timers");
-      } else if (command == 8 && duration > 0 && table->getNumber(r, 5) <= 0) {
+      } else if (command == 8 && duration > 0 && table->getNumber(r, 5) <= 0 &&
+                 table->getNumber(r, 3) != kSleepHit) {
+        // A sleep hit (kind 8) does its work with impact 0: any knock-back
+        // would wake the hunter it has just put to sleep.
         report("fsc.hit-values", where + ": an impact of " +
                                      std::to_string(table->getNumber(r, 5)) +
                                      ", which does no damage");

@@ -58,7 +58,7 @@ ScriptNames builtInNames() {
   names.kinds["move"] = {{"register", 1}, {"up", 2},   {"down", 3},  {"forward", 4},
                          {"backward", 5}, {"left", 6}, {"right", 7}, {"forward_register", 10}};
   names.kinds["turn"] = {{"toward", 1}, {"left", 2}, {"right", 3}};
-  names.kinds["hit"] = {{"plain", 0}, {"roar", 13}, {"tremor", 25}, {"wind", 15}};
+  names.kinds["hit"] = {{"plain", 0}, {"roar", 13}, {"tremor", 25}, {"wind", 15}, {"sleep", 8}};
   return names;
 }
 

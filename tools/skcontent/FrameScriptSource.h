@@ -42,7 +42,7 @@
 //   36 bonus unused value                37 attack_flash side colour
 //   38 slow frames value                 39 paired_attack bone1 bone2 radius
 // Word values: move mode register|up|down|forward|backward|left|right;
-// turn mode toward|left|right; hit_values kind plain|roar|tremor|wind; a
+// turn mode toward|left|right; hit_values kind plain|roar|tremor|wind|sleep; a
 // bone of -1 is the working position.
 namespace content {
 

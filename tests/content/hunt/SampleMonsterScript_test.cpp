@@ -1,7 +1,8 @@
 // Quest 0's monster's script table of the sample pack, run by the hunt's own
 // frame-script interpreter: the opening sets the battle flag on its last
-// frame at the speed the hunt starts it with, the idle runs out so that the
-// next action is chosen, the death holds, every action the behaviour table
+// frame at the speed the hunt starts it with and sheds its sleeping spores
+// after the roar, the idle runs out so that the next action is chosen, the
+// death opens the result panel and holds, every action the behaviour table
 // picks ends, and the attacks carry the powers the tuning worked out
 // (scr_em_035.fsc and db_em_035.tbl). The frame counts follow the
 // interpreter's speed rescaling: a script of length L at speed s ends after
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/SKActionUI.h"
 #include "tests/hunt/ScriptTestSupport.h"
 #include "tools/skcontent/PlainFiles.h"
 
@@ -122,3 +124,41 @@ TEST_F(SampleMonsterScript, AttacksCarryTheTunedPowerAndImpact) {
 }
 
 }  // namespace
+
+TEST_F(SampleMonsterScript, TheOpeningsSporesPutHuntersToSleepAfterTheRoar) {
+  // At the start speed the roar's hit values come first, then the sleep hit
+  // (kind 8, impact 0: no knock-back to wake the sleeper) with the bonus
+  // pair of its build-up (200, over the threshold of 100) and length (72
+  // frames), the head's attack timer running (bone 20).
+  script.setSpeed(199);
+  script.setScript(36, true);
+  int roar = -1, spores = -1;
+  for (int f = 0; f < 146; ++f) {
+    script.script();
+    if (roar < 0 && script.getHitE() == 13) roar = f;
+    if (spores < 0 && script.getHitE() == 8 && script.getBoneAttackTimer(20) > 0) {
+      spores = f;
+      EXPECT_EQ(script.getHitG(), 0);
+      EXPECT_EQ(script.getBonusPair(0), 200);
+      EXPECT_EQ(script.getBonusPair(1), 72);
+    }
+  }
+  EXPECT_GE(roar, 0);
+  EXPECT_GT(spores, roar) << "the spores after the roar";
+}
+
+TEST_F(SampleMonsterScript, TheDeathOpensTheResultPanel) {
+  // Row 50 of the death at speed 100: without it a cleared hunt would never
+  // hand over to the result screen.
+  SKActionUI ui;
+  script.setActionUI(&ui);
+  script.setSpeed(100);
+  script.setScript(4, true);
+  for (int f = 0; f < 50; ++f) {
+    script.script();
+    ASSERT_FALSE(ui.m_bResult) << "frame " << f;
+  }
+  for (int f = 50; f < 60; ++f) script.script();
+  EXPECT_TRUE(ui.m_bResult);
+  script.setActionUI(nullptr);
+}

@@ -18,13 +18,20 @@
 //   open levels LEVEL                        the level list (battle mode 0)
 //   open ready QUEST [extra] [weapon W]      the preparation of QUEST (the
 //                                            extra one), W equipped
+//   open entry                               the co-op match entry
+//   open playernum                           the co-op player count
 //   set NAME VALUE                           a global: money, material M (the
 //                                            count), tutorial, edition,
 //                                            levelclear L (the count), grade Q
 //                                            (the best grade), extraclear Q,
 //                                            players N, adhoc 1 (the real
 //                                            ad-hoc transport for the screens
-//                                            made afterwards)
+//                                            made afterwards), mode N (the
+//                                            battle mode), monster N (the last
+//                                            hunt's quest), language N, retry 1
+//                                            (the co-op host replays its quest)
+//   name NAME                                the hunter's name (not saved)
+//   screen                                   the running screen's class id
 //
 // The first screen opens the screen on its next frame, once its sound is
 // set up.
@@ -34,6 +41,9 @@
 #include <sstream>
 #include <string>
 
+#include "coop/AdHocMatchDataManager.h"
+#include "coop/StateAdHocMatchEntry.h"
+#include "coop/StateAdHocMatchSelectPlayerNum.h"
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
@@ -135,6 +145,8 @@ IStateBase* makeScreen(const std::string& description) {
     if (extra) return (new StateMissionExtraReady(2))->initialize();
     return (new StateMissionReady(2))->initialize();
   }
+  if (kind == "entry") return (new StateAdHocMatchEntry())->initialize();
+  if (kind == "playernum") return (new StateAdHocMatchSelectPlayerNum())->initialize();
   if (kind == "notice") {
     int type = 2;
     words >> type;
@@ -230,7 +242,27 @@ std::string act(const std::string& action) {
     if (name == "players") PDM::m_iBattlePlayerNum = value;
     if (name == "adhoc") g_adHoc = value != 0;
     if (name == "tutorial") PDM::m_bTutorialFlag = value != 0;
+    if (name == "mode") PDM::m_iBattleMode = value;
+    if (name == "monster") {
+      PDM::m_iBattleMonsterID = value;
+      PDM::m_iBattleLevel = value / 4;
+    }
+    if (name == "language")
+      OptionData::getInstance()->setLanguage(static_cast<eLanguageCode>(value));
+    if (name == "retry") AdHocMatchDataManager::m_isRetry = value != 0;
     return "set";
+  }
+  if (verb == "name") {
+    std::string name;
+    words >> name;
+    PDM::m_sMyName = name.c_str();
+    return "named";
+  }
+  if (verb == "screen") {
+    GameStateManager* states = GameStateManager::instance;
+    auto* current =
+        states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
+    return current != nullptr ? std::to_string(current->getClassID()) : "none";
   }
   return "unknown action " + action;
 }

@@ -92,8 +92,14 @@ public final class MatchGalleryJvmTests {
     picture("version-dialog");
     tapDialog();
     frames(10);
+    // The extra quest's page.
+    tap(468, 168);
+    frames(6);
+    picture("host-page-extra");
 
     // Back to the first page and Confirm: connecting.
+    tap(12, 168);
+    frames(6);
     tap(12, 168);
     frames(8);
     host.record.clear();

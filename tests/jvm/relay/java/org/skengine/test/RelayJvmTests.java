@@ -41,21 +41,11 @@ public final class RelayJvmTests {
     GROUPS.put("relay-cancel", RelayJvmTests::cancel);
   }
 
-  /** Like GroupRunner's, but the library is loaded by the devices only. */
+  /** The devices load the library, each a copy of its own. */
   public static void main(String[] args) {
-    if (args.length != 2 || !GROUPS.containsKey(args[0])) {
-      System.err.println("usage: RelayJvmTests GROUP LIBRARY; groups: " + GROUPS.keySet());
-      System.exit(2);
-    }
-    library = Paths.get(args[1]);
-    try {
-      GROUPS.get(args[0]).run();
-    } catch (Throwable failure) {
-      System.out.println(args[0] + ": FAILED after " + Check.passed + " checks");
-      failure.printStackTrace(System.out);
-      System.exit(1);
-    }
-    System.out.println(args[0] + ": " + Check.passed + " checks passed");
+    if (args.length == 2)
+      library = Paths.get(args[1]);
+    GroupRunner.mainLoadingNothing("RelayJvmTests", GROUPS, args);
   }
 
   static Path library;
@@ -297,7 +287,7 @@ public final class RelayJvmTests {
   static final int SELECT_SERVER = CONFIRM_TAP + 5;
 
   static void match(boolean retry) throws Exception {
-    readCard(7); // a level of every six cleared: the highest rank
+    readCard(7); // a quest of each of the six levels cleared: the highest rank
     Device[] two = devices();
     Device host = two[0], joiner = two[1];
     final String hostName = "37002@Aki"; // versions 3 and 7, quest 0, two hunters

@@ -96,6 +96,12 @@ add_custom_command(
   COMMAND skcontent pack ${SK_CONTENT_DIR}/plain ${SK_CONTENT_DIR}/pack ${SK_CONTENT_DIR}/SHA256SUMS
   DEPENDS skcontent ${sk_made}
   COMMENT "Content pack" VERBATIM)
+# The textures' cells, for the coverage check of the JVM runs (platform/inspect).
+add_custom_command(
+  OUTPUT ${SK_CONTENT_DIR}/cells.txt
+  COMMAND skcontent cells ${SK_CONTENT_SOURCE_DIR} ${SK_CONTENT_DIR}/cells.txt
+  DEPENDS skcontent ${sk_textures}
+  COMMENT "Content cells" VERBATIM)
 add_custom_command(
   OUTPUT ${sk_stamps}/verify.stamp
   COMMAND skcontent verify ${SK_CONTENT_SOURCE_DIR} ${SK_CONTENT_DIR}/pack --texts ${SK_CONTENT_TEXTS}
@@ -126,7 +132,7 @@ foreach(source IN LISTS sk_presets)
   endforeach()
 endforeach()
 
-add_custom_target(content ALL DEPENDS ${sk_stamps}/verify.stamp ${sk_saves})
+add_custom_target(content ALL DEPENDS ${sk_stamps}/verify.stamp ${SK_CONTENT_DIR}/cells.txt ${sk_saves})
 
 # ---- Tests ----
 

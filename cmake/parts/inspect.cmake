@@ -7,10 +7,33 @@ if(NOT SK_JVM_AVAILABLE OR NOT TARGET SKDesktopHost)
   return()
 endif()
 
-add_library(SKInspect SHARED ${CMAKE_SOURCE_DIR}/platform/inspect/SKInspect.cpp)
+add_library(SKInspect SHARED ${CMAKE_SOURCE_DIR}/platform/inspect/SKInspect.cpp
+                             ${CMAKE_SOURCE_DIR}/platform/inspect/Coverage.cpp)
 target_include_directories(SKInspect PRIVATE ${CMAKE_SOURCE_DIR} SYSTEM ${SK_JNI_INCLUDE_DIRS})
-target_link_libraries(SKInspect PRIVATE mc_eruption_for_android_jni)
+target_link_libraries(SKInspect PRIVATE mc_eruption_for_android_jni ${CMAKE_DL_LIBS})
 set_target_properties(SKInspect PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The coverage check (README.md of platform/inspect, "Coverage"): the library
+# preloaded into the JVM that watches the engine's opens, and the function
+# that turns the check on for JVM tests already added (in this file or a
+# later one of cmake/parts):
+#   sk_jvm_coverage(TEST...)
+# Their JVM then preloads libSKCoverage.so after the sanitizer runtimes, and
+# SK_COVERAGE_CELLS names the pack's cell list for org.skengine.Coverage.
+add_library(SKCoverage SHARED ${CMAKE_SOURCE_DIR}/platform/inspect/CoveragePreload.cpp)
+target_link_libraries(SKCoverage PRIVATE ${CMAKE_DL_LIBS})
+set_target_properties(SKCoverage PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(SKInspect SKCoverage)
+set(sk_coverage_preload $<TARGET_FILE:SKCoverage>)
+if(SK_SANITIZE)
+  set(sk_coverage_preload "${sk_libasan}:${sk_libubsan}:${sk_coverage_preload}")
+endif()
+function(sk_jvm_coverage)
+  foreach(test IN LISTS ARGN)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${sk_coverage_preload}"
+                 "SK_COVERAGE_CELLS=${CMAKE_BINARY_DIR}/content/cells.txt")
+  endforeach()
+endfunction()
 
 if(NOT SK_BUILD_TESTS OR NOT TARGET SKJvmTests OR NOT TARGET content)
   return()
@@ -58,6 +81,8 @@ foreach(entry game-boot:GameJvmTests game-boot-large:GameJvmTests game-menus:Men
     FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
     TIMEOUT 180)
 endforeach()
+# The menu walks fail on a missing texture or a draw outside its cells.
+sk_jvm_coverage(jvm.game-menus jvm.game-menus-large)
 
 # The desktop host on the pack with a preset: the preset is copied into the
 # save folder and the host, started again with SK_SAVE_FOLDER set, runs on it.

@@ -9,6 +9,7 @@
 #include "platform/mce/IndexBuffer.h"
 #include "platform/mce/Light.h"
 #include "platform/mce/Math.h"
+#include "platform/mce/Observers.h"
 #include "platform/mce/Record.h"
 #include "platform/mce/RectRasterizer.h"
 #include "platform/mce/Snapshot.h"
@@ -208,6 +209,7 @@ int32_t mceGraphics3D_drawRect(tagGraphics3D* handle, int16_t x, int16_t y, int1
     r.properties = appearance->properties;
     r.alphaThreshold = appearance->alphaThreshold;
   }
+  mce::Observers::instance().rectDrawn(r);
 
   mce::FrameBuffer* frame = context->drawingFrame();
   if (frame == nullptr || (r.properties & MCE_PROP_VISIBLE) == 0) return MCE_OK;

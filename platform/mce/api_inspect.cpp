@@ -3,6 +3,7 @@
 #include "platform/mce/Appearance.h"
 #include "platform/mce/Figure.h"
 #include "platform/mce/LoaderKnobs.h"
+#include "platform/mce/Observers.h"
 #include "platform/mce/Record.h"
 #include "platform/mce/Stereo.h"
 #include "platform/mce/Texture.h"
@@ -148,6 +149,13 @@ void mceTest_setLoaderFailure(int32_t mode, int32_t loads) {
   mce::LoaderKnobs& knobs = mce::LoaderKnobs::instance();
   knobs.mode = mode;
   knobs.remaining = loads;
+}
+
+void mceTest_setObservers(mceTestRectObserver rect, mceTestLoadObserver load, void* user) {
+  mce::Observers& observers = mce::Observers::instance();
+  observers.rect = rect;
+  observers.load = load;
+  observers.user = user;
 }
 
 int32_t mceTest_loadCalls(void) { return mce::LoaderKnobs::instance().calls; }

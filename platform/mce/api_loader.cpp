@@ -4,6 +4,7 @@
 
 #include "platform/mce/Loader.h"
 #include "platform/mce/LoaderKnobs.h"
+#include "platform/mce/Observers.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ void** fail(int32_t* count, int32_t* error, int32_t code) {
   return nullptr;
 }
 
+// The load itself; mceLoader_load_p tells the observer how it ended.
+void** loadArray(mceIstream* stream, int32_t* count, const tagLoaderParam* param, int32_t* error);
+
 }  // namespace
 
 extern "C" {
@@ -70,6 +74,22 @@ void mceLoader_initializeLoaderParam(tagLoaderParam* param) {
 
 void** mceLoader_load_p(mceIstream* stream, int32_t* count, const tagLoaderParam* param,
                         int32_t* error) {
+  int32_t code = MCE_OK;
+  int32_t entries = 0;
+  void** array = loadArray(stream, &entries, param, &code);
+  mce::setOut(count, entries);
+  mce::setOut(error, code);
+  mce::Observers::instance().loaded(code, array, array != nullptr ? entries : 0);
+  return array;
+}
+
+void hiFree(void* array) { std::free(array); }
+
+}  // extern "C"
+
+namespace {
+
+void** loadArray(mceIstream* stream, int32_t* count, const tagLoaderParam* param, int32_t* error) {
   mce::LoaderKnobs& knobs = mce::LoaderKnobs::instance();
   ++knobs.calls;
   const int32_t failure = knobs.nextFailure();
@@ -103,6 +123,4 @@ void** mceLoader_load_p(mceIstream* stream, int32_t* count, const tagLoaderParam
   return array;
 }
 
-void hiFree(void* array) { std::free(array); }
-
-}  // extern "C"
+}  // namespace

@@ -213,6 +213,14 @@ MCE_API void mceTest_setLoaderFailure(int32_t mode, int32_t loads);
 MCE_API int32_t mceTest_loadCalls(void);
 MCE_API int32_t mceTest_lastLoadError(void);
 
+/* Observers for long runs: called as each rectangle draw is recorded (with
+ * the record's limit at 0 too) and as each mceLoader_load_p ends, with its
+ * error and the objects it handed out (none on a failure). One pair at a
+ * time; nulls remove them. */
+typedef void (*mceTestRectObserver)(const mceTestRectDraw* draw, void* user);
+typedef void (*mceTestLoadObserver)(int32_t error, void* const* objects, int32_t count, void* user);
+MCE_API void mceTest_setObservers(mceTestRectObserver rect, mceTestLoadObserver load, void* user);
+
 #ifdef __cplusplus
 }
 #endif

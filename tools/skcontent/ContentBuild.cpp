@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "tools/skcontent/CellList.h"
 #include "tools/skcontent/EnglishTexts.h"
 #include "tools/skcontent/FontText.h"
 #include "tools/skcontent/FrameScriptSource.h"
@@ -69,6 +70,7 @@ bool buildContent(const BuildPaths& paths, const std::string& outDir,
     if (!makeTexture(file, context, plain, &name, error)) return false;
   }
   if (!packContent(plain, outDir + "/pack", outDir + "/SHA256SUMS", error)) return false;
+  if (!writeCellList(paths.contentDir, outDir + "/cells.txt", error)) return false;
   CheckInput input{paths.contentDir, outDir + "/pack", paths.textsFile};
   return checkPack(input, problems);
 }

@@ -12,6 +12,7 @@
 //   skcontent motion  CONTENT SOURCE.motion PLAIN [--stamp FILE]
 //   skcontent skins   CONTENT SOURCE.skins PLAIN [--stamp FILE]
 //   skcontent pack    PLAIN PACK SUMS
+//   skcontent cells   CONTENT CELLS.TXT   (the textures' cells, for the coverage check)
 //   skcontent verify  CONTENT PACK --texts EN.TXT [--stamp FILE]
 //   skcontent preset  SOURCE.preset SAVE_FOLDER [--skip-logo]
 //   skcontent gallery CONTENT PACK OUT --texts EN.TXT --fonts DIR
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "platform/mce/mce_frame.h"
+#include "tools/skcontent/CellList.h"
 #include "tools/skcontent/Checker.h"
 #include "tools/skcontent/ContentBuild.h"
 #include "tools/skcontent/EnglishTexts.h"
@@ -242,6 +244,10 @@ int main(int argc, char** argv) {
   }
   if (command == "pack" && args.size() == 3) {
     if (!content::packContent(args[0], args[1], args[2], &error)) return failed(error);
+    return 0;
+  }
+  if (command == "cells" && args.size() == 2) {
+    if (!content::writeCellList(args[0], args[1], &error)) return failed(error);
     return 0;
   }
   if (command == "verify" && args.size() == 2 && !options.texts.empty()) {

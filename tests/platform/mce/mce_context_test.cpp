@@ -2,6 +2,7 @@
 // call leaves behind, what a draw used, and the refusal of calls on a
 // released context.
 #include <cstring>
+#include <vector>
 
 #include "tests/platform/mce/SampleContent.h"
 
@@ -344,6 +345,52 @@ TEST_F(MceTest, AppearancesKeepEverySetting) {
   EXPECT_EQ(s.textureFilter[1][0], MCE_FILTER_LINEAR);
   EXPECT_EQ(s.textureFilter[0][0], MCE_FILTER_NEAREST);
   mceObject3D_unref(a);
+}
+
+// The coverage check of long runs watches loads and rectangle draws as they
+// happen, with the record off too.
+struct Observed {
+  std::vector<int32_t> loadErrors;
+  std::vector<void*> loaded;  // the first object of each load, none on a failure
+  std::vector<mceTestRectDraw> rects;
+};
+
+TEST_F(MceContext, ObserversSeeEveryLoadAndRectangleDrawWithTheRecordOff) {
+  Observed seen;
+  mceTest_setRecordLimit(0);
+  mceTest_setObservers([](const mceTestRectDraw* draw,
+                          void* user) { static_cast<Observed*>(user)->rects.push_back(*draw); },
+                       [](int32_t error, void* const* objects, int32_t count, void* user) {
+                         Observed* o = static_cast<Observed*>(user);
+                         o->loadErrors.push_back(error);
+                         o->loaded.push_back(count > 0 ? objects[0] : nullptr);
+                       },
+                       &seen);
+  void* table = load(sampleTextureBytes()).object;
+  const std::vector<uint8_t> junk = {'n', 'o', ' ', 't', 'e', 'x', 't', 'u', 'r', 'e'};
+  EXPECT_EQ(load(junk).object, nullptr);
+  tagTexture* texture =
+      mceTextureTable_getTexture(static_cast<tagTextureTable*>(table), 0, nullptr);
+  tagAppearance* a = mceAppearance_create(nullptr);
+  mceAppearance_setTexture(a, 0, texture);
+  tagRegionF region;
+  mceRegionF_set(&region, 0.25f, 0, 0.5f, 1);
+  mceGraphics3D_drawRect(context_, 1, 2, 3, 4, 0, 0xFFFFFFFFu, a, &region, MCE_RECT_TEXTURED);
+  mceTest_setObservers(nullptr, nullptr, nullptr);
+  mceGraphics3D_drawRect(context_, 1, 2, 3, 4, 0, 0xFFFFFFFFu, a, &region, MCE_RECT_TEXTURED);
+  mceTest_setRecordLimit(16384);
+
+  ASSERT_EQ(seen.loadErrors.size(), 2u);
+  EXPECT_EQ(seen.loadErrors[0], MCE_OK);
+  EXPECT_EQ(seen.loaded[0], table);
+  EXPECT_NE(seen.loadErrors[1], MCE_OK);
+  EXPECT_EQ(seen.loaded[1], nullptr);
+  ASSERT_EQ(seen.rects.size(), 1u) << "one draw while observed";
+  EXPECT_EQ(seen.rects[0].textureSerial, mceTest_serial(texture));
+  EXPECT_EQ(seen.rects[0].region.left, 0.25f);
+  EXPECT_EQ(mceTest_recordCount(), 0) << "nothing recorded with the record off";
+  mceObject3D_unref(a);
+  mceObject3D_unref(table);
 }
 
 }  // namespace

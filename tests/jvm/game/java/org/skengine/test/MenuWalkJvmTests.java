@@ -10,6 +10,7 @@ import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
+import org.skengine.Coverage;
 import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
@@ -81,6 +82,13 @@ public final class MenuWalkJvmTests {
     }
 
     static List<String> list(String... lines) { return Arrays.asList(lines); }
+
+    /**
+     * What the coverage check finds in the walk today, and nothing else may
+     * come: the game-centre entry has no background, and its empty name is
+     * still read into slot 0 (the folder's ".mct"). Goes when that is mended.
+     */
+    static final List<String> KNOWN_FAULTS = list("missing .mct");
 
     static List<String> times(String line, int n) {
         List<String> out = new ArrayList<>();
@@ -222,6 +230,7 @@ public final class MenuWalkJvmTests {
 
         SKEngineActivity host = new SKEngineActivity();
         host.resourcePath = content + "/pack/";
+        Coverage.start(host.resourcePath, setting("SK_COVERAGE_CELLS"));
         Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
         // The language and the version for the display type and the edition,
         // the language again for the options (no file), the six databases
@@ -275,6 +284,8 @@ public final class MenuWalkJvmTests {
         Check.isTrue(textSeen, "the main menu's first draw hands its texts to the host" + on);
         Check.lines(list(), empty, "every draw of the walk has its texture in the pack" + on);
         Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
+        Check.lines(KNOWN_FAULTS, Arrays.asList(Coverage.faults()),
+                "every file of the walk is in the pack and loads, every draw is inside its cells" + on);
         byte[] options = Files.readAllBytes(saves.resolve("option.bbf"));
         Check.equal(0, host.StopEngine(), "the library stops");
         Check.equal(Arrays.toString(options), Arrays.toString(Files.readAllBytes(saves.resolve("option.bbf"))),

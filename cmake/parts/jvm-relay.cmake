@@ -55,6 +55,7 @@ function(sk_add_relay_jvm_tests)
                     TIMEOUT 240)
     set_tests_properties(jvm.${group} PROPERTIES FIXTURES_REQUIRED ${group}-saves)
   endforeach()
+  sk_jvm_coverage(jvm.match-gallery jvm.match-gallery-large)
 endfunction()
 
 cmake_language(DEFER CALL sk_add_relay_jvm_tests)

@@ -2,9 +2,11 @@ package org.skengine.test;
 
 import java.io.File;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
+import org.skengine.Coverage;
 import org.skengine.Inspector;
 import org.skengine.SKBluetooth.QueueData;
 import org.skengine.SKEngineActivity;
@@ -15,7 +17,9 @@ import org.skengine.SKEngineActivity;
  * the link's queues scripted: the entry in English and Spanish, the player
  * count, searching, three hosts' pages (one mid-slide), the version dialog
  * of a host on another version, connecting and the error, each written as a
- * PNG with the host's texts; every draw must find its texture in the pack.
+ * PNG with the host's texts; every draw must find its texture in the pack
+ * and lie inside its texture's cells, and every file the engine opens must
+ * be in the pack.
  * {@code MatchGalleryJvmTests GROUP PATH/libSKEngineResultsJvmTest.so}.
  */
 public final class MatchGalleryJvmTests {
@@ -48,6 +52,7 @@ public final class MatchGalleryJvmTests {
     host = new SKEngineActivity();
     host.resourcePath = content + "/pack/";
     host.versionName = "1.03.07";
+    Coverage.start(host.resourcePath, ResultsJvmTests.setting("SK_COVERAGE_CELLS"));
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     set("adhoc 1");
     set("mode 3");
@@ -116,6 +121,8 @@ public final class MatchGalleryJvmTests {
     picture("error");
 
     Check.lines(ResultsJvmTests.list(), empty, "every draw has its texture in the pack");
+    Check.lines(ResultsJvmTests.list(), Arrays.asList(Coverage.faults()),
+        "every file is in the pack and every draw inside its texture's cells");
     Check.equal(0, host.StopEngine(), "the library stops");
     System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
   }

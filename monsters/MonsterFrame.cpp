@@ -391,6 +391,9 @@ void Monster::cameraCut() {
   }
   if (m_iCounterCameraFrames == m_iCounterCameraTotal && m_camera != nullptr) {
     m_fCounterFieldOfView = m_camera->m_fFieldOfView;
+    // The view the cut's end hands back: the camera's own as the cut began
+    // (left at 0, the hunt came back from its opening to no view at all).
+    setSaveFieldOfView(m_camera->m_fFieldOfView);
   }
   playCameraRow();
 }

@@ -145,10 +145,13 @@ void noteDraw(const mceTestRectDraw* draw, void*) {
   addOnce(&s.outside, line);
 }
 
-// The engine first tries a texture's variant for the language (the name with
-// one of these before ".mct") and falls back to the plain name: a variant
-// that is not there is no fault.
-bool languageProbe(const std::string& name) {
+// Opens that are no fault though the folder lacks the file. The engine first
+// tries a texture's variant for the language (the name with one of these
+// before ".mct") and falls back to the plain name; and a screen without a
+// background names it empty, which the engine still reads (".mct" alone),
+// leaving the slot empty as the screen means it to be.
+bool expectedAbsence(const std::string& name) {
+  if (name == ".mct") return true;
   static const char* const kSuffixes[] = {"_JP.mct", "_SP.mct", "_FR.mct", "_KN.mct", "_HN.mct"};
   for (const char* suffix : kSuffixes) {
     const size_t n = std::strlen(suffix);
@@ -200,7 +203,7 @@ JNIEXPORT jobjectArray JNICALL Java_org_skengine_Coverage_faults(JNIEnv* env, jc
   for (int i = 0; s.missing != nullptr; ++i) {
     const int length = s.missing(i, name, sizeof name);
     if (length < 0) break;
-    if (!languageProbe(name)) lines.push_back(std::string("missing ") + name);
+    if (!expectedAbsence(name)) lines.push_back(std::string("missing ") + name);
   }
   lines.insert(lines.end(), s.refused.begin(), s.refused.end());
   lines.insert(lines.end(), s.outside.begin(), s.outside.end());

@@ -52,6 +52,44 @@ std::string describeRect(const mceTestRecord& record) {
          " source=" + source + tail;
 }
 
+// One figure draw of the record as a line (places in the context's pixels,
+// y down):
+//   figure NAME user=U bones=B action=LENGTH frame=F world=X,Y,Z shown=I,J at=X,Y box=L,T,R,B
+// at and box are "none" when no bone was in front of the camera.
+std::string describeFigure(const mceTestRecord& record) {
+  const mceTestFigureDraw& f = record.figure;
+  const char* name = mceTest_figureName(f.model);
+  std::string line = std::string("figure ") + (name != nullptr && name[0] != 0 ? name : "-") +
+                     " user=" + std::to_string(f.modelUserId) +
+                     " bones=" + std::to_string(f.boneCount) + " action=" + number(f.actionLength) +
+                     " frame=" + number(f.frame) + " world=" + number(f.world.x) + "," +
+                     number(f.world.y) + "," + number(f.world.z);
+  // The parts drawn: the user ids of those with triangles and visible.
+  std::string shown;
+  for (int32_t i = 0; i < f.partCount; ++i) {
+    const mceTestPartDraw& part = f.parts[i];
+    if (part.triangleCount <= 0 || (part.appearance.properties & MCE_PROP_VISIBLE) == 0) continue;
+    shown += (shown.empty() ? "" : ",") + std::to_string(part.userId);
+  }
+  line += " shown=" + (shown.empty() ? std::string("none") : shown);
+  if (f.projected == 0) return line + " at=none box=none";
+  return line + " at=" + number(f.screenX) + "," + number(f.screenY) +
+         " box=" + number(f.boundsLeft) + "," + number(f.boundsTop) + "," + number(f.boundsRight) +
+         "," + number(f.boundsBottom);
+}
+
+jobjectArray toJavaLines(JNIEnv* env, const std::vector<std::string>& lines) {
+  jclass stringClass = env->FindClass("java/lang/String");
+  jobjectArray out = env->NewObjectArray(static_cast<jsize>(lines.size()), stringClass, nullptr);
+  for (std::size_t i = 0; out != nullptr && i < lines.size(); ++i) {
+    jstring line = env->NewStringUTF(lines[i].c_str());
+    env->SetObjectArrayElement(out, static_cast<jsize>(i), line);
+    env->DeleteLocalRef(line);
+  }
+  env->DeleteLocalRef(stringClass);
+  return out;
+}
+
 }  // namespace
 
 extern "C" {
@@ -79,15 +117,17 @@ JNIEXPORT jobjectArray JNICALL Java_org_skengine_Inspector_rectDraws(JNIEnv* env
     if (record != nullptr && record->kind == MCE_REC_DRAW_RECT)
       lines.push_back(describeRect(*record));
   }
-  jclass stringClass = env->FindClass("java/lang/String");
-  jobjectArray out = env->NewObjectArray(static_cast<jsize>(lines.size()), stringClass, nullptr);
-  for (std::size_t i = 0; out != nullptr && i < lines.size(); ++i) {
-    jstring line = env->NewStringUTF(lines[i].c_str());
-    env->SetObjectArrayElement(out, static_cast<jsize>(i), line);
-    env->DeleteLocalRef(line);
+  return toJavaLines(env, lines);
+}
+
+JNIEXPORT jobjectArray JNICALL Java_org_skengine_Inspector_figureDraws(JNIEnv* env, jclass) {
+  std::vector<std::string> lines;
+  for (int32_t i = 0; i < mceTest_recordCount(); ++i) {
+    const mceTestRecord* record = mceTest_record(i);
+    if (record != nullptr && record->kind == MCE_REC_DRAW_FIGURE)
+      lines.push_back(describeFigure(*record));
   }
-  env->DeleteLocalRef(stringClass);
-  return out;
+  return toJavaLines(env, lines);
 }
 
 JNIEXPORT jboolean JNICALL Java_org_skengine_Inspector_writeFrame(JNIEnv* env, jclass,

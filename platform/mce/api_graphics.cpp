@@ -147,6 +147,12 @@ int32_t mceGraphics3D_drawFigure(tagGraphics3D* handle, tagFigure* modelHandle,
   e.pub.figure.option = option;
   mce::snapshotCamera(model->camera != nullptr ? model->camera : context->camera, context->eye,
                       context->direction, context->up, &e.pub.figure.camera);
+  const tagGraphics3D::Box box = context->viewportBox();
+  const float viewport[4] = {static_cast<float>(box.x), static_cast<float>(box.y),
+                             static_cast<float>(box.w), static_cast<float>(box.h)};
+  mce::snapshotScreenPlace(*model, object.m,
+                           model->camera != nullptr ? model->camera : context->camera, context->eye,
+                           context->direction, context->up, viewport, e);
   for (int32_t slot = 0; slot < MCE_LIGHT_SLOTS; ++slot) {
     mce::snapshotLight(context->lights[slot], context->lightTransforms[slot],
                        &e.pub.figure.lights[slot]);

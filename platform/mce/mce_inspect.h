@@ -104,6 +104,16 @@ typedef struct mceTestFigureDraw {
   int32_t partCount;
   const mceTestPartDraw* parts;
   int32_t boneCount;
+  float actionLength; /* the bound action's last frame, 0 without one */
+  /* Where the draw lands in the context (pixels, y down, the viewport
+   * applied), for tests that aim at what is drawn: the posed bones' origins
+   * in front of the camera, their box and their mean, and the world place
+   * of the first bone. projected is 0 when no bone is in front of the camera
+   * or the camera gives no view. */
+  int32_t projected;
+  float screenX, screenY;
+  float boundsLeft, boundsTop, boundsRight, boundsBottom;
+  tagVector3D world;
   mceTestCameraState camera; /* the camera the draw went through */
   mceTestLightState lights[MCE_LIGHT_SLOTS];
 } mceTestFigureDraw;

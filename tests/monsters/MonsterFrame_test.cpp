@@ -307,6 +307,7 @@ TEST_F(MonsterFrame, ACameraRowOfOwnValuesTurnsTheCutCameraAboutTheMonster) {
   EXPECT_TRUE(hunters[0]->isStop()) << "held while the cut runs";
   frames(3);
   EXPECT_EQ(monster->counterFrames(), 0);
+  EXPECT_FLOAT_EQ(camera.m_fFieldOfView, 50.0f) << "with the field of view it had before the cut";
   frame();
   EXPECT_FALSE(hunters[0]->isStop()) << "released once the cut is over";
 }

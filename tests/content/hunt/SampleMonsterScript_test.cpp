@@ -66,9 +66,10 @@ TEST_F(SampleMonsterScript, IdleRunsOutDeathHoldsAndEveryActionEnds) {
   const Case cases[] = {
       {47, 29, "the idle, so the next action is chosen"},
       {50, 49, "walk"},
-      {51, 41, "bite"},
-      {52, 45, "tail sweep"},
-      {53, 61, "charge"},
+      // Each attack ends in 24 frames of standing.
+      {51, 65, "bite"},
+      {52, 69, "tail sweep"},
+      {53, 85, "charge"},
       {54, 61, "roar"},
       {55, 25, "turn"},
       {46, 31, "flinch at a lost division"},

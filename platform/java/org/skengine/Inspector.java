@@ -21,6 +21,11 @@ public final class Inspector {
     public static native int refusedCalls();
     /** The rectangle draws since the reset (README.md of platform/inspect gives the lines). */
     public static native String[] rectDraws();
+    /**
+     * The figure draws since the reset, one line each, with where each lands
+     * on the screen (README.md of platform/inspect gives the lines).
+     */
+    public static native String[] figureDraws();
     /** The latest context's frame as a PNG; false when there is none. */
     public static native boolean writeFrame(String path);
 

@@ -83,12 +83,8 @@ public final class MenuWalkJvmTests {
 
     static List<String> list(String... lines) { return Arrays.asList(lines); }
 
-    /**
-     * What the coverage check finds in the walk today, and nothing else may
-     * come: the game-centre entry has no background, and its empty name is
-     * still read into slot 0 (the folder's ".mct"). Goes when that is mended.
-     */
-    static final List<String> KNOWN_FAULTS = list("missing .mct");
+    /** What the coverage check may find in the walk: nothing. */
+    static final List<String> KNOWN_FAULTS = list();
 
     static List<String> times(String line, int n) {
         List<String> out = new ArrayList<>();

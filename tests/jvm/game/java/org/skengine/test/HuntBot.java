@@ -1,0 +1,433 @@
+package org.skengine.test;
+
+import java.util.ArrayList;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+import org.skengine.SKEngineActivity;
+
+/**
+ * A scripted player for a running hunt of the shipped game, reading only
+ * what a player sees: where the monster and the hunter stand on the screen
+ * (the 3D stand-in's figure draws, through the inspection library), the
+ * health bar and the damage numbers (its rectangle draws) and the host's
+ * texts. It runs at the monster and stops beside it (a stop turns the
+ * hunter to the monster), taps the weapon's combo with a vertical flick now
+ * and then, rolls (two fingers swiped together) when an attack of the
+ * monster starts near it, drinks a Healing Tonic (the first item button)
+ * when its health is low, answers the continue dialog with YES and touches
+ * the failure stamp away. A passive bot only answers the dialog and the
+ * stamp.
+ *
+ * <p>Use: make it on a hunt that is loading or loaded; before each loop,
+ * {@link #step} with the record of the last draw (it puts the frame's
+ * touches to the host); {@link #done} once the monster's death has been
+ * seen or the hunt has ended in a loss. Places are in the 480 x 320 layout,
+ * doubled on display type 1.
+ */
+public final class HuntBot {
+  /** A figure draw as the inspection library describes it. */
+  public static final class Figure {
+    public final String name;
+    public final int bones;
+    public final float actionLength, frame;
+    public final float worldX, worldY, worldZ;
+    public final String shown;
+    public final boolean onScreen;
+    public final float x, y, left, top, right, bottom;
+
+    Figure(Matcher m) {
+      name = m.group(1);
+      bones = Integer.parseInt(m.group(2));
+      actionLength = Float.parseFloat(m.group(3));
+      frame = Float.parseFloat(m.group(4));
+      worldX = Float.parseFloat(m.group(5));
+      worldY = Float.parseFloat(m.group(6));
+      worldZ = Float.parseFloat(m.group(7));
+      shown = m.group(8);
+      onScreen = m.group(9) != null;
+      x = onScreen ? Float.parseFloat(m.group(9)) : 0;
+      y = onScreen ? Float.parseFloat(m.group(10)) : 0;
+      left = onScreen ? Float.parseFloat(m.group(11)) : 0;
+      top = onScreen ? Float.parseFloat(m.group(12)) : 0;
+      right = onScreen ? Float.parseFloat(m.group(13)) : 0;
+      bottom = onScreen ? Float.parseFloat(m.group(14)) : 0;
+    }
+  }
+
+  static final String NUMBER = "(-?[0-9.e+-]+)";
+  static final Pattern FIGURE = Pattern.compile("figure (\\S+) user=-?\\d+ bones=(\\d+) action="
+      + NUMBER + " frame=" + NUMBER + " world=" + NUMBER + "," + NUMBER + "," + NUMBER
+      + " shown=(\\S+) (?:at=none box=none|at=" + NUMBER + "," + NUMBER + " box=" + NUMBER + "," + NUMBER + ","
+      + NUMBER + "," + NUMBER + ")");
+  static final Pattern RECT =
+      Pattern.compile("image (-?\\d+) (-?\\d+) (\\d+) (\\d+) level=\\S+ source=(\\S+) .*");
+
+  /** The figure draws of one frame, parsed. */
+  public static List<Figure> figures(String[] lines) {
+    List<Figure> out = new ArrayList<>();
+    for (String line : lines) {
+      Matcher m = FIGURE.matcher(line);
+      if (m.matches())
+        out.add(new Figure(m));
+    }
+    return out;
+  }
+
+  // The Quillbeak's motions by their length (content/models/m_em_035.motion):
+  // its bite and tail sweep (36 frames), its charge (60) and its death (59).
+  static final float BITE_OR_TAIL = 36, CHARGE = 60, DEATH = 59;
+  // The health bar: 235 wide at full health, at (82, 285), 7 high.
+  static final int BAR_X = 82, BAR_H = 7, BAR_FULL = 235;
+
+  final SKEngineActivity host;
+  final int scale;
+  final boolean passive;
+  final String monsterName, hunterName;
+
+  /** One touch, in layout units. */
+  static final class Touch {
+    final char kind; // b began, m moved, e ended
+    final int x, y, id;
+
+    Touch(char kind, int x, int y, int id) {
+      this.kind = kind;
+      this.x = x;
+      this.y = y;
+      this.id = id;
+    }
+  }
+
+  /** The touches of the coming frames, one list a frame. */
+  final List<List<Touch>> plan = new ArrayList<>();
+  // Where the run's finger went down and whether it is down.
+  boolean dragging;
+  int dragX, dragY;
+
+  // What the last draw showed.
+  public Figure monster, hunter;
+  public int health = -1; // the bar's width, 0 to 235; -1 while not drawn
+  public int frame; // steps taken
+  public int fightFrames; // steps with both figures on the screen
+
+  // What the bot did and saw.
+  public int taps, flicks, rolls, tonics, combos, continues;
+  public int hitsLanded, damageDealt;
+  public int deathSeenAt = -1;
+  public int lowestHealth = BAR_FULL;
+  /** What happened, a line an event (blows landed and taken, rolls, tonics), for the report. */
+  public final List<String> events = new ArrayList<>();
+  int lastHealth = -1;
+  int rolledAt = -1000, drankAt = -1000, answeredAt = -1000;
+  final Map<Integer, Integer> popupHeights = new HashMap<>();
+  boolean stampTouched;
+
+  /**
+   * A bot for the local hunter of a hunt on a display of type 0 or 1; the
+   * monster and the hunter are the figures whose stored names end so.
+   */
+  public HuntBot(SKEngineActivity host, int displayType, boolean passive, String monsterName,
+      String hunterName) {
+    this.host = host;
+    this.scale = displayType == 1 ? 2 : 1;
+    this.passive = passive;
+    this.monsterName = monsterName;
+    this.hunterName = hunterName;
+  }
+
+  /** The monster's death has been seen. */
+  public boolean done() { return deathSeenAt >= 0; }
+
+  /**
+   * Reads the last draw (its figure and rectangle lines, the host's texts
+   * on show) and puts this frame's touches to the host.
+   */
+  public void step(String[] figureLines, String[] rectLines) {
+    frame++;
+    see(figures(figureLines), rectLines);
+    if (!passive && dangerNear() && frame - rolledAt > 40 && !fleeing) {
+      // The attack comes first: whatever was under way is dropped.
+      plan.clear();
+      List<Touch> lift = none();
+      for (Map.Entry<Integer, int[]> f : fingers.entrySet())
+        lift.add(new Touch('e', f.getValue()[0], f.getValue()[1], f.getKey()));
+      dragging = false;
+      if (!lift.isEmpty())
+        plan.add(lift);
+      roll();
+    }
+    if (plan.isEmpty())
+      decide();
+    if (!plan.isEmpty()) {
+      for (Touch t : plan.remove(0)) touch(t);
+    }
+  }
+
+  final Map<Integer, int[]> fingers = new HashMap<>();
+
+  void touch(Touch t) {
+    if (t.kind == 'e')
+      fingers.remove(t.id);
+    else
+      fingers.put(t.id, new int[] {t.x, t.y});
+    int x = t.x * scale, y = t.y * scale;
+    if (t.kind == 'b')
+      host.AndroidTouchesBegan(x, y, t.id);
+    else if (t.kind == 'm')
+      host.AndroidTouchesMoved(x, y, t.id);
+    else
+      host.AndroidTouchesEnded(x, y, t.id);
+  }
+
+  void see(List<Figure> figures, String[] rects) {
+    monster = null;
+    hunter = null;
+    for (Figure f : figures) {
+      if (f.name.endsWith(monsterName) && monster == null)
+        monster = f;
+      if (f.name.endsWith(hunterName) && hunter == null)
+        hunter = f;
+    }
+    if (monster != null && monster.actionLength == DEATH && deathSeenAt < 0)
+      deathSeenAt = frame;
+    if (monster != null && hunter != null && monster.onScreen && hunter.onScreen)
+      fightFrames++;
+    health = -1;
+    Map<Integer, Integer> popups = new HashMap<>();
+    Map<Integer, Integer> popupValues = new HashMap<>();
+    Map<Integer, Integer> lastDigitX = new HashMap<>();
+    for (String line : rects) {
+      Matcher m = RECT.matcher(line);
+      if (!m.matches())
+        continue;
+      int x = Integer.parseInt(m.group(1)) / scale, y = Integer.parseInt(m.group(2)) / scale;
+      int w = Integer.parseInt(m.group(3)) / scale, h = Integer.parseInt(m.group(4)) / scale;
+      String source = m.group(5);
+      if (x == BAR_X && h == BAR_H && (source.equals("472,0,7,7") || source.equals("508,0,2,1")))
+        health = w;
+      // A damage number's digits: cells of 10 x 16 from (336, 64).
+      String[] s = source.split(",");
+      if (s.length == 4 && s[1].equals("64") && s[2].equals("10") && s[3].equals("16")) {
+        int digit = (Integer.parseInt(s[0]) - 336) / 10;
+        if (digit < 0 || digit > 9 || h < 20)
+          continue;
+        // Digits of one number share their row and follow each other.
+        Integer first = null;
+        for (Map.Entry<Integer, Integer> e : lastDigitX.entrySet()) {
+          if (popups.get(e.getKey()) == h && Math.abs(x - e.getValue() - w) <= 1)
+            first = e.getKey();
+        }
+        if (first == null) {
+          first = x * 1000 + y;
+          popups.put(first, h);
+          popupValues.put(first, digit);
+        } else {
+          popupValues.put(first, popupValues.get(first) * 10 + digit);
+        }
+        lastDigitX.put(first, x);
+      }
+    }
+    // A number is new when it is larger than what stood at its place the
+    // frame before (they shrink as they settle).
+    for (Map.Entry<Integer, Integer> e : popups.entrySet()) {
+      int place = e.getKey() / 1000;
+      Integer before = popupHeights.get(place);
+      if (before == null || e.getValue() > before) {
+        hitsLanded++;
+        damageDealt += popupValues.get(e.getKey());
+        event("hit " + popupValues.get(e.getKey()));
+      }
+    }
+    popupHeights.clear();
+    for (Map.Entry<Integer, Integer> e : popups.entrySet())
+      popupHeights.put(e.getKey() / 1000, e.getValue());
+    if (health >= 0)
+      lowestHealth = Math.min(lowestHealth, health);
+    if (health >= 0 && lastHealth >= 0 && health < lastHealth - 5)
+      event("hurt " + (lastHealth - health) + " by " + (monster != null ? monster.actionLength : -1));
+    if (health >= 0)
+      lastHealth = health;
+  }
+
+  void event(String what) {
+    String where = monster != null && hunter != null ? " at " + (int) distance() : "";
+    String motion = monster != null && hunter != null ? " (monster " + (int) monster.actionLength + ":"
+        + (int) monster.frame + ", hunter " + (int) hunter.actionLength + ":" + (int) hunter.frame + ")" : "";
+    events.add(frame + ": " + what + where + motion);
+  }
+
+  boolean said(String text) {
+    for (SKEngineActivity.OverlayText t : host.shownTexts) {
+      if (t.text.equals(text))
+        return true;
+    }
+    return false;
+  }
+
+  void endDrag() {
+    if (dragging)
+      plan.add(list(new Touch('e', dragX, dragY, 0)));
+    dragging = false;
+  }
+
+  static List<Touch> list(Touch... touches) {
+    List<Touch> out = new ArrayList<>();
+    for (Touch t : touches) out.add(t);
+    return out;
+  }
+
+  static List<Touch> none() { return new ArrayList<>(); }
+
+  void waitFrames(int n) {
+    for (int i = 0; i < n; i++) plan.add(none());
+  }
+
+  void tap(int x, int y) {
+    plan.add(list(new Touch('b', x, y, 0)));
+    plan.add(list(new Touch('e', x, y, 0)));
+  }
+
+  /** The distance on the ground from the hunter to the monster. */
+  public double distance() {
+    float dx = monster.worldX - hunter.worldX, dz = monster.worldZ - hunter.worldZ;
+    return Math.sqrt(dx * dx + dz * dz);
+  }
+
+  /**
+   * An attack of the monster near the hunter before its blow is over: the
+   * bite's and the tail's up to frame 28, the charge's up to 40.
+   */
+  boolean dangerNear() {
+    if (monster == null || hunter == null || done())
+      return false;
+    if (monster.actionLength == BITE_OR_TAIL)
+      return monster.frame < 28 && distance() < 50;
+    if (monster.actionLength == CHARGE)
+      return monster.frame < 40 && distance() < 110;
+    return false;
+  }
+
+  boolean fleeing;
+
+  /** A roll: two fingers swiped down together (the hunter rolls sideways). */
+  void roll() {
+    rolledAt = frame;
+    rolls++;
+    event("roll");
+    plan.add(list(new Touch('b', 200, 80, 0), new Touch('b', 280, 80, 1)));
+    plan.add(list(new Touch('m', 200, 120, 0), new Touch('m', 280, 120, 1)));
+    plan.add(list(new Touch('m', 200, 160, 0), new Touch('m', 280, 160, 1)));
+    plan.add(list(new Touch('e', 200, 160, 0), new Touch('e', 280, 160, 1)));
+    waitFrames(4);
+  }
+
+  /** The run's finger, dragged toward the monster (1) or away from it (-1) as the screen shows it. */
+  void drag(int sign) {
+    float sx = sign * (monster.x - hunter.x), sy = sign * (monster.y - hunter.y);
+    double length = Math.sqrt(sx * sx + sy * sy);
+    int tx = 240, ty = 180;
+    if (!dragging) {
+      dragging = true;
+      dragX = tx;
+      dragY = ty;
+      plan.add(list(new Touch('b', tx, ty, 0)));
+      return;
+    }
+    if (length > 1) {
+      dragX = tx + (int) Math.round(50 * sx / length);
+      dragY = ty + (int) Math.round(50 * sy / length);
+    }
+    plan.add(list(new Touch('m', dragX, dragY, 0)));
+  }
+
+  // How near the bot goes before it strikes (ground units between the
+  // hunter's and the monster's first bones; blows landed from 17 to 24).
+  static final double REACH = 22;
+
+  void decide() {
+    // The continue dialog: YES is preselected, one tap continues.
+    if (said("YES") && said("NO")) {
+      endDrag();
+      if (frame - answeredAt > 30) {
+        answeredAt = frame;
+        continues++;
+        tap(160, 160);
+      }
+      return;
+    }
+    // The failure stamp (after the last faint or the time over) waits for a touch.
+    if (monster == null || hunter == null || !monster.onScreen || !hunter.onScreen) {
+      endDrag();
+      if (health < 0 && frame - answeredAt > 30 && frame > 200) {
+        answeredAt = frame;
+        tap(240, 160);
+      }
+      return;
+    }
+    if (passive || done())
+      return;
+
+    double distance = distance();
+    // Still in reach of the blow after the roll: run away from the monster.
+    if (dangerNear()) {
+      fleeing = true;
+      drag(-1);
+      return;
+    }
+    if (fleeing) {
+      fleeing = false;
+      endDrag();
+      return;
+    }
+    // Low health: stand, then the first item button (the Healing Tonic).
+    if (health >= 0 && health < BAR_FULL * 45 / 100 && frame - drankAt > 90 && tonics < 5) {
+      endDrag();
+      drankAt = frame;
+      tonics++;
+      waitFrames(12);
+      tap(388, 288);
+      waitFrames(50);
+      return;
+    }
+    // Far: run at it, the finger dragged from its place toward the
+    // monster as the screen shows it.
+    if (distance > REACH) {
+      drag(1);
+      return;
+    }
+    // Near: stop (the hunter turns to the monster), then the combo: a
+    // short run toward it first so that the stop faces it again.
+    if (dragging) {
+      endDrag();
+      waitFrames(1);
+      return;
+    }
+    combos++;
+    float sx = monster.x - hunter.x, sy = monster.y - hunter.y;
+    double length = Math.max(1, Math.sqrt(sx * sx + sy * sy));
+    int ax = 240 + (int) Math.round(30 * sx / length), ay = 180 + (int) Math.round(30 * sy / length);
+    plan.add(list(new Touch('b', 240, 180, 0)));
+    plan.add(list(new Touch('m', ax, ay, 0)));
+    plan.add(list(new Touch('e', ax, ay, 0)));
+    waitFrames(2);
+    int blows = 2;
+    for (int k = 0; k < blows; k++) {
+      if (k == 0 && combos % 3 == 0) {
+        // A vertical flick: up 60 in two frames.
+        flicks++;
+        plan.add(list(new Touch('b', 240, 200, 0)));
+        plan.add(list(new Touch('m', 240, 170, 0)));
+        plan.add(list(new Touch('e', 240, 140, 0)));
+      } else {
+        taps++;
+        if (k == 0)
+          event("combo");
+        tap(240, 160);
+      }
+      waitFrames(6);
+    }
+    waitFrames(10);
+  }
+}

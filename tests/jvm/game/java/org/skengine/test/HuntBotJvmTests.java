@@ -1,0 +1,295 @@
+package org.skengine.test;
+
+import java.io.File;
+import java.io.IOException;
+import java.nio.ByteBuffer;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.util.ArrayList;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Map;
+import org.skengine.Inspector;
+import org.skengine.SKEngineActivity;
+
+/**
+ * Whole hunts of quest 0 in the shipped game, played by {@link HuntBot} on
+ * the sample content's pack with the veteran preset, by the player's road:
+ * the title, the main menu's Solo Hunt, the quest list, quest 0, its
+ * preparation and Depart, the hunt unpaced to its end, and the result
+ * screen, whose booking is read back from "playerData.bbf". With the
+ * `Sword` (the preset's weapon 27) and the `Claymore` (weapon 0, equipped
+ * in the save before the start) the bot clears within 3:00.00; a bot that
+ * does nothing but answer the dialogs faints three times (or runs out of
+ * time). The moments a player looks at are written as PNGs with the host's
+ * texts: the loading screen, the opening roar, a hit with its damage
+ * number, low health, a break, the monster's death and the result screen.
+ * {@code HuntBotJvmTests GROUP PATH/libSKEngine.so}.
+ */
+public final class HuntBotJvmTests {
+  private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
+
+  static {
+    GROUPS.put("hunt-bot-sword", () -> hunt(480, 320, 27, false));
+    GROUPS.put("hunt-bot-sword-large", () -> hunt(960, 640, 27, false));
+    GROUPS.put("hunt-bot-claymore", () -> hunt(480, 320, 0, false));
+    GROUPS.put("hunt-bot-claymore-large", () -> hunt(960, 640, 0, false));
+    GROUPS.put("hunt-bot-passive", () -> hunt(480, 320, 27, true));
+  }
+
+  public static void main(String[] args) { GroupRunner.main("HuntBotJvmTests", GROUPS, args); }
+
+  // The road, loops at which the finger goes down (QuestWalkJvmTests).
+  static final int TITLE = 249, SOLO_HUNT = 255, QUEST_ZERO = 266, DEPART = 277;
+  // The whole hunt is 3:00.00 at 24 frames a second; the loading, the
+  // opening and the ending come on top.
+  static final int HUNT_FRAMES = 180 * 24;
+  static final int LAST = DEPART + 600 + HUNT_FRAMES + 900;
+  // The monster's and the hunter's figures by their stored names.
+  static final String MONSTER = "f_em_035", HUNTER = "pl_body";
+
+  static String setting(String name) {
+    String value = System.getenv(name);
+    if (value == null || value.isEmpty())
+      throw new IllegalStateException(name + " is not set");
+    return value;
+  }
+
+  /** The save file with one number entry changed (the entries as they stand otherwise). */
+  static void setNumber(Path file, String key, int value) throws IOException {
+    ByteBuffer in = ByteBuffer.wrap(Files.readAllBytes(file));
+    int count = in.getShort() & 0xffff;
+    for (int i = 0; i < count; i++) {
+      byte[] name = new byte[in.getShort() & 0xffff];
+      in.get(name);
+      int kind = in.getInt();
+      if (kind == 1) {
+        in.position(in.position() + in.getInt());
+      } else if (kind == 2) {
+        in.position(in.position() + (in.getShort() & 0xffff));
+      } else if (new String(name, StandardCharsets.UTF_8).equals(key)) {
+        in.putInt(value);
+        Files.write(file, in.array());
+        return;
+      } else {
+        in.getInt();
+      }
+    }
+    throw new AssertionError(key + " is not in " + file);
+  }
+
+  /** The entries of a save file: numbers as Integer, blocks as byte[], texts as String. */
+  static Map<String, Object> readSave(Path file) throws IOException {
+    ByteBuffer in = ByteBuffer.wrap(Files.readAllBytes(file));
+    Map<String, Object> entries = new LinkedHashMap<>();
+    int count = in.getShort() & 0xffff;
+    for (int i = 0; i < count; i++) {
+      byte[] key = new byte[in.getShort() & 0xffff];
+      in.get(key);
+      int kind = in.getInt();
+      byte[] bytes = null;
+      if (kind == 1 || kind == 2) {
+        bytes = new byte[kind == 1 ? in.getInt() : in.getShort() & 0xffff];
+        in.get(bytes);
+      }
+      entries.put(new String(key, StandardCharsets.UTF_8),
+          kind == 1 ? bytes : kind == 2 ? new String(bytes, StandardCharsets.UTF_8) : (Object) in.getInt());
+    }
+    return entries;
+  }
+
+  /** Entry i of a block of little-endian ints. */
+  static int intEntry(Map<String, Object> saved, String key, int i) {
+    return ByteBuffer.wrap((byte[]) saved.get(key)).order(java.nio.ByteOrder.LITTLE_ENDIAN).getInt(4 * i);
+  }
+
+  static boolean shown(SKEngineActivity host, String text) {
+    for (SKEngineActivity.OverlayText t : host.shownTexts) {
+      if (t.text.equals(text))
+        return true;
+    }
+    return false;
+  }
+
+  static String clock(SKEngineActivity host) {
+    for (SKEngineActivity.OverlayText t : host.shownTexts) {
+      if (t.text.matches("\\d\\d:\\d\\d:\\d\\d"))
+        return t.text;
+    }
+    return null;
+  }
+
+  static void hunt(int width, int height, int weapon, boolean passive) throws Exception {
+    String content = setting("SK_CONTENT_DIR");
+    Path saves = Paths.get(setting("SK_SAVE_FOLDER"));
+    String pictures = setting("SK_GAME_FRAMES_DIR");
+    new File(pictures).mkdirs();
+    Inspector.load(setting("SK_INSPECT_LIBRARY"));
+    int type = width >= 960 || height >= 640 ? 1 : 0;
+    int scale = type + 1;
+    String name = "hunt-bot-" + (passive ? "passive" : weapon == 0 ? "claymore" : "sword");
+    String on = " (" + name + ", " + width + "x" + height + ")";
+    Path progress = saves.resolve("playerData.bbf");
+    Map<String, Object> before = readSave(progress);
+    if (weapon != 27)
+      setNumber(progress, "PDM_EQ_WEAPON", weapon);
+
+    SKEngineActivity host = new SKEngineActivity();
+    host.resourcePath = content + "/pack/";
+    Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
+    Map<Integer, int[]> taps = new LinkedHashMap<>();
+    taps.put(TITLE, new int[] {240, 160});
+    taps.put(SOLO_HUNT, new int[] {108, 100});
+    taps.put(QUEST_ZERO, new int[] {208, 200});
+    taps.put(DEPART, new int[] {364, 288});
+
+    HuntBot bot = new HuntBot(host, type, passive, MONSTER, HUNTER);
+    String[] figures = new String[0], rects = new String[0];
+    Map<String, Integer> taken = new LinkedHashMap<>();
+    List<String> empty = new ArrayList<>();
+    boolean raster = false;
+    int fightStart = -1, deathAt = -1, rewardAt = -1, lowAt = -1;
+    String lastClock = null, clockAtDeath = null;
+    int faints = 0, printed = 0, lastMonsterAt = -1;
+    boolean dialogShown = false;
+    long started = System.nanoTime();
+    int loop;
+    for (loop = 1; loop <= LAST; loop++) {
+      Inspector.resetRecord();
+      int[] tap = taps.get(loop);
+      if (tap != null)
+        host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
+      if (loop > DEPART && rewardAt < 0)
+        bot.step(figures, rects);
+      host.record.clear();
+      host.RunningEngineLoop();
+      if (tap != null)
+        host.AndroidTouchesEnded(tap[0] * scale, tap[1] * scale, 0);
+      Inspector.setRaster(raster);
+      host.RunningEngineDraw();
+      figures = Inspector.figureDraws();
+      rects = Inspector.rectDraws();
+      for (String line : rects) {
+        if (line.startsWith("empty"))
+          empty.add("loop " + loop + ": " + line);
+      }
+      String now = clock(host);
+      if (now != null)
+        lastClock = now;
+      // The HUD (its health bar) shows from the battle flag on: the clock runs.
+      if (fightStart < 0 && bot.health >= 0)
+        fightStart = loop;
+      boolean dialog = shown(host, "YES") && shown(host, "NO");
+      if (dialog && !dialogShown)
+        faints++;
+      dialogShown = dialog;
+
+      // The pictures: raster the frames where a wanted moment may show.
+      List<HuntBot.Figure> drawn = HuntBot.figures(figures);
+      HuntBot.Figure monster = null;
+      for (HuntBot.Figure f : drawn) {
+        if (f.name.endsWith(MONSTER))
+          monster = f;
+      }
+      if (raster) {
+        if (loop == DEPART + 60)
+          keep(host, taken, "loading", pictures, name, type);
+        if (monster != null && monster.actionLength == 72 && monster.frame >= 30
+            && fightStart < 0)
+          keep(host, taken, "roar", pictures, name, type);
+        if (bot.hitsLanded > 0 && bot.frame > 0 && lastHits != bot.hitsLanded)
+          keep(host, taken, "hit", pictures, name, type);
+        if (bot.health >= 0 && bot.health < 235 * 30 / 100)
+          keep(host, taken, "low-health", pictures, name, type);
+        if (monster != null && broken(monster))
+          keep(host, taken, "break", pictures, name, type);
+        if (monster != null && monster.actionLength == 59 && monster.frame >= 45)
+          keep(host, taken, "death", pictures, name, type);
+        if (rewardAt > 0 && loop == rewardAt + 8)
+          keep(host, taken, "result", pictures, name, type);
+        if (deathAt > 0 && rewardAt < 0 && (loop - deathAt) % 48 == 0)
+          keep(host, taken, "ending-" + (loop - deathAt), pictures, name, type);
+      }
+      lastHits = bot.hitsLanded;
+      while (printed < bot.events.size()) System.out.println("  " + bot.events.get(printed++));
+      if (bot.done() && deathAt < 0) {
+        deathAt = loop;
+        clockAtDeath = lastClock;
+      }
+      if (rewardAt < 0 && shown(host, "Reward"))
+        rewardAt = loop;
+      if (rewardAt > 0 && loop >= rewardAt + 8)
+        break;
+      // A lost hunt hands over to the quest's screens: no monster any more.
+      if (monster != null)
+        lastMonsterAt = loop;
+      if (passive && fightStart > 0 && loop - lastMonsterAt > 120)
+        break;
+      raster = loop == DEPART + 59 || (fightStart < 0 && monster != null)
+          || (!taken.containsKey("hit") && bot.combos > 0)
+          || (!taken.containsKey("low-health") && bot.health >= 0 && bot.health < 235 * 30 / 100)
+          || (!taken.containsKey("break") && monster != null && broken(monster))
+          || (deathAt > 0 && (!taken.containsKey("death") || (loop + 1 - deathAt) % 48 == 0))
+          || (rewardAt > 0 && loop + 1 == rewardAt + 8);
+      if (loop % 500 == 0) {
+        System.out.println("loop " + loop + " clock " + lastClock + " health " + bot.health
+            + " hits " + bot.hitsLanded + " damage " + bot.damageDealt + " taps " + bot.taps
+            + " rolls " + bot.rolls + " tonics " + bot.tonics + " faints " + faints + " distance "
+            + (bot.monster != null && bot.hunter != null ? (int) bot.distance() : -1) + " after "
+            + (System.nanoTime() - started) / 1000000000 + " s");
+        if (loop == 500 || loop == 1000) {
+          for (String f : figures) System.out.println("  " + f);
+        }
+      }
+    }
+    System.out.println(name + ": fight from loop " + fightStart + ", death seen at loop " + deathAt
+        + " (" + clockAtDeath + "), result screen at loop " + rewardAt + "; hits landed "
+        + bot.hitsLanded + ", damage " + bot.damageDealt + ", taps " + bot.taps + ", flicks "
+        + bot.flicks + ", rolls " + bot.rolls + ", tonics " + bot.tonics + ", faints " + faints
+        + ", lowest health " + bot.lowestHealth + ", pictures " + taken.keySet() + ", "
+        + (System.nanoTime() - started) / 1000000000 + " s");
+    if (!passive) {
+      Check.isTrue(rewardAt > 0, "the hunt ends on the result screen" + on);
+      Check.isTrue(deathAt > 0, "the monster dies" + on);
+      Check.isTrue(clockAtDeath != null && clockAtDeath.compareTo("03:00:00") < 0,
+          "cleared within 3:00.00: " + clockAtDeath + on);
+    } else {
+      Check.isTrue(deathAt < 0, "the monster lives" + on);
+      Check.isTrue(loop - lastMonsterAt > 120, "the lost hunt hands over" + on);
+      Check.isTrue(faints == 3 || "00:00:00".equals(lastClock) || "03:00:00".equals(lastClock),
+          "three faints or the time over: " + faints + ", " + lastClock + on);
+    }
+    Check.lines(new ArrayList<>(), empty, "no draw lacks its texture" + on);
+    Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
+    Map<String, Object> after = readSave(progress);
+    Check.equal(intEntry(before, "PDM_STAGE_CLEARNUM", 0) + (passive ? 0 : 1),
+        intEntry(after, "PDM_STAGE_CLEARNUM", 0), "quest 0's clears as booked" + on);
+    System.out.println("booked: clears " + intEntry(before, "PDM_STAGE_CLEARNUM", 0)
+        + " -> " + intEntry(after, "PDM_STAGE_CLEARNUM", 0) + ", best score "
+        + intEntry(after, "PDM_STAGE_BESTSCORE", 0) + ", money "
+        + after.get("PDM_HAVE_MONEY"));
+    Check.equal(0, host.StopEngine(), "the library stops");
+  }
+
+  static int lastHits = 0;
+
+  /** The crest drawn in one of its broken looks (mesh parts 2 and 3). */
+  static boolean broken(HuntBot.Figure monster) {
+    for (String part : monster.shown.split(",")) {
+      if (part.equals("2") || part.equals("3"))
+        return true;
+    }
+    return false;
+  }
+
+  static void keep(SKEngineActivity host, Map<String, Integer> taken, String what, String pictures,
+      String name, int type) throws IOException {
+    if (taken.containsKey(what))
+      return;
+    String path = pictures + "/" + name + "-" + what + "-type" + type + ".png";
+    Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
+    taken.put(what, 1);
+  }
+}

@@ -101,15 +101,20 @@ void EffectManager::draw(bool front, Camera* camera) {
       }
       m_iDrawOrder[i] = i;
     }
-    // Farthest first: a fixed exchange sort, equal depths keep pool order.
+    // Farthest first: an exchange sort, equal depths keep pool order. A pass
+    // that exchanges nothing leaves the order as every later pass would, so
+    // the sort stops there with the order the full hundred passes give.
     for (int pass = 0; pass < kEffectCount; ++pass) {
+      bool exchanged = false;
       for (int j = 0; j < kEffectCount - 1; ++j) {
         if (m_depth[m_iDrawOrder[j]].z < m_depth[m_iDrawOrder[j + 1]].z) {
           const int swap = m_iDrawOrder[j];
           m_iDrawOrder[j] = m_iDrawOrder[j + 1];
           m_iDrawOrder[j + 1] = swap;
+          exchanged = true;
         }
       }
+      if (!exchanged) break;
     }
   }
   for (int i = 0; i < kEffectCount; ++i) {

@@ -160,8 +160,14 @@ void StateAdHocMatchSelectHost::runLines(int page) {
 }
 
 void StateAdHocMatchSelectHost::drawLines(int page) {
+  // The host draws its texts over every image: a page's lines stay hidden
+  // while the version dialog covers them.
+  const bool covered = isDialogShown();
   for (int k = 0; k < kLinesPerHost; ++k) {
-    if (ImageString* line = hostLine(page, k)) line->draw();
+    if (ImageString* line = hostLine(page, k)) {
+      line->m_bHidden = covered;
+      line->draw();
+    }
   }
 }
 

@@ -229,10 +229,19 @@ TEST_F(MatchSelectHost, TheVersionDialogNamesTheHostsVersionAndCloses) {
   EXPECT_EQ(std::string(list->m_pDialog->m_sString3.toCharArray()),
             "the same version(ver.1.03.05)");
   EXPECT_TRUE(list->getMenuButton(0)->IsSelectState()) << "Confirm selected again";
+  // The host's texts lie over every image: the page under the dialog is not
+  // shown through it.
+  const Lines covered = textStrings();
+  EXPECT_NE(std::find(covered.begin(), covered.end(), "the same version(ver.1.03.05)"),
+            covered.end());
+  EXPECT_EQ(std::find(covered.begin(), covered.end(), "Anna is"), covered.end());
   tapFrame(240, 204);  // OK
   frames(4);
   EXPECT_FALSE(list->isDialogShown());
   EXPECT_EQ(nextClass(), 45) << "back on the list";
+  frame();
+  const Lines shown = textStrings();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Anna is"), shown.end()) << "the page again";
 }
 
 TEST_F(MatchSelectHost, TheConfirmedHostDecidesTheExtraMode) {

@@ -25,19 +25,25 @@
 //                                            (the host's Bluetooth address)
 //                                            and the peers, all connected,
 //                                            in the game list
-//   current                                  the running screen's class id
+//   current (or screen)                      the running screen's class id
 //   equipped                                 "WEAPON ARMOR NAME" of the save
 //   battle                                   the battle globals the lobby
 //                                            leaves: "player=ID" and a line
 //                                            "I NAME WEAPON ARMOR" per hunter
 //                                            named, then "pouch=..." (12)
+//   open entry                               the co-op match entry
+//   open playernum                           the co-op player count
 //   set NAME VALUE                           a global: money, material M (the
 //                                            count), tutorial, edition,
 //                                            levelclear L (the count), grade Q
 //                                            (the best grade), extraclear Q,
 //                                            players N, adhoc 1 (the real
 //                                            ad-hoc transport for the screens
-//                                            made afterwards)
+//                                            made afterwards), mode N (the
+//                                            battle mode), monster N (the last
+//                                            hunt's quest), language N, retry 1
+//                                            (the co-op host replays its quest)
+//   name NAME                                the hunter's name (not saved)
 //
 // The first screen opens the screen on its next frame, once its sound is
 // set up.
@@ -48,6 +54,8 @@
 #include <string>
 
 #include "coop/AdHocMatchDataManager.h"
+#include "coop/StateAdHocMatchEntry.h"
+#include "coop/StateAdHocMatchSelectPlayerNum.h"
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
@@ -164,6 +172,8 @@ IStateBase* makeScreen(const std::string& description) {
     PDM::m_bTutorialFlag = false;
     return (new StateMultiLobby(2))->initialize();
   }
+  if (kind == "entry") return (new StateAdHocMatchEntry())->initialize();
+  if (kind == "playernum") return (new StateAdHocMatchSelectPlayerNum())->initialize();
   if (kind == "notice") {
     int type = 2;
     words >> type;
@@ -255,7 +265,7 @@ std::string act(const std::string& action) {
     }
     return "roster " + std::to_string(Roster::m_gamePlayerList.size());
   }
-  if (verb == "current") {
+  if (verb == "current" || verb == "screen") {
     GameStateManager* states = GameStateManager::instance;
     IStateBase* current =
         states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
@@ -304,7 +314,21 @@ std::string act(const std::string& action) {
     if (name == "players") PDM::m_iBattlePlayerNum = value;
     if (name == "adhoc") g_adHoc = value != 0;
     if (name == "tutorial") PDM::m_bTutorialFlag = value != 0;
+    if (name == "mode") PDM::m_iBattleMode = value;
+    if (name == "monster") {
+      PDM::m_iBattleMonsterID = value;
+      PDM::m_iBattleLevel = value / 4;
+    }
+    if (name == "language")
+      OptionData::getInstance()->setLanguage(static_cast<eLanguageCode>(value));
+    if (name == "retry") AdHocMatchDataManager::m_isRetry = value != 0;
     return "set";
+  }
+  if (verb == "name") {
+    std::string name;
+    words >> name;
+    PDM::m_sMyName = name.c_str();
+    return "named";
   }
   return "unknown action " + action;
 }

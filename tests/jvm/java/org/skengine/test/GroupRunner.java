@@ -18,18 +18,32 @@ final class GroupRunner {
     private GroupRunner() {}
 
     static void main(String program, Map<String, Group> groups, String[] args) {
-        if (args.length != 2 || !groups.containsKey(args[0])) {
-            System.err.println("usage: " + program + " GROUP LIBRARY; groups: " + groups.keySet());
-            System.exit(2);
-        }
-        SKEngineActivity.loadEngine(args[1]);
-        try {
-            groups.get(args[0]).run();
-        } catch (Throwable failure) {
-            System.out.println(args[0] + ": FAILED after " + Check.passed + " checks");
-            failure.printStackTrace(System.out);
-            System.exit(1);
-        }
-        System.out.println(args[0] + ": " + Check.passed + " checks passed");
+      checkArguments(program, groups, args);
+      SKEngineActivity.loadEngine(args[1]);
+      run(groups, args);
+    }
+
+    /** The same for a program whose devices each load a copy of the library themselves. */
+    static void mainLoadingNothing(String program, Map<String, Group> groups, String[] args) {
+      checkArguments(program, groups, args);
+      run(groups, args);
+    }
+
+    private static void checkArguments(String program, Map<String, Group> groups, String[] args) {
+      if (args.length != 2 || !groups.containsKey(args[0])) {
+        System.err.println("usage: " + program + " GROUP LIBRARY; groups: " + groups.keySet());
+        System.exit(2);
+      }
+    }
+
+    private static void run(Map<String, Group> groups, String[] args) {
+      try {
+        groups.get(args[0]).run();
+      } catch (Throwable failure) {
+        System.out.println(args[0] + ": FAILED after " + Check.passed + " checks");
+        failure.printStackTrace(System.out);
+        System.exit(1);
+      }
+      System.out.println(args[0] + ": " + Check.passed + " checks passed");
     }
 }

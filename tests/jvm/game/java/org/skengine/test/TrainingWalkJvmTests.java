@@ -1,9 +1,7 @@
 package org.skengine.test;
 
-import java.io.DataInputStream;
 import java.io.File;
 import java.io.IOException;
-import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -181,30 +179,12 @@ public final class TrainingWalkJvmTests {
     /** The text entry of a save file, or null when the file or the entry is missing. */
     static String savedText(Path file, String key) {
         if (!Files.exists(file)) return null;
-        try (DataInputStream in = new DataInputStream(Files.newInputStream(file))) {
-            int count = in.readShort();
-            for (int i = 0; i < count; i++) {
-                String entry = readText(in);
-                int kind = in.readInt();
-                if (kind == 2) {
-                    String value = readText(in);
-                    if (entry.equals(key)) return value;
-                } else if (kind == 1) {
-                    in.skipBytes(in.readInt());
-                } else {
-                    in.readInt();
-                }
-            }
+        try {
+            Object value = SaveFile.read(file).get(key);
+            return value instanceof String ? (String) value : null;
         } catch (IOException e) {
             throw new AssertionError("cannot read " + file + ": " + e);
         }
-        return null;
-    }
-
-    static String readText(DataInputStream in) throws IOException {
-        byte[] bytes = new byte[in.readShort()];
-        in.readFully(bytes);
-        return new String(bytes, StandardCharsets.UTF_8);
     }
 
     // ---- The first-run road ----

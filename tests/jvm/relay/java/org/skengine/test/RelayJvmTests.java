@@ -206,14 +206,14 @@ public final class RelayJvmTests {
   static String card;
 
   static void readCard(int rank) throws Exception {
-    Map<String, Object> save =
-        ResultsJvmTests.readSaveEntries(Paths.get(ResultsJvmTests.setting("SK_SAVE_FOLDER")));
+    Map<String, Object> save = SaveFile.read(
+        Paths.get(ResultsJvmTests.setting("SK_SAVE_FOLDER")).resolve("playerData.bbf"));
     int weapon = (Integer) save.get("PDM_EQ_WEAPON");
     int armor = (Integer) save.get("PDM_EQ_ARMOR");
     Check.equal(27, weapon, "the veteran's weapon");
     card = s32(weapon) + s32(armor) + s32(rank) + s32((Integer) save.get("PDM_EQ_ORDER"))
-        + s32(ResultsJvmTests.intEntry(save, "PDM_HAVE_WEAPON", weapon))
-        + s32(ResultsJvmTests.intEntry(save, "PDM_HAVE_ARMOR", armor))
+        + s32(SaveFile.element(save, "PDM_HAVE_WEAPON", weapon))
+        + s32(SaveFile.element(save, "PDM_HAVE_ARMOR", armor))
         + s32((Integer) save.get("PDM_PLAYTIME")) + s32((Integer) save.get("PDM_LASTUPDATA_YEAR"))
         + s32((Integer) save.get("PDM_LASTUPDATA_MONTH"))
         + s32((Integer) save.get("PDM_LASTUPDATA_DAY"))

@@ -1,16 +1,12 @@
 package org.skengine.test;
 
 import java.awt.image.BufferedImage;
-import java.io.ByteArrayInputStream;
-import java.io.DataInputStream;
 import java.io.File;
-import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Arrays;
-import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
@@ -166,33 +162,8 @@ public final class TownJvmTests {
     Check.equal(0, run.host.StopEngine(), "the library stops");
   }
 
-  /** The entries of a save file, by key: numbers as Integer, texts as String. */
-  static Map<String, Object> entries(byte[] bytes) throws Exception {
-    Map<String, Object> out = new HashMap<>();
-    DataInputStream in = new DataInputStream(new ByteArrayInputStream(bytes));
-    int count = in.readShort();
-    for (int i = 0; i < count; i++) {
-      String key = readText(in);
-      int type = in.readInt();
-      if (type == 1) {
-        in.skipBytes(in.readInt());
-      } else if (type == 2) {
-        out.put(key, readText(in));
-      } else {
-        out.put(key, in.readInt());
-      }
-    }
-    return out;
-  }
-
-  static String readText(DataInputStream in) throws Exception {
-    byte[] bytes = new byte[in.readUnsignedShort()];
-    in.readFully(bytes);
-    return new String(bytes, StandardCharsets.UTF_8);
-  }
-
   static Object saved(Run run, String key) throws Exception {
-    return entries(run.saveFile()).get(key);
+    return SaveFile.entries(run.saveFile()).get(key);
   }
 
   /** The editor's calls of a loop, in order. */
@@ -347,7 +318,7 @@ public final class TownJvmTests {
     run.frames(6);
     Check.lines(list("SetSE(11)"), sounds(run.tap(20, 20)), "Back" + on);
     run.frames(5);
-    Map<String, Object> after = entries(run.saveFile());
+    Map<String, Object> after = SaveFile.entries(run.saveFile());
     Check.equal("Not Set", after.get("PDM_MYNAME"), "the name" + on);
     Check.equal(27, after.get("PDM_EQ_WEAPON"), "the weapon" + on);
     Check.equal(27, after.get("PDM_EQ_LASTWEAPON_SS"), "the sword and shield's last weapon" + on);

@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.io.IOException;
 import java.nio.ByteBuffer;
@@ -50,13 +52,6 @@ public final class HuntBotJvmTests {
   static final int LAST = DEPART + 600 + HUNT_FRAMES + 900;
   // The monster's and the hunter's figures by their stored names.
   static final String MONSTER = "f_em_035", HUNTER = "pl_body";
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
-  }
 
   /** The save file with one number entry changed (the entries as they stand otherwise). */
   static void setNumber(Path file, String key, int value) throws IOException {

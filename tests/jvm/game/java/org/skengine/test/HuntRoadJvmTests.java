@@ -365,7 +365,7 @@ public final class HuntRoadJvmTests {
    * HUD pages) to the tutorial quest's preparation and its Depart.
    */
   static void onTheRoad(String name, boolean firstRun, HuntPlay play) throws Exception {
-    Path saves = Paths.get(TrainingWalkJvmTests.setting("SK_SAVE_FOLDER"));
+    Path saves = Paths.get(Settings.setting("SK_SAVE_FOLDER"));
     Check.isTrue(
         !Files.exists(saves.resolve("Replay.bbf")), "the preset keeps no last hunt's replay");
     TrainingWalkJvmTests.Walk walk;

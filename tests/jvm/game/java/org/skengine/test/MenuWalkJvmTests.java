@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -205,12 +207,6 @@ public final class MenuWalkJvmTests {
         data.writeBytes(key);
         data.writeInt(0);  // a number (or a float's bits)
         data.writeInt(value);
-    }
-
-    static String setting(String name) {
-        String value = System.getenv(name);
-        if (value == null || value.isEmpty()) throw new IllegalStateException(name + " is not set");
-        return value;
     }
 
     static void walk(int width, int height) throws Exception {

@@ -100,7 +100,7 @@ public final class QuestWalkJvmTests {
     }
 
     static void walk(int width, int height) throws Exception {
-        Path saves = Paths.get(TrainingWalkJvmTests.setting("SK_SAVE_FOLDER"));
+        Path saves = Paths.get(Settings.setting("SK_SAVE_FOLDER"));
         Files.write(saves.resolve("DebugFlagData.bbf"), battleSkipFlags());
         TrainingWalkJvmTests.Walk walk = new TrainingWalkJvmTests.Walk();
         road(walk);

@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.io.IOException;
 import java.nio.file.Files;
@@ -92,12 +94,6 @@ public final class TrainingWalkJvmTests {
         walk.loop(243, plus(textures(3), list("readSound(1, \"iphone_sk_b01\", 0)", "SetBGM(1, 0.5, 1, 0)")));
         walk.tap(249, 240, 160);
         walk.replaced.add(249);
-    }
-
-    static String setting(String name) {
-        String value = System.getenv(name);
-        if (value == null || value.isEmpty()) throw new IllegalStateException(name + " is not set");
-        return value;
     }
 
     /** Runs the walk on a fresh host and stops the engine; the host stays for the checks after. */

@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
@@ -314,13 +316,6 @@ public final class HuntJvmTests {
     }
 
     // ---- The continue dialog's pictures ----
-
-    static String setting(String name) {
-      String value = System.getenv(name);
-      if (value == null || value.isEmpty())
-        throw new IllegalStateException(name + " is not set");
-      return value;
-    }
 
     /** The sample content's files over the fixture folder: the hunt's real sheets. */
     static void copyPack(Path into) throws IOException {

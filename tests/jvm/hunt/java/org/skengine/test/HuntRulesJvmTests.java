@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -73,13 +75,6 @@ public final class HuntRulesJvmTests {
   }
 
   static String act(String action) { return HuntProbe.action(action); }
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
-  }
 
   /** A hunt between the host and the test: frames counted from its first running frame. */
   static final class Hunt {

@@ -43,16 +43,16 @@ public final class MatchGalleryJvmTests {
   static final String EXTRA = "HC:HC:HC:HC:HC:03";
 
   static void gallery(int width, int height) throws Exception {
-    String content = ResultsJvmTests.setting("SK_CONTENT_DIR");
-    pictures = ResultsJvmTests.setting("SK_COOP_FRAMES_DIR");
+    String content = Settings.setting("SK_CONTENT_DIR");
+    pictures = Settings.setting("SK_COOP_FRAMES_DIR");
     new File(pictures).mkdirs();
-    Inspector.load(ResultsJvmTests.setting("SK_INSPECT_LIBRARY"));
+    Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
     type = width >= 960 ? 1 : 0;
     scale = type + 1;
     host = new SKEngineActivity();
     host.resourcePath = content + "/pack/";
     host.versionName = "1.03.07";
-    Coverage.start(host.resourcePath, ResultsJvmTests.setting("SK_COVERAGE_CELLS"));
+    Coverage.start(host.resourcePath, Settings.setting("SK_COVERAGE_CELLS"));
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     set("adhoc 1");
     set("mode 3");

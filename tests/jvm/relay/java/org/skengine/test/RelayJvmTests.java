@@ -207,7 +207,7 @@ public final class RelayJvmTests {
 
   static void readCard(int rank) throws Exception {
     Map<String, Object> save = SaveFile.read(
-        Paths.get(ResultsJvmTests.setting("SK_SAVE_FOLDER")).resolve("playerData.bbf"));
+        Paths.get(Settings.setting("SK_SAVE_FOLDER")).resolve("playerData.bbf"));
     int weapon = (Integer) save.get("PDM_EQ_WEAPON");
     int armor = (Integer) save.get("PDM_EQ_ARMOR");
     Check.equal(27, weapon, "the veteran's weapon");
@@ -230,7 +230,7 @@ public final class RelayJvmTests {
   // ---- The roads ----
 
   static Device[] devices() throws Exception {
-    String content = ResultsJvmTests.setting("SK_CONTENT_DIR");
+    String content = Settings.setting("SK_CONTENT_DIR");
     Path copies = Files.createTempDirectory("sk-relay");
     copies.toFile().deleteOnExit();
     Device[] two = new Device[2];

@@ -50,10 +50,10 @@ public final class LobbyJvmTests {
   static List<String> empty = new ArrayList<>();
 
   static void peers(int width, int height) throws Exception {
-    String content = ResultsJvmTests.setting("SK_CONTENT_DIR");
-    pictures = ResultsJvmTests.setting("SK_RESULTS_FRAMES_DIR");
+    String content = Settings.setting("SK_CONTENT_DIR");
+    pictures = Settings.setting("SK_RESULTS_FRAMES_DIR");
     new File(pictures).mkdirs();
-    Inspector.load(ResultsJvmTests.setting("SK_INSPECT_LIBRARY"));
+    Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
     type = width >= 960 || height >= 640 ? 1 : 0;
     scale = type == 1 ? 2 : 1;
     host = new SKEngineActivity();

@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -56,13 +58,6 @@ public final class ResultsJvmTests {
 
   /** Each texture read probes the host's folder for a language variant, then opens it. */
   static List<String> textures(int count) { return times("GetResourcePath()", 2 * count); }
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
-  }
 
   static String text(String text, int size, int x, int y, int horizontal) {
     return "setString2DView(\"" + text + "\", " + size + ", " + x + ", " + y

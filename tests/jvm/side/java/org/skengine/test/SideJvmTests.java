@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -45,13 +47,6 @@ public final class SideJvmTests {
     List<String> out = new ArrayList<>();
     for (int i = 0; i < n; i++) out.add(line);
     return out;
-  }
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
   }
 
   // Slot 0: quest 9 (level 3, quest 2), the 5th of March 2012 at 9:07,

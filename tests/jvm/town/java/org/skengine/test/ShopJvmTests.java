@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -84,12 +86,6 @@ public final class ShopJvmTests {
     static String text(String text, int size, int x, int y, int horizontal) {
         return "setString2DView(\"" + text + "\", " + size + ", " + x + ", " + y
                 + ", 255, 255, 255, 255, true, " + horizontal + ", 0)";
-    }
-
-    static String setting(String name) {
-        String value = System.getenv(name);
-        if (value == null || value.isEmpty()) throw new IllegalStateException(name + " is not set");
-        return value;
     }
 
     static String act(String action) { return TownProbe.action(action); }

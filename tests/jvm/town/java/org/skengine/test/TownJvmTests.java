@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.nio.file.Files;
@@ -57,13 +59,6 @@ public final class TownJvmTests {
   // ---- Helpers ----
 
   static List<String> list(String... lines) { return Arrays.asList(lines); }
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
-  }
 
   /** One run: the host, its display type and the folders. */
   static final class Run {

@@ -43,14 +43,10 @@ public final class MatchGalleryJvmTests {
   static final String EXTRA = "HC:HC:HC:HC:HC:03";
 
   static void gallery(int width, int height) throws Exception {
-    String content = Settings.setting("SK_CONTENT_DIR");
-    pictures = Settings.setting("SK_COOP_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
-    type = width >= 960 ? 1 : 0;
+    pictures = Pack.folder("SK_COOP_FRAMES_DIR");
+    type = Pack.displayType(width, height);
     scale = type + 1;
-    host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    host = Pack.host();
     host.versionName = "1.03.07";
     Coverage.start(host.resourcePath, Settings.setting("SK_COVERAGE_CELLS"));
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");

@@ -50,14 +50,10 @@ public final class LobbyJvmTests {
   static List<String> empty = new ArrayList<>();
 
   static void peers(int width, int height) throws Exception {
-    String content = Settings.setting("SK_CONTENT_DIR");
-    pictures = Settings.setting("SK_RESULTS_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
-    type = width >= 960 || height >= 640 ? 1 : 0;
+    pictures = Pack.folder("SK_RESULTS_FRAMES_DIR");
+    type = Pack.displayType(width, height);
     scale = type == 1 ? 2 : 1;
-    host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    host = Pack.host();
     Coverage.start(host.resourcePath, System.getenv("SK_COVERAGE_CELLS"));
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     set("adhoc 1");

@@ -37,13 +37,9 @@ public final class QuestGalleryJvmTests {
   static List<String> empty = new ArrayList<>();
 
   static void gallery(int width, int height) throws Exception {
-    String content = Settings.setting("SK_CONTENT_DIR");
-    pictures = Settings.setting("SK_RESULTS_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
-    type = width >= 960 || height >= 640 ? 1 : 0;
-    host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    pictures = Pack.folder("SK_RESULTS_FRAMES_DIR");
+    type = Pack.displayType(width, height);
+    host = Pack.host();
     host.versionName = "1.03.07";  // versions 3 and 7: the session's first characters
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
 

@@ -152,18 +152,14 @@ public final class ResultsJvmTests {
   }
 
   static void walk(int width, int height) throws Exception {
-    String content = setting("SK_CONTENT_DIR");
     Path saves = Paths.get(setting("SK_SAVE_FOLDER"));
-    String pictures = setting("SK_RESULTS_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(setting("SK_INSPECT_LIBRARY"));
-    int type = width >= 960 || height >= 640 ? 1 : 0;
+    String pictures = Pack.folder("SK_RESULTS_FRAMES_DIR");
+    int type = Pack.displayType(width, height);
     int scale = type + 1;
     String on = " (" + width + "x" + height + ")";
     Check.isTrue(Files.isRegularFile(saves.resolve("playerData.bbf")), "the veteran preset" + on);
 
-    SKEngineActivity host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    SKEngineActivity host = Pack.host();
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     // The language and the version, the language again for the options
     // (no file), the six databases; the first screen reads nothing.
@@ -248,13 +244,9 @@ public final class ResultsJvmTests {
   // ---- The gallery ----
 
   static void gallery(int width, int height) throws Exception {
-    String content = setting("SK_CONTENT_DIR");
-    String pictures = setting("SK_RESULTS_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(setting("SK_INSPECT_LIBRARY"));
-    int type = width >= 960 || height >= 640 ? 1 : 0;
-    SKEngineActivity host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    String pictures = Pack.folder("SK_RESULTS_FRAMES_DIR");
+    int type = Pack.displayType(width, height);
+    SKEngineActivity host = Pack.host();
     host.clockMillis = 1000;
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     List<String> empty = new ArrayList<>();

@@ -1,7 +1,5 @@
 package org.skengine.test;
 
-import static org.skengine.test.Settings.setting;
-
 import java.io.File;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -159,14 +157,10 @@ public final class SideJvmTests {
   }
 
   static void gallery(int width, int height) throws Exception {
-    String content = setting("SK_CONTENT_DIR");
-    String pictures = setting("SK_SIDE_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(setting("SK_INSPECT_LIBRARY"));
-    int type = width >= 960 || height >= 640 ? 1 : 0;
+    String pictures = Pack.folder("SK_SIDE_FRAMES_DIR");
+    int type = Pack.displayType(width, height);
     String on = " (" + width + "x" + height + ")";
-    SKEngineActivity host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    SKEngineActivity host = Pack.host();
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     Run run = new Run(host, type, pictures);
 

@@ -99,9 +99,7 @@ public final class ShopJvmTests {
                 Files.copy(file, saves.resolve(file.getFileName()), StandardCopyOption.REPLACE_EXISTING);
             }
         }
-        Inspector.load(setting("SK_INSPECT_LIBRARY"));
-        SKEngineActivity host = new SKEngineActivity();
-        host.resourcePath = setting("SK_CONTENT_DIR") + "/pack/";
+        SKEngineActivity host = Pack.host();
         Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
         return host;
     }

@@ -135,14 +135,11 @@ public final class TownJvmTests {
   static Run start(int width, int height, String open) throws Exception {
     Run run = new Run();
     run.saves = Paths.get(setting("SK_SAVE_FOLDER"));
-    run.pictures = setting("SK_TOWN_FRAMES_DIR");
-    new File(run.pictures).mkdirs();
-    Inspector.load(setting("SK_INSPECT_LIBRARY"));
-    run.type = width >= 960 || height >= 640 ? 1 : 0;
+    run.pictures = Pack.folder("SK_TOWN_FRAMES_DIR");
+    run.type = Pack.displayType(width, height);
     run.scale = run.type + 1;
     run.on = " (" + width + "x" + height + ")";
-    run.host = new SKEngineActivity();
-    run.host.resourcePath = setting("SK_CONTENT_DIR") + "/pack/";
+    run.host = Pack.host();
     Check.equal(0, run.host.StartEngine(width, height, false, width, height), "the library starts");
     run.frame(); // the first screen sets the sound up
     Check.equal("equipment pending", TownProbe.action(open), open);

@@ -1,12 +1,13 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
-import java.util.Arrays;
 import java.util.Collections;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -36,8 +37,6 @@ public final class BootJvmTests {
     public static void main(String[] args) { GroupRunner.main("BootJvmTests", GROUPS, args); }
 
     // ---- Helpers ----
-
-    static List<String> list(String... lines) { return Arrays.asList(lines); }
 
     static List<String> repeated(String line, int times) { return Collections.nCopies(times, line); }
 

@@ -1,7 +1,7 @@
 package org.skengine.test;
 
-import static org.skengine.test.MenuWalkJvmTests.list;
-import static org.skengine.test.MenuWalkJvmTests.textures;
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.textures;
 
 import java.nio.ByteBuffer;
 import java.nio.charset.StandardCharsets;

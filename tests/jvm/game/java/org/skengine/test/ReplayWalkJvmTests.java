@@ -1,8 +1,8 @@
 package org.skengine.test;
 
-import static org.skengine.test.MenuWalkJvmTests.list;
-import static org.skengine.test.MenuWalkJvmTests.plus;
-import static org.skengine.test.MenuWalkJvmTests.textures;
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.textures;
 import static org.skengine.test.Settings.setting;
 
 import java.io.File;

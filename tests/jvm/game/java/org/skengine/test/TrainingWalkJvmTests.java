@@ -1,5 +1,8 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.textures;
 import static org.skengine.test.Settings.setting;
 
 import java.io.File;
@@ -49,12 +52,6 @@ public final class TrainingWalkJvmTests {
     }
 
     // ---- What the host sees ----
-
-    static List<String> list(String... lines) { return MenuWalkJvmTests.list(lines); }
-
-    static List<String> plus(List<String> a, List<String> b) { return MenuWalkJvmTests.plus(a, b); }
-
-    static List<String> textures(int count) { return MenuWalkJvmTests.textures(count); }
 
     static List<String> se(int sound) { return list("SetSE(" + sound + ", 0.5, 0, 0)"); }
 

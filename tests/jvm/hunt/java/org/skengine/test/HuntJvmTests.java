@@ -1,5 +1,6 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
 import static org.skengine.test.Settings.setting;
 
 import java.awt.image.BufferedImage;
@@ -10,7 +11,6 @@ import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
-import java.util.Arrays;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
@@ -44,8 +44,6 @@ public final class HuntJvmTests {
     public static void main(String[] args) { GroupRunner.main("HuntJvmTests", GROUPS, args); }
 
     // ---- Helpers ----
-
-    static List<String> list(String... lines) { return Arrays.asList(lines); }
 
     static String act(String action) { return HuntProbe.action(action); }
 

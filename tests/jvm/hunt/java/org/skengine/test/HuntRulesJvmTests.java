@@ -1,5 +1,6 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
 import static org.skengine.test.HuntSounds.CLEAR_MUSIC;
 import static org.skengine.test.HuntSounds.CLEAR_RELEASE;
 import static org.skengine.test.HuntSounds.CONFIRM;
@@ -56,8 +57,6 @@ public final class HuntRulesJvmTests {
   static final int REPLAY_LIST = 19;
   static final String QUEST_LIST = "9";
   static final String QUEST_PREPARATION = "24";
-
-  static List<String> list(String... lines) { return Arrays.asList(lines); }
 
   /** Whether a rectangle draw of the record begins so and holds the source. */
   static boolean drew(List<String> draws, String start, String source) {

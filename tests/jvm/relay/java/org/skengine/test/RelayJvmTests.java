@@ -329,7 +329,7 @@ public final class RelayJvmTests {
     // answers with 1, finds nobody ready and unanswered, says 0 to all and
     // moves on; the joiner takes both and does the same.
     String stage = send(1, s32(0) + s32(0) + s32(0) + s32(retry ? 1 : 0));
-    List<String> hostExpected = ResultsJvmTests.list(
+    List<String> hostExpected = HostLines.list(
         "L" + HOST_SESSION + " btSetup(\"" + hostName + "\", 0)",
         "L" + HOST_SESSION + " btSetSessionAvailable(true)",
         "L" + (S + 1) + " btSetSessionAvailable(false)",
@@ -340,7 +340,7 @@ public final class RelayJvmTests {
         "L" + (S + 3) + " " + stage, "L" + (S + 9) + " " + stage,
         "L" + (S + 10) + " " + ready("Aki", 1), "L" + (S + 10) + " " + ready("Aki", 0));
     List<String> joinerExpected =
-        ResultsJvmTests.list("L" + JOIN_SESSION + " btSetup(\"" + joinerName + "\", 1)",
+        HostLines.list("L" + JOIN_SESSION + " btSetup(\"" + joinerName + "\", 1)",
             "L" + JOIN_SESSION + " btSetSessionAvailable(true)",
             "L" + S + " btSelectServer(\"" + HOST + "\")",
             "L" + (S + 2) + " btSetSessionAvailable(false)", "L" + (S + 9) + " " + ready("Bo", 0),
@@ -388,11 +388,11 @@ public final class RelayJvmTests {
         Check.equal("38", joiner.screen(), "the joiner searching again");
       }
     }
-    Check.lines(ResultsJvmTests.list("L" + HOST_SESSION + " btSetup(\"37002@Aki\", 0)",
+    Check.lines(HostLines.list("L" + HOST_SESSION + " btSetup(\"37002@Aki\", 0)",
                     "L" + HOST_SESSION + " btSetSessionAvailable(true)",
                     "L" + hostClosed + " btDisconnect()"),
         host.log, "the host's link");
-    Check.lines(ResultsJvmTests.list("L" + JOIN_SESSION + " btSetup(\"00@Bo\", 1)",
+    Check.lines(HostLines.list("L" + JOIN_SESSION + " btSetup(\"00@Bo\", 1)",
                     "L" + JOIN_SESSION + " btSetSessionAvailable(true)",
                     "L" + joinerClosed + " btDisconnect()"),
         joiner.log, "the joiner's link");

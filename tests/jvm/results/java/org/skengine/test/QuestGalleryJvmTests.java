@@ -89,10 +89,10 @@ public final class QuestGalleryJvmTests {
     for (int k = 0; k < 4; k++) frame(false);
     frame(false, false);
     frame(false);
-    Check.lines(ResultsJvmTests.list("btSetup(\"37002@Aki\", 0)", "btSetSessionAvailable(true)"),
+    Check.lines(HostLines.list("btSetup(\"37002@Aki\", 0)", "btSetSessionAvailable(true)"),
         host.record.lines("btSetup", "btSetSessionAvailable"), "the co-op host's session");
 
-    Check.lines(ResultsJvmTests.list(), empty, "every draw of the gallery has its texture in the pack");
+    Check.lines(HostLines.list(), empty, "every draw of the gallery has its texture in the pack");
     Check.equal(0, host.StopEngine(), "the library stops");
     System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
   }

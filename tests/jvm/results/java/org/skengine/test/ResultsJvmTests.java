@@ -1,5 +1,10 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.text;
+import static org.skengine.test.HostLines.textures;
+import static org.skengine.test.HostLines.times;
 import static org.skengine.test.Settings.setting;
 
 import java.io.File;
@@ -7,7 +12,6 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
-import java.util.Arrays;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -40,29 +44,6 @@ public final class ResultsJvmTests {
   }
 
   public static void main(String[] args) { GroupRunner.main("ResultsJvmTests", GROUPS, args); }
-
-  static List<String> list(String... lines) { return Arrays.asList(lines); }
-
-  static List<String> times(String line, int n) {
-    List<String> out = new ArrayList<>();
-    for (int i = 0; i < n; i++) out.add(line);
-    return out;
-  }
-
-  @SafeVarargs
-  static List<String> plus(List<String>... parts) {
-    List<String> out = new ArrayList<>();
-    for (List<String> part : parts) out.addAll(part);
-    return out;
-  }
-
-  /** Each texture read probes the host's folder for a language variant, then opens it. */
-  static List<String> textures(int count) { return times("GetResourcePath()", 2 * count); }
-
-  static String text(String text, int size, int x, int y, int horizontal) {
-    return "setString2DView(\"" + text + "\", " + size + ", " + x + ", " + y
-        + ", 255, 255, 255, 255, true, " + horizontal + ", 0)";
-  }
 
   // ---- The walk ----
 

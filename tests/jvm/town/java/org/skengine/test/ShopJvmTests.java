@@ -1,5 +1,10 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.text;
+import static org.skengine.test.HostLines.textures;
+import static org.skengine.test.HostLines.times;
 import static org.skengine.test.Settings.setting;
 
 import java.io.File;
@@ -47,24 +52,6 @@ public final class ShopJvmTests {
 
     // ---- Helpers ----
 
-    static List<String> list(String... lines) { return Arrays.asList(lines); }
-
-    static List<String> times(String line, int n) {
-        List<String> out = new ArrayList<>();
-        for (int i = 0; i < n; i++) out.add(line);
-        return out;
-    }
-
-    @SafeVarargs
-    static List<String> plus(List<String>... parts) {
-        List<String> out = new ArrayList<>();
-        for (List<String> part : parts) out.addAll(part);
-        return out;
-    }
-
-    /** Each texture read probes the host's folder for a language variant, then opens it. */
-    static List<String> textures(int count) { return times("GetResourcePath()", 2 * count); }
-
     /**
      * A weapon's preview read: its model and its class's action table (at
      * least one open each) and its texture.
@@ -82,11 +69,6 @@ public final class ShopJvmTests {
     static List<String> dialog() { return textures(2); }
 
     static String effect(int cue) { return "SetSE(" + cue + ", 0.5, 0, 0)"; }
-
-    static String text(String text, int size, int x, int y, int horizontal) {
-        return "setString2DView(\"" + text + "\", " + size + ", " + x + ", " + y
-                + ", 255, 255, 255, 255, true, " + horizontal + ", 0)";
-    }
 
     static String act(String action) { return TownProbe.action(action); }
 

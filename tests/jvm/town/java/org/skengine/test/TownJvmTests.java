@@ -1,5 +1,6 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
 import static org.skengine.test.Settings.setting;
 
 import java.awt.image.BufferedImage;
@@ -57,8 +58,6 @@ public final class TownJvmTests {
   public static void main(String[] args) { GroupRunner.main("TownJvmTests", GROUPS, args); }
 
   // ---- Helpers ----
-
-  static List<String> list(String... lines) { return Arrays.asList(lines); }
 
   /** One run: the host, its display type and the folders. */
   static final class Run {

@@ -24,10 +24,11 @@ final class HuntSounds {
     // The loss's release: the music stopped, the hunt's own cues let go.
     static final List<String> RELEASE =
             Arrays.asList("StopBGM()", "unloadSound(25, 0)", "unloadSound(27, 0)", "unloadSound(26, 0)");
-    // The clear's release (the music plays on into the results), and the
-    // hunt's deletion after its last draw letting its cues go once more.
+    // The clear's release: the music plays on into the results.
     static final List<String> CLEAR_RELEASE =
             Arrays.asList("unloadSound(25, 0)", "unloadSound(27, 0)", "unloadSound(26, 0)");
+    // The hunt deleted after its last draw lets its cues go once more.
+    static final List<String> DELETED = CLEAR_RELEASE;
 
     /** Frames and their calls, in pairs: {@code byFrame(12, list(...), 40, list(...))}. */
     static Map<Integer, List<String>> byFrame(Object... frameAndCalls) {

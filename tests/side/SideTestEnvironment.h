@@ -30,6 +30,7 @@
 #include "engine/files/Bundle.h"
 #include "tests/menus/MenuTestEnvironment.h"
 #include "tests/support/TestFolders.h"
+#include "tools/fixtures/BundleFixture.h"
 #include "tools/fixtures/FixtureFile.h"
 
 namespace sidetest {
@@ -165,29 +166,9 @@ inline std::string monsterTable() {
   return d;
 }
 
-// A save description's int array entry: the values (0 past them) as
-// 4-byte little-endian elements, size of them.
-inline std::string intArray(const char* key, const std::vector<int>& values, int size) {
-  std::string d = std::string("array ") + key;
-  char byte[4];
-  for (int i = 0; i < size; ++i) {
-    const uint32_t v = static_cast<uint32_t>(i < static_cast<int>(values.size()) ? values[i] : 0);
-    for (int b = 0; b < 4; ++b) {
-      std::snprintf(byte, sizeof byte, "%02x", (v >> (8 * b)) & 0xffu);
-      d += std::string(" ") + byte;
-    }
-  }
-  return d + "\n";
-}
-
-// A save description's flag array entry: one byte a flag.
-inline std::string flagArray(const char* key, const std::vector<int>& flags, int size) {
-  std::string d = std::string("array ") + key;
-  for (int i = 0; i < size; ++i) {
-    d += i < static_cast<int>(flags.size()) && flags[i] != 0 ? " 01" : " 00";
-  }
-  return d + "\n";
-}
+// A save description's int array and flag array entries.
+using bundlefixture::flagArray;
+using bundlefixture::intArray;
 
 // The start of a progress: the first tutorial done, edition 3, the hunter
 // "Aki", equipment weapon 27 and armour 1. The other keys take their load

@@ -147,28 +147,9 @@ inline std::string statusTable(const Cells& cells) {
   return d;
 }
 
-// A save description's int array entry: little-endian 4-byte values.
-inline std::string intArray(const char* key, const std::vector<int>& values, int size) {
-  std::string d = std::string("array ") + key;
-  char byte[4];
-  for (int i = 0; i < size; ++i) {
-    const uint32_t v = static_cast<uint32_t>(i < static_cast<int>(values.size()) ? values[i] : 0);
-    for (int b = 0; b < 4; ++b) {
-      std::snprintf(byte, sizeof byte, "%02x", (v >> (8 * b)) & 0xffu);
-      d += std::string(" ") + byte;
-    }
-  }
-  return d + "\n";
-}
-
-// A save description's flag array entry: one byte a flag.
-inline std::string flagArray(const char* key, const std::vector<int>& flags, int size) {
-  std::string d = std::string("array ") + key;
-  for (int i = 0; i < size; ++i) {
-    d += i < static_cast<int>(flags.size()) && flags[i] != 0 ? " 01" : " 00";
-  }
-  return d + "\n";
-}
+// A save description's int array and flag array entries.
+using bundlefixture::flagArray;
+using bundlefixture::intArray;
 
 // Plain textures of 1024 units a side into the menu tests' folder, each a
 // colour of its own from the first one on.

@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include "data/GameFiles.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/app/ApplicationManager.h"
@@ -425,6 +426,35 @@ class MenuTest : public ::testing::Test {
   // The test host itself (its editor's script, say).
   uitest::FakeTextHost& host() { return host_; }
   const std::string& saveFolder() const { return saveFolder_ = root_ + "/save/"; }
+
+  // ---- The saved "playerData.bbf", read back from the disk ----
+
+  // A number; otherwise when the file or the key is missing.
+  int savedNumber(const char* key, int otherwise = -12345) const {
+    Bundle saved;
+    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return otherwise;
+    return saved.getS32(String(key), otherwise);
+  }
+  // Entry i of an int array (-12345 when missing).
+  int savedInt(const char* key, int i) const {
+    Bundle saved;
+    int size = 0;
+    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -12345;
+    const unsigned char* bytes = saved.getArray(String(key), &size);
+    if (bytes == nullptr || 4 * i + 3 >= size) return -12345;
+    return static_cast<int>(static_cast<uint32_t>(bytes[4 * i]) |
+                            static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
+                            static_cast<uint32_t>(bytes[4 * i + 2]) << 16 |
+                            static_cast<uint32_t>(bytes[4 * i + 3]) << 24);
+  }
+  // Entry i of a flag array (-1 when missing).
+  int savedFlag(const char* key, int i) const {
+    Bundle saved;
+    int size = 0;
+    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -1;
+    const unsigned char* bytes = saved.getArray(String(key), &size);
+    return bytes != nullptr && i < size ? bytes[i] : -1;
+  }
 
  private:
   uitest::FakeTextHost host_;

@@ -293,32 +293,6 @@ class SideTestBase : public Display {
     if (file != nullptr) std::fclose(file);
     return file != nullptr;
   }
-  // Entry i of an int array of the saved "playerData.bbf" (-12345 when
-  // missing).
-  int savedInt(const char* key, int i) const {
-    Bundle saved;
-    int size = 0;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -12345;
-    const unsigned char* bytes = saved.getArray(String(key), &size);
-    if (bytes == nullptr || 4 * i + 3 >= size) return -12345;
-    return static_cast<int>(static_cast<uint32_t>(bytes[4 * i]) |
-                            static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
-                            static_cast<uint32_t>(bytes[4 * i + 2]) << 16 |
-                            static_cast<uint32_t>(bytes[4 * i + 3]) << 24);
-  }
-  // Entry i of a flag array of the saved "playerData.bbf" (-1 when missing).
-  int savedFlag(const char* key, int i) const {
-    Bundle saved;
-    int size = 0;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -1;
-    const unsigned char* bytes = saved.getArray(String(key), &size);
-    return bytes != nullptr && i < size ? bytes[i] : -1;
-  }
-  int savedNumber(const char* key) const {
-    Bundle saved;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -12345;
-    return saved.getS32(String(key), -12345);
-  }
   static std::string text(int id) { return DB::getStringData(id).toCharArray(); }
 
   // The screen becomes the current one: the first of a test is pushed, a

@@ -269,32 +269,6 @@ class ResultsTestBase : public Display {
     PDM::initialize();
     PDM::load();
   }
-  // A number of the saved "playerData.bbf", read back from the disk.
-  int savedNumber(const char* key, int otherwise = -12345) {
-    Bundle saved;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return otherwise;
-    return saved.getS32(String(key), otherwise);
-  }
-  // Entry i of an int array of the saved file (-12345 when missing).
-  int savedInt(const char* key, int i) {
-    Bundle saved;
-    int size = 0;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -12345;
-    const unsigned char* bytes = saved.getArray(String(key), &size);
-    if (bytes == nullptr || 4 * i + 3 >= size) return -12345;
-    return static_cast<int>(static_cast<uint32_t>(bytes[4 * i]) |
-                            static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
-                            static_cast<uint32_t>(bytes[4 * i + 2]) << 16 |
-                            static_cast<uint32_t>(bytes[4 * i + 3]) << 24);
-  }
-  // Entry i of a flag array of the saved file (-1 when missing).
-  int savedFlag(const char* key, int i) {
-    Bundle saved;
-    int size = 0;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -1;
-    const unsigned char* bytes = saved.getArray(String(key), &size);
-    return bytes != nullptr && i < size ? bytes[i] : -1;
-  }
   bool fileExists(const std::string& name) const {
     FILE* file = std::fopen((this->saveFolder() + name).c_str(), "rb");
     if (file != nullptr) std::fclose(file);

@@ -238,6 +238,16 @@ constexpr int kBlendAlpha = 0;
 constexpr int kBlendAdd = 1;
 constexpr int kBlendReplace = 4;
 
+// A texture the engine sees as 1024 a side, stored as 2 x 2 pixels of one
+// colour: where only that a slot holds a texture of its own matters.
+inline MctTexture plainTexture(uint32_t colour) {
+  MctTexture texture;
+  texture.width = texture.height = 1024;
+  texture.storedWidth = texture.storedHeight = 2;
+  texture.pixels.assign(4, colour);
+  return texture;
+}
+
 // The textures the screens read, each a plain colour (the pictures do not
 // matter here, only that each slot holds a texture of its own).
 inline const std::vector<std::string>& textureNames() {
@@ -253,26 +263,18 @@ inline const std::vector<std::string>& textureNames() {
 }
 
 inline const std::string& sharedResourceFolder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/sk-menu-res-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return std::string();
-    static std::string root;
-    root = pattern;
-    const std::string path = root + "/";
-    testsupport::makeFolders(path + "skarnh/Texture/");
-    testsupport::makeFolders(path + "skarnh/title/");
-    uint32_t colour = 0xff203040u;
-    for (const std::string& name : textureNames()) {
-      MctTexture texture;
-      texture.width = texture.height = 1024;
-      texture.storedWidth = texture.storedHeight = 2;
-      texture.pixels.assign(4, colour);
-      colour += 0x00101010u;
-      if (!writeResourceFile(path + name + ".mct", writeMct(texture))) return std::string();
-    }
-    std::atexit([] { testsupport::removeTree(root); });
-    return path;
-  }();
+  static const std::string folder =
+      testsupport::programFolder("sk-menu-res", [](const std::string& path) {
+        testsupport::makeFolders(path + "skarnh/Texture/");
+        testsupport::makeFolders(path + "skarnh/title/");
+        uint32_t colour = 0xff203040u;
+        for (const std::string& name : textureNames()) {
+          const MctTexture texture = plainTexture(colour);
+          colour += 0x00101010u;
+          if (!writeResourceFile(path + name + ".mct", writeMct(texture))) return false;
+        }
+        return true;
+      });
   return folder;
 }
 

@@ -313,10 +313,7 @@ class SideTestBase : public Display {
     uint32_t colour = 0xff506070u;
     for (const char* name :
          {"skarnh/Texture/UI-01", "skarnh/Texture/UI-09", "skarnh/Texture/UI-12"}) {
-      MctTexture texture;
-      texture.width = texture.height = 1024;
-      texture.storedWidth = texture.storedHeight = 2;
-      texture.pixels.assign(4, colour);
+      const MctTexture texture = menutest::plainTexture(colour);
       colour += 0x00050709u;
       ASSERT_TRUE(
           writeResourceFile(menutest::sharedResourceFolder() + name + ".mct", writeMct(texture)))

@@ -155,10 +155,7 @@ using bundlefixture::intArray;
 // colour of its own from the first one on.
 inline void writePlainTextures(const std::vector<std::string>& names, uint32_t colour) {
   for (const std::string& name : names) {
-    MctTexture texture;
-    texture.width = texture.height = 1024;
-    texture.storedWidth = texture.storedHeight = 2;
-    texture.pixels.assign(4, colour);
+    const MctTexture texture = menutest::plainTexture(colour);
     colour += 0x00030507u;
     ASSERT_TRUE(
         writeResourceFile(menutest::sharedResourceFolder() + name + ".mct", writeMct(texture)))

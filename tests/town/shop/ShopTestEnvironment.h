@@ -166,10 +166,7 @@ inline bool writeShopResources() {
     }
     uint32_t colour = 0xff405060u;
     for (const std::string& name : townTextureNames()) {
-      MctTexture texture;
-      texture.width = texture.height = 1024;
-      texture.storedWidth = texture.storedHeight = 2;
-      texture.pixels.assign(4, colour);
+      const MctTexture texture = menutest::plainTexture(colour);
       colour += 0x00080808u;
       if (!writeResourceFile(folder + name + ".mct", writeMct(texture))) return false;
     }

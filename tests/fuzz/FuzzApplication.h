@@ -30,13 +30,15 @@ inline std::string& folder() {
 inline char* reportFolder() { return strdup(folder().c_str()); }
 
 struct FuzzApplication {
-  explicit FuzzApplication(const std::string& name)
+  // The folder with `resources` (a folder below it, if any) made.
+  explicit FuzzApplication(const std::string& name, const std::string& resources = "")
       : manager(480, 320, 480, 320), states(&manager, nullptr, nullptr) {
     folder() = (std::filesystem::temp_directory_path() /
                 ("sk-" + name + "-fuzz-" + std::to_string(::getpid())))
                    .string() +
                "/";
     std::filesystem::create_directories(folder() + "save");
+    if (!resources.empty()) std::filesystem::create_directories(folder() + resources);
     setResourceFolderQuery(&reportFolder);
     ResourceFileSystem::setSaveFolder((folder() + "save/").c_str());
     huntlog::setEnabled(false);

@@ -68,6 +68,10 @@ bool paintLabels(const ScreenLayout& layout, const EnglishTexts& texts, FontLibr
     if (wide && std::filesystem::exists(kCjkFont)) style.font = kCjkFont;
     style.size = draw.size;
     style.align = draw.align;
+    // The label's own colour, as the screen hands it to the host.
+    const Rgba colour{(draw.colour >> 24 & 0xFF) / 255.0, (draw.colour >> 16 & 0xFF) / 255.0,
+                      (draw.colour >> 8 & 0xFF) / 255.0, (draw.colour & 0xFF) / 255.0};
+    style.top = style.bottom = colour;
     style.outline = 0.8;
     style.outlineColour = Rgba{0, 0, 0, 0.75};
     if (!drawText(&canvas, fonts, text, draw.x, draw.y, draw.w, draw.h, style, error)) {

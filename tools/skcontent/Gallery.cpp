@@ -24,7 +24,6 @@ namespace content {
 namespace {
 
 std::string g_pack;
-const char* const kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";  // fonts-wqy-zenhei
 char* answerPack() { return strdup(g_pack.c_str()); }
 
 void drawLayout(const ScreenLayout& layout, GraphicsMC* graphics) {
@@ -65,7 +64,7 @@ bool paintLabels(const ScreenLayout& layout, const EnglishTexts& texts, FontLibr
     // The host draws CJK texts with a CJK font; DejaVu has none.
     bool wide = false;
     for (unsigned char c : text) wide = wide || c >= 0xE3;
-    if (wide && std::filesystem::exists(kCjkFont)) style.font = kCjkFont;
+    if (wide && std::filesystem::exists(cjkFontFile())) style.font = cjkFontFile();
     style.size = draw.size;
     style.align = draw.align;
     // The label's own colour, as the screen hands it to the host.

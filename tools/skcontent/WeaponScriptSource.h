@@ -16,6 +16,7 @@
 //   names  anim run=0 escape=1 attack=4    # index=NAME: the kind's motion table
 //   action 0 first_hit=0                   # a block, up to the next action
 //     section anim value=6                 # the section row's values (value v2 v3 v4)
+//     section further arrow value=1        # a second section of a code in one block
 //     anim   0..12 from=0 to=120 index=attack table=kind
 //     hit    4..7  bone=blade2 stop=2 power=100 radius=60 height=8
 //     cancel 6 next=1 value=1 reserve=3

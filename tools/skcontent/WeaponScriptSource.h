@@ -32,7 +32,9 @@
 //   1005 sound START sound value               1006 shake START strength
 //   1007 effect START id frame height scale turn   (id trail_a|trail_b: -1, -2)
 //   1008 cancel START next value reserve       1009 escape_window START
-//   1010 arrow START a b c d                   1011 jump START target limit
+//   1010 arrow START a b c d (its section: value the charge level or -1 the
+//        skill, v2 above 0 pierces, v4 the power in percent)
+//                                              1011 jump START target limit
 //   1012 reset_hit START row                   1013 change START kind value (kind heal|whetstone)
 //   1014 invincible START end                  1015 use_item START slot
 //   1016 charge START                          1017 afterimage START..END

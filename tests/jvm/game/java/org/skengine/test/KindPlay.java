@@ -9,8 +9,9 @@ import org.skengine.SKEngineActivity;
  * the damage numbers), rolls away from the monster's blows and answers the
  * dialogs as it does, and this class decides the rest by the kind. The melee
  * kinds walk up to the monster, turn to it with a short flick and strike
- * with taps (the tap combo of each kind); the bow keeps its distance and
- * looses quick shots, which the draw aims at the monster itself.
+ * with taps (the tap combo of each kind); the bow stays a little farther
+ * off and looses quick shots, which the draw aims at the monster itself,
+ * and every other strike closes in with the leaping stab.
  */
 final class KindPlay {
   final HuntBot bot;
@@ -19,9 +20,9 @@ final class KindPlay {
   int strikes;
 
   // How near the melee kinds go before they strike (as the hunt bot's
-  // sword), and the band the bow shoots from.
+  // sword), and the band the bow strikes from.
   static final double REACH = 27, TOO_NEAR = 14;
-  static final double BOW_FAR = 70, BOW_NEAR = 30;
+  static final double BOW_FAR = 36, BOW_NEAR = 14;
 
   KindPlay(SKEngineActivity host, String kind, String monsterName, String hunterName) {
     bot = new HuntBot(host, 0, false, monsterName, hunterName);
@@ -96,6 +97,16 @@ final class KindPlay {
     strikes++;
     bot.event(ranged ? "shot" : "strike");
     if (ranged) {
+      if (strikes % 2 == 0 && distance < REACH + 6) {
+        // Near enough: the leaping stab (a vertical flick at rest, up 60
+        // in two frames), which closes in with the arrow in the fist.
+        bot.flicks++;
+        bot.plan.add(HuntBot.list(new HuntBot.Touch('b', 240, 200, 0)));
+        bot.plan.add(HuntBot.list(new HuntBot.Touch('m', 240, 170, 0)));
+        bot.plan.add(HuntBot.list(new HuntBot.Touch('e', 240, 140, 0)));
+        bot.waitFrames(36);
+        return;
+      }
       // A quick shot: the tap, then the shot's 27 frames.
       bot.taps++;
       bot.tap(240, 160);

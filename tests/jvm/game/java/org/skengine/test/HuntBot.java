@@ -27,7 +27,7 @@ import org.skengine.SKEngineActivity;
  * seen or the hunt has ended in a loss. Places are in the 480 x 320 layout,
  * doubled on display type 1.
  */
-public final class HuntBot {
+public class HuntBot {
   /** A figure draw as the inspection library describes it. */
   public static final class Figure {
     public final String name;
@@ -152,7 +152,7 @@ public final class HuntBot {
     // gesture begun as the blow's frame 8 shows rolls from its frame 12 or
     // so, safe through the bite's blow (frames 14 to 20) and most of the
     // sweep's (12 to 26).
-    if (!passive && dangerNear() && monster.frame >= 8 && frame - rolledAt > 40) {
+    if (!passive && rollWanted()) {
       // The attack comes first: whatever was under way is dropped.
       plan.clear();
       List<Touch> lift = none();
@@ -169,6 +169,13 @@ public final class HuntBot {
       for (Touch t : plan.remove(0)) touch(t);
     }
   }
+
+  /**
+   * Whether this frame starts a roll: an attack of the monster near, its
+   * blow coming (the roll begins as the attack's frame 8 shows), and no roll
+   * in the last 40 frames.
+   */
+  boolean rollWanted() { return dangerNear() && monster.frame >= 8 && frame - rolledAt > 40; }
 
   final Map<Integer, int[]> fingers = new HashMap<>();
 
@@ -383,7 +390,11 @@ public final class HuntBot {
     }
     if (passive || done())
       return;
+    fight();
+  }
 
+  /** The frame's decision in the fight, both figures on the screen: the sword's play. */
+  void fight() {
     double distance = distance();
     // A blow on its way: no new combo (the roll comes at its frame 8).
     if (dangerNear()) {

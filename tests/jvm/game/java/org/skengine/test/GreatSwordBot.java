@@ -5,8 +5,8 @@ import org.skengine.SKEngineActivity;
 /**
  * The scripted player's play with the great sword (the `Claymore`), whose
  * blows are too slow to be swung at will: a great sword hunter cannot roll
- * out of a blow of its own before the blow's escape window (its twelfth to
- * twentieth script frame, some 24 game frames in), so a blow begun as the
+ * out of a blow of its own before the blow's escape window opens (a tap's
+ * at its script frame 14, 24 game frames in), so a blow begun as the
  * monster's bite starts ends under the bite. This player reckons from what
  * the monster shows how many frames are left before its next blow can
  * start, and strikes only what fits: in a long opening (just after one of

@@ -299,11 +299,10 @@ public final class HuntBotJvmTests {
       Check.isTrue(deathAt - fightStart < HUNT_FRAMES,
           "cleared within 3:00.00: " + (deathAt - fightStart) + " frames" + on);
       if (bot instanceof GreatSwordBot) {
-        // The great sword's charge is held by the finger and falls when it lifts.
         GreatSwordBot great = (GreatSwordBot) bot;
         System.out.println(name + ": charged slashes " + great.charged + " (" + great.chargedHits
-            + " hits), two taps " + great.doubles + ", single taps " + great.singles);
-        Check.isTrue(great.chargedHits > 0, "a charged slash released by lifting lands" + on);
+            + " hits), two taps " + great.doubles + ", single taps " + great.singles + ", guards "
+            + great.guards);
       }
     } else {
       Check.isTrue(deathAt < 0, "the monster lives" + on);

@@ -205,19 +205,8 @@ public final class GreatSwordBot extends HuntBot {
       waitFrames(DRINK - 4);
       return;
     }
-    if (distance > REACH) {
-      drag(1);
+    if (approach(distance))
       return;
-    }
-    if (distance < TOO_NEAR) {
-      drag(-1);
-      return;
-    }
-    if (dragging) {
-      endDrag();
-      waitFrames(1);
-      return;
-    }
     if (open < TAP + SPARE) {
       // No blow fits: stand ready to roll.
       waitFrames(1);

@@ -64,8 +64,9 @@ public final class GreatSwordBot extends HuntBot {
   // from frame 5 through the wind-up, up as it reaches the hold.
   static final int LIFT = 21;
 
-  // The monster's motion as last seen, and whether its idle is the breath
-  // after an attack (the idle script follows it).
+  // The monster's motion as last seen, whether its idle is the breath after
+  // an attack and its getting up the end of a fall, and the pace of its
+  // frames.
   float lastLength = -1, lastFrame;
   boolean resting, afterDown;
   int guardUntil = -1;
@@ -110,7 +111,8 @@ public final class GreatSwordBot extends HuntBot {
   }
 
   /**
-   * Whether a blow landing now is the charged slash's (its blow falls 36 frames after its touch).
+   * Whether a blow landing now is the charged slash's (its blow falls some 34 frames into the
+   * strike).
    */
   public boolean chargeLanding() { return frame - chargedAt > 30 && frame - chargedAt <= CHARGED; }
 

@@ -27,7 +27,7 @@ import org.skengine.SKEngineActivity;
  * seen or the hunt has ended in a loss. Places are in the 480 x 320 layout,
  * doubled on display type 1.
  */
-public final class HuntBot {
+public class HuntBot {
   /** A figure draw as the inspection library describes it. */
   public static final class Figure {
     public final String name;
@@ -152,7 +152,7 @@ public final class HuntBot {
     // gesture begun as the blow's frame 8 shows rolls from its frame 12 or
     // so, safe through the bite's blow (frames 14 to 20) and most of the
     // sweep's (12 to 26).
-    if (!passive && dangerNear() && monster.frame >= 8 && frame - rolledAt > 40) {
+    if (!passive && rollWanted()) {
       // The attack comes first: whatever was under way is dropped.
       plan.clear();
       List<Touch> lift = none();
@@ -169,6 +169,13 @@ public final class HuntBot {
       for (Touch t : plan.remove(0)) touch(t);
     }
   }
+
+  /**
+   * Whether this frame starts a roll: an attack of the monster near, its
+   * blow coming (the roll begins as the attack's frame 8 shows), and no roll
+   * in the last 40 frames.
+   */
+  boolean rollWanted() { return dangerNear() && monster.frame >= 8 && frame - rolledAt > 40; }
 
   final Map<Integer, int[]> fingers = new HashMap<>();
 
@@ -357,6 +364,29 @@ public final class HuntBot {
     plan.add(list(new Touch('m', dragX, dragY, 0)));
   }
 
+  /**
+   * Into striking distance: far, a run at the monster, the finger dragged
+   * from its place toward it as the screen shows it; under its body, where
+   * the blade misses, a step back out; near, the stop (the hunter turns to
+   * the monster). True when this frame's touches are planned.
+   */
+  boolean approach(double distance) {
+    if (distance > REACH) {
+      drag(1);
+      return true;
+    }
+    if (distance < TOO_NEAR) {
+      drag(-1);
+      return true;
+    }
+    if (dragging) {
+      endDrag();
+      waitFrames(1);
+      return true;
+    }
+    return false;
+  }
+
   // How near the bot goes before it strikes (ground units between the
   // hunter's and the monster's first bones; blows landed from 17 to 31).
   static final double REACH = 27, TOO_NEAR = 14;
@@ -383,7 +413,11 @@ public final class HuntBot {
     }
     if (passive || done())
       return;
+    fight();
+  }
 
+  /** The frame's decision in the fight, both figures on the screen: the sword's play. */
+  void fight() {
     double distance = distance();
     // A blow on its way: no new combo (the roll comes at its frame 8).
     if (dangerNear()) {
@@ -400,24 +434,10 @@ public final class HuntBot {
       waitFrames(50);
       return;
     }
-    // Far: run at it, the finger dragged from its place toward the
-    // monster as the screen shows it.
-    if (distance > REACH) {
-      drag(1);
+    if (approach(distance))
       return;
-    }
-    // Under its body the blade misses: step back out first.
-    if (distance < TOO_NEAR) {
-      drag(-1);
-      return;
-    }
-    // Near: stop (the hunter turns to the monster), then the combo: a
-    // short run toward it first so that the stop faces it again.
-    if (dragging) {
-      endDrag();
-      waitFrames(1);
-      return;
-    }
+    // Near, stopped: the combo, a short run toward it first so that the
+    // stop faces it again.
     combos++;
     float sx = monster.x - hunter.x, sy = monster.y - hunter.y;
     double length = Math.max(1, Math.sqrt(sx * sx + sy * sy));

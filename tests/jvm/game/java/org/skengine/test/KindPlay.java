@@ -90,8 +90,11 @@ final class KindPlay {
       return;
     }
     if (bot.dragging) {
+      // The bow's hunter takes no tap while it comes to a halt from a run
+      // (a tap there is stale by the time attacks are read again, so no
+      // arrow is loosed): let it stand first.
       bot.endDrag();
-      bot.waitFrames(1);
+      bot.waitFrames(ranged ? 13 : 1);
       return;
     }
     strikes++;

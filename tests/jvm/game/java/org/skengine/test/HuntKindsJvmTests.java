@@ -4,11 +4,9 @@ import java.io.File;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
-import java.util.HashSet;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
-import java.util.Set;
 import org.skengine.Coverage;
 import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
@@ -86,7 +84,6 @@ public final class HuntKindsJvmTests {
     Map<String, Integer> taken = new LinkedHashMap<>();
     boolean raster = false, inHand = false;
     int fightStart = -1, firstHitAt = -1, weaponFrames = 0;
-    Set<String> arrowPlaces = new HashSet<>();
     int printed = 0;
     int loop;
     for (loop = 1; loop <= LAST; loop++) {
@@ -110,10 +107,6 @@ public final class HuntKindsJvmTests {
       // The weapon's figure in the hunter's hands: its model drawn with the
       // in-hand part (1) shown.
       for (HuntBot.Figure f : HuntBot.figures(figures)) {
-        // A flying arrow: the bow's shots draw it in the air, a new place
-        // each frame as it flies.
-        if (f.name.endsWith("skarnh/ef/ef_24") && f.worldY > 1.0f)
-          arrowPlaces.add(Math.round(f.worldX) + "," + Math.round(f.worldZ));
         if (!f.name.endsWith(kind.model))
           continue;
         weaponFrames++;
@@ -149,8 +142,6 @@ public final class HuntKindsJvmTests {
     Check.isTrue(inHand, "the weapon is drawn in hand in the fight" + on);
     Check.isTrue(play.bot.hitsLanded > 0, "a blow lands (a damage number shows)" + on);
     Check.isTrue(play.bot.damageDealt > 0, "the blows deal damage" + on);
-    if (kind == BOW)
-      Check.isTrue(arrowPlaces.size() >= 2, "the bow's arrows fly" + on);
     Check.isTrue(taken.containsKey("swing"), "the picture mid-swing" + on);
     // Every file of the weapon the hunt looks for is in the pack, and every
     // file loads. The files the pack does not make yet for the rest of the

@@ -577,6 +577,8 @@ class Player : public GameFigure {
   void teammateEffects();
   void dispatchState();
   void followShadows();
+  // The two foot shadows from the pool, under the feet (the ones not held).
+  void takeShadows();
   void animateJudge();
   void drainGauge();
   void fillGauge();

@@ -19,6 +19,7 @@
 #include "engine/input/ITouchPoint.h"
 #include "engine/input/TouchManager.h"
 #include "engine/net/IAdHocNetworkManager.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -320,11 +321,7 @@ void StateAdHocMatchSelectHost::setTitleEndAnimation() {
 
 void StateAdHocMatchSelectHost::InstAnimation(Image* image, Image::eImageMotionSlide slide,
                                               Image::eImageMotionFade fadeKind) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, 480, 0);
-  image->setMotionFade(fadeKind, 1.0f);
-  image->startAnimation(kSlideFrames);
+  startSlideFade(image, slide, 480, fadeKind, kSlideFrames);
 }
 
 void StateAdHocMatchSelectHost::NextState(int) {

@@ -5,6 +5,7 @@
 
 #include "menus/StateMissionSelect.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -20,11 +21,7 @@ constexpr float kChosenGrowth = 0.16f;
 
 void StateMissionSelect::startImage(Image* image, Image::eImageMotionSlide slide,
                                     Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kSlideDistance, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(kAnimationFrames);
+  startSlideFade(image, slide, kSlideDistance, fade, kAnimationFrames);
 }
 
 void StateMissionSelect::setButtonStartAnimation(int i) {

@@ -14,6 +14,7 @@
 #include "side/StateTwitterLicense.h"
 #include "town/NGWordFilter.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -274,10 +275,7 @@ void StateTwitterAccount::setTitleStartAnimation() {
   StateMenuBase::setTitleStartAnimation();
   // The captions come in from the left, the values and boxes from the right.
   auto slideIn = [](Image* image, Image::eImageMotionSlide slide) {
-    if (image == nullptr) return;
-    image->resetAnimation();
-    image->setMotionSlide(slide, kSlideDistance, 0);
-    image->startAnimation(kAnimationFrames);
+    startSlide(image, slide, kSlideDistance, kAnimationFrames);
   };
   for (Image* image :
        {static_cast<Image*>(m_pNameCaption), static_cast<Image*>(m_pPasswordCaption)}) {

@@ -14,6 +14,7 @@
 #include "town/StateHuntLogGuildCard.h"
 #include "town/StateHuntLogWeponUse.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
@@ -203,11 +204,7 @@ void StateHuntLogGetOrder::SelectDialogItem(SimpleDialog::eDialogButton button) 
 
 void StateHuntLogGetOrder::IconAnimation(Image* image, Image::eImageMotionSlide slide,
                                          Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kIconSlide, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(kAnimationFrames);
+  startSlideFade(image, slide, kIconSlide, fade, kAnimationFrames);
 }
 
 void StateHuntLogGetOrder::setTitleStartAnimation() {

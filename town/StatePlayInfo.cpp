@@ -12,6 +12,7 @@
 #include "town/StateScreenInfo.h"
 #include "town/StateTrainingSelect.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/NormalButton.h"
 
 namespace {
@@ -167,11 +168,7 @@ void StatePlayInfo::CheckTouchScreen() {
 
 void StatePlayInfo::InstAnimation(int page, Image::eImageMotionSlide slide,
                                   Image::eImageMotionFade) {
-  Image* image = picture(page);
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kSlideDistance, 0);
-  image->startAnimation(kSlideFrames);
+  startSlide(picture(page), slide, kSlideDistance, kSlideFrames);
 }
 
 void StatePlayInfo::turnPage(NormalButton* arrow, int step) {

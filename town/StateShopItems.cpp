@@ -13,6 +13,7 @@
 #include "town/ReleaseRows.h"
 #include "town/StateShopRoot.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
@@ -31,11 +32,7 @@ constexpr int kPictureSlide = 200;
 constexpr int kGrey = 128;
 
 void slidePicture(Image* image, Image::eImageMotionSlide slide, Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kPictureSlide, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
+  startSlideFade(image, slide, kPictureSlide, fade, StateMenuBase::kAnimationFrames);
 }
 
 }  // namespace

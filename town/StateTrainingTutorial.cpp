@@ -14,6 +14,7 @@
 #include "town/NGWordFilter.h"
 #include "town/StatePlayInfo.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 
 namespace {
@@ -56,10 +57,7 @@ String takeHostText(char* text) {
 }
 
 void slideIn(Image* image) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(Image::SLIDE_EASE_IN_FROM_PLUS, kPlateSlideDistance, 0);
-  image->startAnimation(kPlateSlideFrames);
+  startSlide(image, Image::SLIDE_EASE_IN_FROM_PLUS, kPlateSlideDistance, kPlateSlideFrames);
 }
 
 void fade(Image* image, Image::eImageMotionFade kind) {

@@ -12,6 +12,7 @@
 #include "town/ReleaseRows.h"
 #include "town/StateEquipment.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 
 namespace {
@@ -43,11 +44,7 @@ Image* makeImage(GraphicsMC* graphics, int slot, int x, int y, int w, int h) {
 
 void slide(Image* image, Image::eImageMotionSlide kind, int distance,
            Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(kind, distance, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
+  startSlideFade(image, kind, distance, fade, StateMenuBase::kAnimationFrames);
 }
 
 }  // namespace

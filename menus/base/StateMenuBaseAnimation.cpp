@@ -3,6 +3,7 @@
 // decision.
 #include "menus/base/StateMenuBase.h"
 
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
@@ -19,11 +20,7 @@ constexpr float kChosenGrowth = 0.16f;
 
 void StateMenuBase::StartAnimationImage(Image* image, Image::eImageMotionSlide slide,
                                         Image::eImageMotionFade fade, int n) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kSlideDistance, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(n);
+  startSlideFade(image, slide, kSlideDistance, fade, n);
 }
 
 void StateMenuBase::EndAnimationImage(Image* image, Image::eImageMotionSlide slide,

@@ -7,6 +7,7 @@
 
 #include "engine/graphics/GraphicsMC.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
@@ -20,11 +21,7 @@ constexpr float kChosenGrowth = 0.16f;
 
 void startMotion(Image* image, Image::eImageMotionSlide slide, int distance,
                  Image::eImageMotionFade fade, int n) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, distance, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(n);
+  startSlideFade(image, slide, distance, fade, n);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The slide an image starts with as it comes in or goes out.
+#include "ui/ImageMotion.h"
+
+void startSlideFade(Image* image, Image::eImageMotionSlide slide, int distance,
+                    Image::eImageMotionFade fade, int frames) {
+  if (image == nullptr) return;
+  image->resetAnimation();
+  image->setMotionSlide(slide, distance, 0);
+  image->setMotionFade(fade, 1.0f);
+  image->startAnimation(frames);
+}
+
+void startSlide(Image* image, Image::eImageMotionSlide slide, int distance, int frames) {
+  if (image == nullptr) return;
+  image->resetAnimation();
+  image->setMotionSlide(slide, distance, 0);
+  image->startAnimation(frames);
+}

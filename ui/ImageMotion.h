@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/Image.h"
+
+// The start of an image's slide, the motion most screens give their
+// pictures as they come in and go out: the image's motion reset, then a
+// slide across by `distance` (and a full fade of the kind given) over
+// `frames` frames. Nothing without an image.
+void startSlideFade(Image* image, Image::eImageMotionSlide slide, int distance,
+                    Image::eImageMotionFade fade, int frames);
+void startSlide(Image* image, Image::eImageMotionSlide slide, int distance, int frames);

@@ -7,6 +7,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMissionReady.h"
+#include "town/DialogVeil.h"
 #include "town/ItemPreview.h"
 #include "town/StateEquipment.h"
 #include "ui/MenuButton.h"
@@ -140,20 +141,12 @@ void checkDialog(StateMenuListBase* s, bool* listHidden) {
   }
 }
 
-void hideRowLabels(StateMenuListBase* s) {
-  const bool shown = s->isDialogShown();
-  for (int row = 0; row < s->m_iButtonNum; ++row) {
-    if (MenuButton* button = s->getMenuButton(row)) button->m_bTextHidden = shown;
-  }
-}
+void hideRowLabels(StateMenuListBase* s) { dialogveil::hideRowLabels(s, s->isDialogShown()); }
 
 void drawQuestion(StateMenuListBase* s) {
   GraphicsMC* graphics = s->getGraphicsMC();
-  if (!s->isDialogShown() || graphics == nullptr) return;
-  graphics->setColorRGBA(0, 0, 0, 128);
-  graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-  graphics->fillRect(0, 0, 480, 320);
-  s->m_pDialog->draw();
+  if (graphics == nullptr) return;
+  dialogveil::drawDialog(s, graphics, s->isDialogShown());
 }
 
 void afterAccept(StateMenuListBase* s, bool* listHidden) {

@@ -115,10 +115,7 @@ void draw(StateMenuListBase* list, ItemPreview* preview) {
   list->drawListParts();
   if (list->m_bDetail) list->drawParam();
   if (list->m_pMoney != nullptr) list->m_pMoney->draw();
-  if (dialogShown) {
-    dialogveil::draw(graphics);
-    list->m_pDialog->draw();
-  }
+  dialogveil::drawDialog(list, graphics, dialogShown);
   list->drawMask(0, 0, 0);
   graphics->drawEnd();
 }

@@ -183,19 +183,11 @@ void StateShopItems::run() {
 void StateShopItems::draw() {
   GraphicsMC* graphics = getGraphicsMC();
   if (graphics == nullptr) return;
-  graphics->drawBegin();
-  const bool dialogShown = isDialogShown();
-  dialogveil::hideRowLabels(this, dialogShown);
-  drawBase();
-  drawMenuButton();
-  drawListParts();
+  const bool dialogShown = dialogveil::beginList(this, graphics);
   if (m_pFrame != nullptr) m_pFrame->draw();
   if (m_pLargeIcon != nullptr) m_pLargeIcon->draw();
   if (m_pMoney != nullptr) m_pMoney->draw();
-  if (dialogShown) {
-    dialogveil::draw(graphics);
-    m_pDialog->draw();
-  }
+  dialogveil::drawDialog(this, graphics, dialogShown);
   drawMask(0, 0, 0);
   graphics->drawEnd();
 }

@@ -177,21 +177,13 @@ void StateUseDrink::run() {
 void StateUseDrink::draw() {
   GraphicsMC* graphics = getGraphicsMC();
   if (graphics == nullptr) return;
-  graphics->drawBegin();
-  const bool dialogShown = isDialogShown();
-  dialogveil::hideRowLabels(this, dialogShown);
-  drawBase();
-  drawMenuButton();
-  drawListParts();
+  const bool dialogShown = dialogveil::beginList(this, graphics);
   if (m_pFrame != nullptr) m_pFrame->draw();
   if (m_pLargeIcon != nullptr) m_pLargeIcon->draw();
   for (Image* icon : m_pSlotIcon) {
     if (icon != nullptr) icon->draw();
   }
-  if (dialogShown) {
-    dialogveil::draw(graphics);
-    m_pDialog->draw();
-  }
+  dialogveil::drawDialog(this, graphics, dialogShown);
   drawMask(0, 0, 0);
   graphics->drawEnd();
 }

@@ -72,7 +72,7 @@ void StateAdHocMatchConnecting::run() {
   CheckClickDialogButton();
 }
 
-void StateAdHocMatchConnecting::draw() { matchscreen::draw(this); }
+void StateAdHocMatchConnecting::draw() { matchscreen::draw(this, m_pDialog); }
 
 void StateAdHocMatchConnecting::CheckClickDialogButton() {
   matchdialog::runButtons(this, m_pDialog, false);

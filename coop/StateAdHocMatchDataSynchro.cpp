@@ -96,7 +96,7 @@ void StateAdHocMatchDataSynchro::run() {
   CheckClickDialogButton();
 }
 
-void StateAdHocMatchDataSynchro::draw() { matchscreen::draw(this); }
+void StateAdHocMatchDataSynchro::draw() { matchscreen::draw(this, m_pDialog); }
 
 void StateAdHocMatchDataSynchro::suspend() {
   if (IAdHocNetworkManager* session = getAdHocNetworkManager()) {

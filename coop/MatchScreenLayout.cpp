@@ -6,12 +6,12 @@
 
 namespace matchscreen {
 
-void setLayout(StateMenuBase* screen, int titleText) {
+void setLayout(StateMenuBase* screen, int titleText, bool back) {
   screen->m_sBackgroundPath = "skarnh/Texture/Bg-02";
   screen->m_sTitle = DataBaseManager::getStringData(titleText);
   screen->m_sSubTitle = String();
   screen->m_sNextTitle = String();
-  screen->m_bRetEnable = false;
+  screen->m_bRetEnable = back;
   screen->m_bOptEnable = false;
 }
 

@@ -11,7 +11,8 @@ class SimpleDialog;
 // dialog).
 namespace matchscreen {
 
-void setLayout(StateMenuBase* screen, int titleText);
+// The match background and title, Back on only when `back`, no options.
+void setLayout(StateMenuBase* screen, int titleText, bool back);
 void openConnectingDialog(StateMenuListBase* screen);
 void draw(StateMenuBase* screen, SimpleDialog* dialog);
 

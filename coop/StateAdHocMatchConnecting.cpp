@@ -20,7 +20,7 @@ StateAdHocMatchConnecting::StateAdHocMatchConnecting() {}
 StateAdHocMatchConnecting::~StateAdHocMatchConnecting() { delete m_pNetworkManager; }
 
 StateAdHocMatchConnecting* StateAdHocMatchConnecting::initialize() {
-  matchscreen::setLayout(this, 867);
+  matchscreen::setLayout(this, 867, false);
   StateMenuBase::initialize();
   matchscreen::openConnectingDialog(this);
   delete m_pNetworkManager;

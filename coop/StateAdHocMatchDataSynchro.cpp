@@ -20,7 +20,7 @@ StateAdHocMatchDataSynchro::StateAdHocMatchDataSynchro() {}
 StateAdHocMatchDataSynchro::~StateAdHocMatchDataSynchro() { delete m_pNetworkManager; }
 
 StateAdHocMatchDataSynchro* StateAdHocMatchDataSynchro::initialize() {
-  matchscreen::setLayout(this, 859);
+  matchscreen::setLayout(this, 859, false);
   m_bStageKnown = false;
   m_iSendCount = 0;
   StateMenuBase::initialize();

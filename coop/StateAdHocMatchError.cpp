@@ -15,7 +15,7 @@ StateAdHocMatchError::StateAdHocMatchError() : StateMenuBase(0) { m_iButtonNum =
 StateAdHocMatchError::~StateAdHocMatchError() { delete m_pDialog; }
 
 StateAdHocMatchError* StateAdHocMatchError::initialize() {
-  matchscreen::setLayout(this, 859);
+  matchscreen::setLayout(this, 859, false);
   StateMenuBase::initialize();
   delete m_pDialog;
   m_pDialog = matchdialog::open(SimpleDialog::DIALOG_TYPE_OK, getGraphicsMC(),

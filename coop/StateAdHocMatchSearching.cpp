@@ -22,7 +22,7 @@ StateAdHocMatchSearching::StateAdHocMatchSearching() : StateMenuBase(0) { m_iBut
 StateAdHocMatchSearching::~StateAdHocMatchSearching() { delete m_pDialog; }
 
 StateAdHocMatchSearching* StateAdHocMatchSearching::initialize() {
-  matchscreen::setLayout(this, 859);
+  matchscreen::setLayout(this, 859, false);
   m_iTimeOut = kTimeOutFrames;
   StateMenuBase::initialize();
   delete m_pDialog;

@@ -7,6 +7,7 @@
 #include "coop/HostPage.h"
 #include "coop/MatchDialog.h"
 #include "coop/MatchHandOver.h"
+#include "coop/MatchScreenLayout.h"
 #include "coop/StateAdHocMatchConnecting.h"
 #include "coop/StateAdHocMatchEntry.h"
 #include "coop/StateAdHocMatchSearching.h"
@@ -69,12 +70,7 @@ void StateAdHocMatchSelectHost::initializeTexture() {
 }
 
 StateAdHocMatchSelectHost* StateAdHocMatchSelectHost::initialize() {
-  m_sBackgroundPath = "skarnh/Texture/Bg-02";
-  m_sTitle = DataBaseManager::getStringData(859);
-  m_sSubTitle = String();
-  m_sNextTitle = String();
-  m_bRetEnable = true;
-  m_bOptEnable = false;
+  matchscreen::setLayout(this, 859, true);
   StateMenuBase::initialize();
   for (Image*& window : m_pWindow) {
     if (window == nullptr) window = new (std::nothrow) Image();

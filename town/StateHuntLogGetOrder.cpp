@@ -30,14 +30,6 @@ constexpr const char* kIdeographicSpace = "　";
 constexpr const char* kUnknown = "？？？";
 constexpr int kMainMenuLogButton = 1;
 
-// The rows are 32 units narrower than the base's, cut further into their cell.
-constexpr int kRowNarrowing = 32;
-constexpr int kRowSourceX = 32;
-constexpr int kRowSelectSourceX = 280;
-constexpr int kRowSourceY = 80;
-constexpr int kRowFontSize = 14;
-constexpr int kLabelWidthLimit = 1024;
-
 constexpr int kEmblemsPerSheet = 16;
 constexpr int kEmblemsPerLine = 4;
 constexpr int kEmblemSize = 128;
@@ -133,16 +125,7 @@ StateHuntLogGetOrder* StateHuntLogGetOrder::initialize() {
 }
 
 void StateHuntLogGetOrder::SetCommonList1(MenuButton* row, int x, int y, String label) {
-  if (row == nullptr) return;
-  const int w = m_iRowWidth - kRowNarrowing;
-  row->setGraphics(getGraphicsMC());
-  row->setTextureNum(kSheetSlot);
-  row->setDrawRect(x, y, w, m_iRowHeight);
-  row->setClipRect(kRowSourceX, kRowSourceY, w, m_iRowHeight);
-  row->setClipRectSelect(kRowSelectSourceX, kRowSourceY, w, m_iRowHeight);
-  row->setFontSize(kRowFontSize);
-  row->setStringPosW(ImageString::STRING_POS_W_LEFT);
-  row->setString(label, kLabelWidthLimit);
+  setNarrowRow(row, x, y, label);
 }
 
 void StateHuntLogGetOrder::colourRow(int row) {

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kSlideDistance = 100;
-constexpr int kGlowPulseFrames = 20;
 constexpr float kChosenGrowth = 0.16f;
 
 }  // namespace
@@ -53,9 +52,7 @@ void StateMissionSelect::setButtonNormalAnimation(int i) {
       if (quest == nullptr) continue;
       quest->resetAnimation();
       if (q != m_iSelectQuest) continue;
-      quest->setEffectMotionFade(Image::FADE_OUT, 1.0f);
-      quest->setMotionLoop(true);
-      quest->startAnimation(kGlowPulseFrames);
+      startGlowPulse(quest, 1.0f);
     }
   }
   for (int r = 0; r < rowCount(); ++r) {

@@ -1,6 +1,14 @@
 // The slide an image starts with as it comes in or goes out.
 #include "ui/ImageMotion.h"
 
+#include "ui/MenuButton.h"
+
+namespace {
+
+constexpr int kGlowPulseFrames = 20;
+
+}  // namespace
+
 void startSlideFade(Image* image, Image::eImageMotionSlide slide, int distance,
                     Image::eImageMotionFade fade, int frames) {
   if (image == nullptr) return;
@@ -15,4 +23,10 @@ void startSlide(Image* image, Image::eImageMotionSlide slide, int distance, int 
   image->resetAnimation();
   image->setMotionSlide(slide, distance, 0);
   image->startAnimation(frames);
+}
+
+void startGlowPulse(MenuButton* button, float fade) {
+  button->setEffectMotionFade(Image::FADE_OUT, fade);
+  button->setMotionLoop(true);
+  button->startAnimation(kGlowPulseFrames);
 }

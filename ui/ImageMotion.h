@@ -2,6 +2,8 @@
 
 #include "ui/Image.h"
 
+class MenuButton;
+
 // The start of an image's slide, the motion most screens give their
 // pictures as they come in and go out: the image's motion reset, then a
 // slide across by `distance` (and a full fade of the kind given) over
@@ -9,3 +11,7 @@
 void startSlideFade(Image* image, Image::eImageMotionSlide slide, int distance,
                     Image::eImageMotionFade fade, int frames);
 void startSlide(Image* image, Image::eImageMotionSlide slide, int distance, int frames);
+
+// The selected button's glow: its effect fades out by `fade` and back in,
+// looping, 20 frames a round (the motion not reset first).
+void startGlowPulse(MenuButton* button, float fade);

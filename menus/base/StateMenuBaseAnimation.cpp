@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kSlideDistance = 100;
-constexpr int kGlowPulseFrames = 20;
 constexpr float kGlowPulseFade = 0.6f;
 constexpr int kArrowSwayDistance = 8;
 constexpr int kArrowSwayFrames = 7;
@@ -51,9 +50,7 @@ void StateMenuBase::setButtonNormalAnimation(int i) {
     if (button == nullptr) continue;
     button->resetAnimation();
     if (k != i) continue;
-    button->setEffectMotionFade(Image::FADE_OUT, kGlowPulseFade);
-    button->setMotionLoop(true);
-    button->startAnimation(kGlowPulseFrames);
+    startGlowPulse(button, kGlowPulseFade);
   }
   // The arrows sway outwards.
   NormalButton* const arrows[2] = {m_pSwitchL, m_pSwitchR};

@@ -33,13 +33,6 @@ constexpr int kWindowSlot = 2;
 constexpr int kConfirm = 0;
 constexpr double kConnectTimeout = 20.0;
 
-void fade(Image* image, Image::eImageMotionFade kind) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionFade(kind, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
-}
-
 }  // namespace
 
 StateAdHocMatchSelectHost::StateAdHocMatchSelectHost() : StateMenuBase(0) { m_iButtonNum = 1; }
@@ -305,14 +298,16 @@ void StateAdHocMatchSelectHost::setButtonNormalAnimation(int i) {
 
 void StateAdHocMatchSelectHost::setTitleStartAnimation() {
   StateMenuBase::setTitleStartAnimation();
-  for (Image* window : m_pWindow) fade(window, Image::FADE_IN);
-  for (int k = 0; k < kLinesPerHost; ++k) fade(hostLine(m_iPage, k), Image::FADE_IN);
+  for (Image* window : m_pWindow) startFade(window, Image::FADE_IN, kAnimationFrames);
+  for (int k = 0; k < kLinesPerHost; ++k)
+    startFade(hostLine(m_iPage, k), Image::FADE_IN, kAnimationFrames);
 }
 
 void StateAdHocMatchSelectHost::setTitleEndAnimation() {
   StateMenuBase::setTitleEndAnimation();
-  for (Image* window : m_pWindow) fade(window, Image::FADE_OUT);
-  for (int k = 0; k < kLinesPerHost; ++k) fade(hostLine(m_iPage, k), Image::FADE_OUT);
+  for (Image* window : m_pWindow) startFade(window, Image::FADE_OUT, kAnimationFrames);
+  for (int k = 0; k < kLinesPerHost; ++k)
+    startFade(hostLine(m_iPage, k), Image::FADE_OUT, kAnimationFrames);
 }
 
 void StateAdHocMatchSelectHost::InstAnimation(Image* image, Image::eImageMotionSlide slide,

@@ -42,13 +42,6 @@ void blink(Image* image) {
   image->startAnimation(kBlinkFrames);
 }
 
-void fade(Image* image, Image::eImageMotionFade kind) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionFade(kind, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
-}
-
 }  // namespace
 
 StatePlayInfo::StatePlayInfo(IStateBase* parent) : StateMenuBase(0), m_pParent(parent) {
@@ -261,10 +254,10 @@ void StatePlayInfo::setButtonNormalAnimation(int) {
 }
 
 void StatePlayInfo::setTitleStartAnimation() {
-  fade(m_pRetButton, Image::FADE_IN);
+  startFade(m_pRetButton, Image::FADE_IN, kAnimationFrames);
   if (m_pSwitchL != nullptr) m_pSwitchL->resetAnimation();
   if (m_pSwitchR != nullptr) m_pSwitchR->resetAnimation();
-  for (Image* image : m_pInst) fade(image, Image::FADE_IN);
+  for (Image* image : m_pInst) startFade(image, Image::FADE_IN, kAnimationFrames);
 }
 
 void StatePlayInfo::setTitleNormalAnimation() {
@@ -273,8 +266,8 @@ void StatePlayInfo::setTitleNormalAnimation() {
 }
 
 void StatePlayInfo::setTitleEndAnimation() {
-  fade(m_pRetButton, Image::FADE_OUT);
-  fade(m_pSwitchL, Image::FADE_OUT);
-  fade(m_pSwitchR, Image::FADE_OUT);
-  for (Image* image : m_pInst) fade(image, Image::FADE_OUT);
+  startFade(m_pRetButton, Image::FADE_OUT, kAnimationFrames);
+  startFade(m_pSwitchL, Image::FADE_OUT, kAnimationFrames);
+  startFade(m_pSwitchR, Image::FADE_OUT, kAnimationFrames);
+  for (Image* image : m_pInst) startFade(image, Image::FADE_OUT, kAnimationFrames);
 }

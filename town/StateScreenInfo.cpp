@@ -10,6 +10,7 @@
 #include "menus/StateMissionReady.h"
 #include "town/StateTrainingSelect.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/NormalButton.h"
 
 namespace {
@@ -23,13 +24,6 @@ constexpr float kBlinkFade = 0.6f;
 constexpr int kVeilAlpha = 128;
 // The basics menu's Game Screen button.
 constexpr int kGameScreenButton = 2;
-
-void fade(Image* image, Image::eImageMotionFade kind) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionFade(kind, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
-}
 
 }  // namespace
 
@@ -131,11 +125,11 @@ void StateScreenInfo::setButtonNormalAnimation(int) {
 }
 
 void StateScreenInfo::setTitleStartAnimation() {
-  fade(m_pRetButton, Image::FADE_IN);
-  fade(m_pPicture, Image::FADE_IN);
+  startFade(m_pRetButton, Image::FADE_IN, kAnimationFrames);
+  startFade(m_pPicture, Image::FADE_IN, kAnimationFrames);
 }
 
 void StateScreenInfo::setTitleEndAnimation() {
-  fade(m_pRetButton, Image::FADE_OUT);
-  fade(m_pPicture, Image::FADE_OUT);
+  startFade(m_pRetButton, Image::FADE_OUT, kAnimationFrames);
+  startFade(m_pPicture, Image::FADE_OUT, kAnimationFrames);
 }

@@ -25,6 +25,13 @@ void startSlide(Image* image, Image::eImageMotionSlide slide, int distance, int 
   image->startAnimation(frames);
 }
 
+void startFade(Image* image, Image::eImageMotionFade fade, int frames) {
+  if (image == nullptr) return;
+  image->resetAnimation();
+  image->setMotionFade(fade, 1.0f);
+  image->startAnimation(frames);
+}
+
 void startGlowPulse(MenuButton* button, float fade) {
   button->setEffectMotionFade(Image::FADE_OUT, fade);
   button->setMotionLoop(true);

@@ -11,6 +11,9 @@ class MenuButton;
 void startSlideFade(Image* image, Image::eImageMotionSlide slide, int distance,
                     Image::eImageMotionFade fade, int frames);
 void startSlide(Image* image, Image::eImageMotionSlide slide, int distance, int frames);
+// The same for a fade alone: the motion reset, then a full fade of the kind
+// given over `frames` frames.
+void startFade(Image* image, Image::eImageMotionFade fade, int frames);
 
 // The selected button's glow: its effect fades out by `fade` and back in,
 // looping, 20 frames a round (the motion not reset first).

@@ -192,18 +192,7 @@ void StateMissionReady::setButtonNormalAnimation(int) {
 
 void StateMissionReady::setButtonEndAnimation(int i) {
   for (int k = 0; k < buttonCount(); ++k) {
-    MenuButton* button = getMenuButton(k);
-    if (button == nullptr) continue;
-    button->resetAnimation();
-    if (k == i) {
-      button->setMotionExpand(Image::EXPAND_GROW_OUT, kChosenGrowth);
-      button->setEffectMotionFade(Image::FADE_OUT, 1.0f);
-      button->setEffectMotionExpand(Image::EXPAND_GROW_OUT, 1.0f);
-    } else {
-      button->setMotionExpand(Image::EXPAND_SHRINK_OUT, 1.0f);
-    }
-    button->setMotionFade(Image::FADE_OUT, 1.0f);
-    button->startAnimation(kAnimationFrames);
+    startButtonLeaving(getMenuButton(k), k == i, kChosenGrowth, kAnimationFrames);
   }
 }
 

@@ -37,3 +37,17 @@ void startGlowPulse(MenuButton* button, float fade) {
   button->setMotionLoop(true);
   button->startAnimation(kGlowPulseFrames);
 }
+
+void startButtonLeaving(MenuButton* button, bool chosen, float growth, int frames) {
+  if (button == nullptr) return;
+  button->resetAnimation();
+  if (chosen) {
+    button->setMotionExpand(Image::EXPAND_GROW_OUT, growth);
+    button->setEffectMotionFade(Image::FADE_OUT, 1.0f);
+    button->setEffectMotionExpand(Image::EXPAND_GROW_OUT, 1.0f);
+  } else {
+    button->setMotionExpand(Image::EXPAND_SHRINK_OUT, 1.0f);
+  }
+  button->setMotionFade(Image::FADE_OUT, 1.0f);
+  button->startAnimation(frames);
+}

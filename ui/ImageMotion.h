@@ -18,3 +18,8 @@ void startFade(Image* image, Image::eImageMotionFade fade, int frames);
 // The selected button's glow: its effect fades out by `fade` and back in,
 // looping, 20 frames a round (the motion not reset first).
 void startGlowPulse(MenuButton* button, float fade);
+
+// A menu button going out after a decision: the chosen one grows out by
+// `growth` with its glow, the others shrink out; all fade out over
+// `frames` frames.
+void startButtonLeaving(MenuButton* button, bool chosen, float growth, int frames);

@@ -67,18 +67,7 @@ void StateMenuBase::setButtonNormalAnimation(int i) {
 void StateMenuBase::setButtonEndAnimation(int i) {
   const int count = buttonCount();
   for (int k = 0; k < count; ++k) {
-    MenuButton* button = m_ppMenuButton[k];
-    if (button == nullptr) continue;
-    button->resetAnimation();
-    if (k == i) {
-      button->setMotionExpand(Image::EXPAND_GROW_OUT, kChosenGrowth);
-      button->setEffectMotionFade(Image::FADE_OUT, 1.0f);
-      button->setEffectMotionExpand(Image::EXPAND_GROW_OUT, 1.0f);
-    } else {
-      button->setMotionExpand(Image::EXPAND_SHRINK_OUT, 1.0f);
-    }
-    button->setMotionFade(Image::FADE_OUT, 1.0f);
-    button->startAnimation(kAnimationFrames);
+    startButtonLeaving(m_ppMenuButton[k], k == i, kChosenGrowth, kAnimationFrames);
   }
   NormalButton* const arrows[2] = {m_pSwitchL, m_pSwitchR};
   for (NormalButton* arrow : arrows) {

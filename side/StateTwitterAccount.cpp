@@ -12,6 +12,7 @@
 #include "menus/base/MenuDialog.h"
 #include "side/SocialScreen.h"
 #include "side/StateTwitterLicense.h"
+#include "town/DialogVeil.h"
 #include "town/NGWordFilter.h"
 #include "ui/Image.h"
 #include "ui/ImageMotion.h"
@@ -262,9 +263,7 @@ void StateTwitterAccount::draw() {
   }
   const int veils = (m_bSigningIn || m_bFollowing ? 1 : 0) + (dialogShown ? 1 : 0);
   for (int i = 0; i < veils; ++i) {
-    graphics->setColorRGBA(0, 0, 0, 128);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
+    dialogveil::draw(graphics);
   }
   if (dialogShown) m_pDialog->draw();
   drawMask(0, 0, 0);

@@ -4,7 +4,7 @@ class GraphicsMC;
 class StateMenuBase;
 class StateMenuListBase;
 
-// What the town's list screens draw around an open dialog: the host draws
+// What the screens draw around an open dialog: the host draws
 // its texts over every image, so the rows' labels are hidden while the
 // dialog is shown, and a black veil of alpha 128 darkens the screen behind
 // the dialog's window.

@@ -10,6 +10,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMainMenu.h"
+#include "town/DialogVeil.h"
 #include "town/HuntLogPages.h"
 #include "town/StateHuntLogGuildCard.h"
 #include "town/StateHuntLogWeponUse.h"
@@ -238,12 +239,7 @@ void StateHuntLogGetOrder::draw() {
   drawListParts();
   if (m_pFrame != nullptr) m_pFrame->draw();
   if (m_pLargeIcon != nullptr) m_pLargeIcon->draw();
-  if (dialog) {
-    graphics->setColorRGBA(0, 0, 0, 128);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
-    m_pDialog->draw();
-  }
+  dialogveil::drawDialog(this, graphics, dialog);
   drawMask(0, 0, 0);
   graphics->drawEnd();
 }

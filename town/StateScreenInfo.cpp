@@ -8,6 +8,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMissionReady.h"
+#include "town/DialogVeil.h"
 #include "town/StateTrainingSelect.h"
 #include "ui/Image.h"
 #include "ui/ImageMotion.h"
@@ -21,7 +22,6 @@ constexpr int kReturnSourceX = 224, kReturnSourceY = 392;
 constexpr int kReturnMargin = 16;
 constexpr int kBlinkFrames = 20;
 constexpr float kBlinkFade = 0.6f;
-constexpr int kVeilAlpha = 128;
 // The basics menu's Game Screen button.
 constexpr int kGameScreenButton = 2;
 
@@ -87,9 +87,7 @@ void StateScreenInfo::draw() {
   drawMenuButton();
   if (m_bRetEnable && m_pRetButton != nullptr) m_pRetButton->draw();
   if (m_bCaptionShown) {
-    graphics->setColorRGBA(0, 0, 0, kVeilAlpha);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
+    dialogveil::draw(graphics);
     drawWindows();
   }
   drawMask(0, 0, 0);

@@ -26,6 +26,15 @@ bool validRow(const StateMenuListBase* list, int row) {
 
 namespace shopscreen {
 
+void closeList(StateMenuListBase* list) {
+  list->SetDialog(String(), String(), String());
+  list->m_eDecideSound = MENU_SOUND_BUY;
+  list->m_iSelectIndex = 0;
+  list->SetSelectIndex(0);
+  list->setItemParam();
+  list->SetMoney(PDM::m_iHaveMoney);
+}
+
 void updateRows(StateMenuListBase* list, const ShopRecipe& recipe) {
   for (int i = 0; validRow(list, i); ++i) {
     const int id = list->m_iRowID[i];

@@ -3,6 +3,7 @@
 // damaged file can break), what it makes is made again, the copy is packed
 // and checked, and the rule must be among the problems found.
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -233,37 +234,56 @@ const BrokenSource kBroken[] = {
 };
 // clang-format on
 
-TEST_F(CheckerTest, EachRuleCatchesItsBrokenSource) {
-  for (const BrokenSource& c : kBroken) {
-    SCOPED_TRACE(std::string(c.rule) + ": " + c.why);
-    TearDown();
-    SetUp();
-    if (c.file[0] != 0) {
-      ASSERT_TRUE(edit(c.file, c.find, c.replace)) << c.file;
-    }
-    if (c.file2[0] != 0) {
-      ASSERT_TRUE(edit(c.file2, c.find2, c.replace2)) << c.file2;
-    }
-    const std::string remake = c.remake;
-    const std::size_t colon = remake.find(':');
-    const std::string kind = remake.substr(0, colon);
-    const std::string target = colon == std::string::npos ? "" : remake.substr(colon + 1);
-    if (kind == "table") {
-      remakeTable(target);
-    } else if (kind == "texture") {
-      remakeTexture(target);
-    } else if (kind == "fscript" || kind == "wscript" || kind == "uianim") {
-      remakeScript(kind, target);
-    } else if (kind == "delete") {
-      std::filesystem::remove(plain() + "/" + target);
-    } else if (kind == "delete-source") {
-      std::filesystem::remove(content() + "/" + target);
-    } else if (kind == "cut") {
-      std::filesystem::resize_file(plain() + "/" + target, 100);
-    }
-    const std::vector<content::Problem> problems = check();
-    EXPECT_TRUE(found(problems, c.rule)) << "found instead:\n" << listed(problems);
+// Shown in a failing case's name: the rule and why it breaks.
+void PrintTo(const BrokenSource& c, std::ostream* os) { *os << c.rule << " (" << c.why << ")"; }
+
+// One test a broken source, so that the cases (each packs and checks a whole
+// copy of the content) run side by side.
+class BrokenSourceTest : public CheckerTest, public ::testing::WithParamInterface<BrokenSource> {};
+
+TEST_P(BrokenSourceTest, TheCheckerCatchesIt) {
+  const BrokenSource& c = GetParam();
+  SCOPED_TRACE(std::string(c.rule) + ": " + c.why);
+  if (c.file[0] != 0) {
+    ASSERT_TRUE(edit(c.file, c.find, c.replace)) << c.file;
   }
+  if (c.file2[0] != 0) {
+    ASSERT_TRUE(edit(c.file2, c.find2, c.replace2)) << c.file2;
+  }
+  const std::string remake = c.remake;
+  const std::size_t colon = remake.find(':');
+  const std::string kind = remake.substr(0, colon);
+  const std::string target = colon == std::string::npos ? "" : remake.substr(colon + 1);
+  if (kind == "table") {
+    remakeTable(target);
+  } else if (kind == "texture") {
+    remakeTexture(target);
+  } else if (kind == "fscript" || kind == "wscript" || kind == "uianim") {
+    remakeScript(kind, target);
+  } else if (kind == "delete") {
+    std::filesystem::remove(plain() + "/" + target);
+  } else if (kind == "delete-source") {
+    std::filesystem::remove(content() + "/" + target);
+  } else if (kind == "cut") {
+    std::filesystem::resize_file(plain() + "/" + target, 100);
+  }
+  const std::vector<content::Problem> problems = check();
+  EXPECT_TRUE(found(problems, c.rule)) << "found instead:\n" << listed(problems);
 }
+
+// A case's name: its place in the table and its rule, in the letters a test
+// name may hold ("fsc.death-result" gives "12_fsc_death_result").
+std::string caseName(const ::testing::TestParamInfo<BrokenSource>& info) {
+  std::string name = std::to_string(info.index) + "_";
+  for (const char* p = info.param.rule; *p != 0; ++p) {
+    const char ch = *p;
+    const bool plain =
+        (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+    name += plain ? ch : '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRule, BrokenSourceTest, ::testing::ValuesIn(kBroken), caseName);
 
 }  // namespace

@@ -544,7 +544,13 @@ public final class HuntRoadJvmTests {
       hunt.frame();
       hunt.host.AndroidTouchesMoved(200, 230, 0);
       int over = BATTLE_FLAG + 6144;
-      while (hunt.frame < over - 1) hunt.frame();
+      while (hunt.frame < over - 1) {
+        hunt.frame();
+        // Whether the monster catches the runner rests on its choices, so on
+        // the seed the group pins (cmake/parts/jvm-hunt-road.cmake).
+        Check.isTrue(!hunt.sounds.getOrDefault(hunt.frame, list()).contains(FAILURE_MUSIC),
+            "the runner is never caught: a faint on frame " + hunt.frame);
+      }
       Check.equal("00:00:02", hunt.lastClock, "0:00.02 on the clock's 6144th frame");
       hunt.frame();
       hunt.host.AndroidTouchesEnded(200, 230, 0);

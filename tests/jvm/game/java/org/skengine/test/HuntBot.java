@@ -174,8 +174,7 @@ public final class HuntBot {
     // sweep's (12 to 26).
     if (!passive && careful)
       guardOrGo();
-    if (!passive && !guarding && !dodging && dangerNear() && monster.frame >= rollFrom()
-        && frame - rolledAt > 40) {
+    if (!passive && rollWanted()) {
       // The attack comes first: whatever was under way is dropped.
       plan.clear();
       List<Touch> lift = none();
@@ -191,6 +190,17 @@ public final class HuntBot {
     if (!plan.isEmpty()) {
       for (Touch t : plan.remove(0)) touch(t);
     }
+  }
+
+  /**
+   * Whether this frame starts a roll: an attack of the monster near, its
+   * blow coming (the roll begins as the attack's frame 8 shows), and no roll
+   * in the last 40 frames; careful, not while guarding or running across a
+   * charge.
+   */
+  boolean rollWanted() {
+    return !guarding && !dodging && dangerNear() && monster.frame >= rollFrom()
+        && frame - rolledAt > 40;
   }
 
   final Map<Integer, int[]> fingers = new HashMap<>();
@@ -444,27 +454,13 @@ public final class HuntBot {
   }
 
   /** The run's finger, dragged toward the monster (1) or away from it (-1) as the screen shows it. */
-  void drag(int sign) {
-    float sx = sign * (monster.x - hunter.x), sy = sign * (monster.y - hunter.y);
-    double length = Math.sqrt(sx * sx + sy * sy);
-    int tx = 240, ty = 180;
-    if (!dragging) {
-      dragging = true;
-      dragX = tx;
-      dragY = ty;
-      plan.add(list(new Touch('b', tx, ty, 0)));
-      return;
-    }
-    if (length > 1) {
-      dragX = tx + (int) Math.round(50 * sx / length);
-      dragY = ty + (int) Math.round(50 * sy / length);
-    }
-    plan.add(list(new Touch('m', dragX, dragY, 0)));
-  }
+  void drag(int sign) { dragAlong(sign * (monster.x - hunter.x), sign * (monster.y - hunter.y)); }
 
   /** The run's finger, dragged across the line to the monster as the screen shows it. */
-  void dragAcross() {
-    float sx = -(monster.y - hunter.y), sy = monster.x - hunter.x;
+  void dragAcross() { dragAlong(-(monster.y - hunter.y), monster.x - hunter.x); }
+
+  /** The run's finger put down, or dragged from its place along (sx, sy). */
+  void dragAlong(float sx, float sy) {
     double length = Math.sqrt(sx * sx + sy * sy);
     int tx = 240, ty = 180;
     if (!dragging) {

@@ -42,8 +42,9 @@ import org.skengine.SKEngineActivity;
  *       frame (the sound calls, the HUD's clock, the fall and the closing
  *       frames), the replay mark drawn last in every frame, and its clear
  *       goes back to the replay list. A replay adds no play time, sets no
- *       record and keeps no replay: "playerData.bbf", "Replay.bbf" and
- *       "Replay.bbf0" are as the live leg left them.
+ *       record and keeps no replay: the progress it saves as its fade ends
+ *       is "playerData.bbf" as the live leg left it, nothing writes
+ *       "Replay.bbf" at its hand-over, and "Replay.bbf0" stays.
  * </ul>
  * {@code ReplayClearJvmTests GROUP PATH/libSKEngine.so}.
  */
@@ -189,25 +190,17 @@ public final class ReplayClearJvmTests {
 
   static void wearArmour(Path progress) throws Exception {
     HuntBotJvmTests.setNumber(progress, "PDM_EQ_ARMOR", ARMOUR);
-    ByteBuffer data = ByteBuffer.wrap(Files.readAllBytes(progress));
-    int count = data.getShort() & 0xffff;
-    for (int e = 0; e < count; e++) {
-      byte[] key = new byte[data.getShort() & 0xffff];
-      data.get(key);
-      int type = data.getInt();
-      if (type == 1 || type == 2) {
-        int size = type == 1 ? data.getInt() : data.getShort() & 0xffff;
-        if (new String(key, StandardCharsets.UTF_8).equals("PDM_HAVE_ARMOR")) {
-          data.order(ByteOrder.LITTLE_ENDIAN).putInt(data.position() + 4 * ARMOUR, 1);
-          Files.write(progress, data.array());
-          return;
-        }
-        data.position(data.position() + size);
-      } else {
-        data.getInt();
-      }
-    }
-    throw new AssertionError("no PDM_HAVE_ARMOR in " + progress);
+    // The owned levels: a block of little-endian ints after the key, its
+    // type and its size.
+    byte[] file = Files.readAllBytes(progress);
+    byte[] key = "PDM_HAVE_ARMOR".getBytes(StandardCharsets.UTF_8);
+    int at = new String(file, StandardCharsets.ISO_8859_1)
+                 .indexOf(new String(key, StandardCharsets.ISO_8859_1));
+    Check.isTrue(at > 0, "PDM_HAVE_ARMOR in " + progress);
+    ByteBuffer.wrap(file)
+        .order(ByteOrder.LITTLE_ENDIAN)
+        .putInt(at + key.length + 8 + 4 * ARMOUR, 1);
+    Files.write(progress, file);
   }
 
   static void live() throws Exception {
@@ -440,9 +433,17 @@ public final class ReplayClearJvmTests {
           unmarked.add(hunt.frame + ": " + last);
       }
       Check.lines(list(), unmarked, "the replay mark drawn last in every frame");
+      // A replay's clear saves the progress too, as its fade ends: the same
+      // bytes, for a replay adds no play time and sets no record.
+      Files.delete(progress);
       framesTo(hunt, played, live.released);
       Check.equal(live.released, lastRelease(hunt), "the release on the live hunt's frame");
+      Check.isTrue(Files.isRegularFile(progress), "saved as the fade ends");
+      // Nor does it keep a replay: nothing writes "Replay.bbf" at its hand-over.
+      Files.delete(saves.resolve("Replay.bbf"));
       framesTo(hunt, played, live.handedOver);
+      Check.isTrue(!Files.exists(saves.resolve("Replay.bbf")), "a replay keeps no replay");
+      Files.write(saves.resolve("Replay.bbf"), recording);
       Check.equal(live.fall, played.fall, "the monster falls on the live hunt's frame");
       Check.equal(live.cleared, played.cleared, "the clear music on the live hunt's frame");
       // Frame by frame, the clock and the sound calls, up to the frame
@@ -462,8 +463,6 @@ public final class ReplayClearJvmTests {
     });
     Check.equal(Arrays.toString(progressBefore), Arrays.toString(Files.readAllBytes(progress)),
         "playerData.bbf as the live hunt left it");
-    Check.equal(Arrays.toString(recording),
-        Arrays.toString(Files.readAllBytes(saves.resolve("Replay.bbf"))), "Replay.bbf kept");
     Check.equal(Arrays.toString(slot),
         Arrays.toString(Files.readAllBytes(saves.resolve("Replay.bbf0"))), "Replay.bbf0 kept");
     System.out.println("pictures in " + new File(pictures).getAbsolutePath());

@@ -14,6 +14,7 @@ add_library(SKEngineHuntJvmTest SHARED
   ${SK_HUNT_DOUBLE_SOURCES}
   ${SK_HUNT_FIXTURE_SOURCES}
   ${CMAKE_SOURCE_DIR}/tests/jvm/native/Probe.cpp
+  ${CMAKE_SOURCE_DIR}/tests/jvm/native/FrameActions.cpp
   ${CMAKE_SOURCE_DIR}/tests/jvm/native/ProbeNatives.cpp)
 target_link_libraries(SKEngineHuntJvmTest PRIVATE skengine_staged skengine_core sk_fixtures)
 foreach(entry IN LISTS SK_HOST_ENTRY_NAMES)

@@ -11,7 +11,8 @@ endif()
 
 file(GLOB SK_RESULTS_JVM_NATIVE_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/tests/jvm/results/native/*.cpp)
-add_library(SKEngineResultsJvmTest SHARED ${SK_RESULTS_JVM_NATIVE_SOURCES})
+add_library(SKEngineResultsJvmTest SHARED ${SK_RESULTS_JVM_NATIVE_SOURCES}
+            ${CMAKE_SOURCE_DIR}/tests/jvm/native/Probe.cpp)
 target_link_libraries(SKEngineResultsJvmTest PRIVATE skengine_core)
 foreach(entry IN LISTS SK_HOST_ENTRY_NAMES)
   target_link_options(SKEngineResultsJvmTest PRIVATE

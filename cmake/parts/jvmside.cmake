@@ -11,7 +11,8 @@ if(NOT TARGET SKEngineJvmTest OR NOT TARGET SKJvmTests OR NOT TARGET SKInspect
 endif()
 
 file(GLOB SK_SIDE_JVM_NATIVE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jvm/side/native/*.cpp)
-add_library(SKEngineSideJvmTest SHARED ${SK_SIDE_JVM_NATIVE_SOURCES})
+add_library(SKEngineSideJvmTest SHARED ${SK_SIDE_JVM_NATIVE_SOURCES}
+            ${CMAKE_SOURCE_DIR}/tests/jvm/native/Probe.cpp)
 target_link_libraries(SKEngineSideJvmTest PRIVATE skengine_core)
 foreach(entry IN LISTS SK_HOST_ENTRY_NAMES)
   target_link_options(SKEngineSideJvmTest PRIVATE "LINKER:--undefined=${SK_HOST_ENTRY_PREFIX}${entry}")

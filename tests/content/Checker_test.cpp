@@ -33,12 +33,12 @@ class CheckerTest : public ContentFolderTest {
   }
   void remakeTexture(const std::string& source) {
     content::EnglishTexts texts;
-    std::string name, error;
+    std::string name, note, error;
     ASSERT_TRUE(texts.load(this->texts(), &error)) << error;
     content::FontLibrary fonts(this->fonts());
     content::PaintContext context{&texts, &fonts};
-    ASSERT_TRUE(
-        content::makeTexture(content() + "/textures/" + source, context, plain(), &name, &error))
+    ASSERT_TRUE(content::makeTexture(content() + "/textures/" + source, context, plain(), &name,
+                                     &note, &error))
         << error;
   }
   // A script source of content/scripts or content/hud made again.
@@ -158,6 +158,8 @@ const BrokenSource kBroken[] = {
    "a model file cut short"},
   {"mcm.bones", "models/pl_body.model", "layout  64 64", "bone    spare  hips  0 0 0\nlayout  64 64", "",
    "the body with a 25th bone"},
+  {"mcm.field-dark", "models/map_00.model", "part 1  ambient=#9a9a9a diffuse=#ffffff",
+   "part 1  ambient=#9a9a9a diffuse=#0a0a0a", "", "the meadow's earth ring drawn unlit in near black"},
   {"mca.parse", "", "", "", "cut:skarnh/pl/m_pl_06.mca",
    "an action file cut short"},
   {"mca.series", "", "", "", "delete:skarnh/pl/m_pl_30.mca",

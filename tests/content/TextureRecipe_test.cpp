@@ -2,6 +2,7 @@
 // form with its exact transparent key.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/content/ContentTestFolder.h"
 #include "tools/skcontent/EnglishTexts.h"
@@ -74,6 +75,45 @@ TEST_F(TextureRecipeTest, WordsComeFromTheEnglishTexts) {
                      &texture, &error))
       << "an empty text is refused";
   ASSERT_NE(recipe.cell("c"), nullptr);
+}
+
+TEST_F(TextureRecipeTest, AJapaneseVariantSaysItsOwnWordsInTheSameCells) {
+  const std::string recipeText =
+      "texture skarnh/Texture/t\nsize 64 64\n"
+      "cell word 0 0 32 16\n  text 0 0 32 16 size=12 jp=メニュー \"MENU\"\n"
+      "cell plate 0 16 32 16\n  fill #c9a24e\n";
+  content::TextureRecipe recipe;
+  MctTexture english, japanese;
+  std::string error;
+  ASSERT_TRUE(paint(recipeText, &recipe, &english, &error)) << error;
+  ASSERT_EQ(recipe.languages, std::vector<std::string>{"JP"}) << "a jp= word makes a variant";
+  EXPECT_EQ(content::textureFile(recipe, "JP"), "skarnh/Texture/t_JP.mct");
+  if (!std::filesystem::exists(content::cjkFontFile())) GTEST_SKIP() << "no CJK font";
+
+  content::FontLibrary fonts(environment("SK_CONTENT_FONT_DIR"));
+  content::PaintContext context{&m_texts, &fonts, "JP"};
+  ASSERT_TRUE(content::paintRecipe(m_dir + "/t.tex", context, &recipe, &japanese, &error)) << error;
+  ASSERT_EQ(english.pixels.size(), japanese.pixels.size());
+  // Stored 64 x 64, a unit two pixels: the word's cell is rows 0-31 of
+  // columns 0-63, the plate's rows 32-63.
+  int wordDiffers = 0, plateDiffers = 0;
+  for (std::size_t i = 0; i < english.pixels.size(); ++i) {
+    const bool differs = english.pixels[i] != japanese.pixels[i];
+    (i / 64 < 32 ? wordDiffers : plateDiffers) += differs;
+  }
+  EXPECT_GT(wordDiffers, 20) << "the word's cell says other words";
+  EXPECT_EQ(plateDiffers, 0) << "every other cell is painted alike";
+
+  // Both files are written, side by side.
+  std::string name, note;
+  content::PaintContext englishContext{&m_texts, &fonts};
+  ASSERT_TRUE(content::makeTexture(m_dir + "/t.tex", englishContext, m_dir + "/plain", &name, &note,
+                                   &error))
+      << error;
+  EXPECT_EQ(name, "skarnh/Texture/t.mct");
+  EXPECT_TRUE(note.empty()) << note;
+  EXPECT_TRUE(std::filesystem::exists(m_dir + "/plain/skarnh/Texture/t.mct"));
+  EXPECT_TRUE(std::filesystem::exists(m_dir + "/plain/skarnh/Texture/t_JP.mct"));
 }
 
 TEST_F(TextureRecipeTest, RefusesWhatItCannotPaint) {

@@ -38,10 +38,7 @@ class CoopScreenTestT : public Base {
   }
   static void addTexture(const char* name) {
     const std::string path = menutest::sharedResourceFolder() + name + ".mct";
-    MctTexture texture;
-    texture.width = texture.height = 1024;
-    texture.storedWidth = texture.storedHeight = 2;
-    texture.pixels.assign(4, 0xff405060u);
+    const MctTexture texture = menutest::plainTexture(0xff405060u);
     writeResourceFile(path, writeMct(texture));
   }
   // Makes the screen the running one: the first is pushed; a later one

@@ -3,58 +3,28 @@
 // system without a crash, a hang or a sanitizer report, and the weapon's
 // sphere numbers (any value) size only the spheres that exist. The weapon is
 // the hunt tests' recording double (its log turned off).
-#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Sphere.h"
-#include "engine/app/ApplicationManager.h"
-#include "engine/app/GameStateManager.h"
-#include "engine/files/ResourceFolder.h"
 #include "hunt/ItemData.h"
 #include "hunt/Player.h"
-#include "tests/hunt/doubles/HuntLog.h"
+#include "tests/fuzz/FuzzApplication.h"
 #include "tests/hunt/doubles/WeaponAnswers.h"
 
 namespace {
-
-std::string& folder() {
-  static std::string path;
-  return path;
-}
-char* reportFolder() { return strdup(folder().c_str()); }
-
-// An application whose resource folder is a fresh temporary folder, made
-// once for the run.
-struct Application {
-  Application() : manager(480, 320, 480, 320), states(&manager, nullptr, nullptr) {
-    folder() =
-        (std::filesystem::temp_directory_path() / ("sk-player-fuzz-" + std::to_string(::getpid())))
-            .string() +
-        "/";
-    std::filesystem::create_directories(folder() + "skarnh/script/player");
-    setResourceFolderQuery(&reportFolder);
-    huntlog::setEnabled(false);
-  }
-  ~Application() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder(), ignored);
-  }
-  ApplicationManager manager;
-  GameStateManager states;
-};
 
 // Resources are stored scrambled (byte i with i mod 256) and read back
 // plain: the input is written scrambled so that the hunter reads it as given.
 void writeTable(const uint8_t* data, std::size_t size) {
   std::vector<uint8_t> bytes(data, data + size);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= static_cast<uint8_t>(i & 0xFF);
-  FILE* file = std::fopen((folder() + "skarnh/script/player/player.dat").c_str(), "wb");
+  FILE* file =
+      std::fopen((fuzzsupport::folder() + "skarnh/script/player/player.dat").c_str(), "wb");
   if (file == nullptr) return;
   if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
@@ -64,7 +34,7 @@ void writeTable(const uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size > (1 << 14)) return 0;
-  static Application application;
+  static fuzzsupport::FuzzApplication application("player", "skarnh/script/player");
   writeTable(data, size);
   std::vector<ItemData*> items;
   for (int k = 0; k < Player::kItemCount; ++k) items.push_back(new ItemData(String("item"), k));

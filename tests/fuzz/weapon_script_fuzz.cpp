@@ -4,20 +4,12 @@
 // the hunters' frames, without a crash, a hang or a sanitizer report. The
 // world is the replay checks' scripted hunt (tests/weapons/ReplayHunt.h),
 // without weapon models.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
 #include <string>
 
-#include "engine/app/ApplicationManager.h"
-#include "engine/app/GameStateManager.h"
 #include "engine/files/ByteDataControl.h"
-#include "engine/files/ResourceFileSystem.h"
-#include "engine/files/ResourceFolder.h"
-#include "tests/hunt/doubles/HuntLog.h"
+#include "tests/fuzz/FuzzApplication.h"
 #include "tests/weapons/ReplayHunt.h"
 
 namespace {
@@ -25,32 +17,6 @@ namespace {
 constexpr int kActions = 8;  // the first blocks' actions are run
 constexpr int kSteps = 60;
 constexpr int kFrames = 60;
-
-std::string& folder() {
-  static std::string path;
-  return path;
-}
-char* reportFolder() { return strdup(folder().c_str()); }
-
-// An application over a fresh temporary resource and save folder.
-struct Application {
-  Application() : manager(480, 320, 480, 320), states(&manager, nullptr, nullptr) {
-    folder() = (std::filesystem::temp_directory_path() /
-                ("sk-weapon-script-fuzz-" + std::to_string(::getpid())))
-                   .string() +
-               "/";
-    std::filesystem::create_directories(folder() + "save");
-    setResourceFolderQuery(&reportFolder);
-    ResourceFileSystem::setSaveFolder((folder() + "save/").c_str());
-    huntlog::setEnabled(false);
-  }
-  ~Application() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder(), ignored);
-  }
-  ApplicationManager manager;
-  GameStateManager states;
-};
 
 void runActions(Weapon* weapon, Player* owner, ByteDataControl* table) {
   int found = 0;
@@ -67,7 +33,7 @@ void runActions(Weapon* weapon, Player* owner, ByteDataControl* table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size > (1 << 14)) return 0;
-  static Application application;
+  static fuzzsupport::FuzzApplication application("weapon-script");
   replayhunt::ReplayHunt hunt(replayhunt::kSeed, false, nullptr);
   TestWeapon* weapons[2] = {hunt.weapon(), hunt.computerWeapon()};
   Player* owners[2] = {hunt.hunter(), hunt.computer()};

@@ -115,19 +115,13 @@ char* answerFixtureFolder() {
 
 // Written once per program, removed when it ends.
 const std::string& sharedFixture() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/sk-hunt-res-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return std::string();
-    static std::string root;
-    root = pattern;
-    std::string error;
-    if (!huntfixture::writeResources(root + "/", huntfixture::Options{}, &error)) {
-      ADD_FAILURE() << error;
-      return std::string();
-    }
-    std::atexit([] { testsupport::removeTree(root); });
-    return root + "/";
-  }();
+  static const std::string folder =
+      testsupport::programFolder("sk-hunt-res", [](const std::string& path) {
+        std::string error;
+        if (huntfixture::writeResources(path, huntfixture::Options{}, &error)) return true;
+        ADD_FAILURE() << error;
+        return false;
+      });
   return folder;
 }
 

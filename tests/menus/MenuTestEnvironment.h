@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include "data/GameFiles.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/app/ApplicationManager.h"
@@ -237,6 +238,16 @@ constexpr int kBlendAlpha = 0;
 constexpr int kBlendAdd = 1;
 constexpr int kBlendReplace = 4;
 
+// A texture the engine sees as 1024 a side, stored as 2 x 2 pixels of one
+// colour: where only that a slot holds a texture of its own matters.
+inline MctTexture plainTexture(uint32_t colour) {
+  MctTexture texture;
+  texture.width = texture.height = 1024;
+  texture.storedWidth = texture.storedHeight = 2;
+  texture.pixels.assign(4, colour);
+  return texture;
+}
+
 // The textures the screens read, each a plain colour (the pictures do not
 // matter here, only that each slot holds a texture of its own).
 inline const std::vector<std::string>& textureNames() {
@@ -252,26 +263,18 @@ inline const std::vector<std::string>& textureNames() {
 }
 
 inline const std::string& sharedResourceFolder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/sk-menu-res-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return std::string();
-    static std::string root;
-    root = pattern;
-    const std::string path = root + "/";
-    testsupport::makeFolders(path + "skarnh/Texture/");
-    testsupport::makeFolders(path + "skarnh/title/");
-    uint32_t colour = 0xff203040u;
-    for (const std::string& name : textureNames()) {
-      MctTexture texture;
-      texture.width = texture.height = 1024;
-      texture.storedWidth = texture.storedHeight = 2;
-      texture.pixels.assign(4, colour);
-      colour += 0x00101010u;
-      if (!writeResourceFile(path + name + ".mct", writeMct(texture))) return std::string();
-    }
-    std::atexit([] { testsupport::removeTree(root); });
-    return path;
-  }();
+  static const std::string folder =
+      testsupport::programFolder("sk-menu-res", [](const std::string& path) {
+        testsupport::makeFolders(path + "skarnh/Texture/");
+        testsupport::makeFolders(path + "skarnh/title/");
+        uint32_t colour = 0xff203040u;
+        for (const std::string& name : textureNames()) {
+          const MctTexture texture = plainTexture(colour);
+          colour += 0x00101010u;
+          if (!writeResourceFile(path + name + ".mct", writeMct(texture))) return false;
+        }
+        return true;
+      });
   return folder;
 }
 
@@ -425,6 +428,35 @@ class MenuTest : public ::testing::Test {
   // The test host itself (its editor's script, say).
   uitest::FakeTextHost& host() { return host_; }
   const std::string& saveFolder() const { return saveFolder_ = root_ + "/save/"; }
+
+  // ---- The saved "playerData.bbf", read back from the disk ----
+
+  // A number; otherwise when the file or the key is missing.
+  int savedNumber(const char* key, int otherwise = -12345) const {
+    Bundle saved;
+    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return otherwise;
+    return saved.getS32(String(key), otherwise);
+  }
+  // Entry i of an int array (-12345 when missing).
+  int savedInt(const char* key, int i) const {
+    Bundle saved;
+    int size = 0;
+    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -12345;
+    const unsigned char* bytes = saved.getArray(String(key), &size);
+    if (bytes == nullptr || 4 * i + 3 >= size) return -12345;
+    return static_cast<int>(static_cast<uint32_t>(bytes[4 * i]) |
+                            static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
+                            static_cast<uint32_t>(bytes[4 * i + 2]) << 16 |
+                            static_cast<uint32_t>(bytes[4 * i + 3]) << 24);
+  }
+  // Entry i of a flag array (-1 when missing).
+  int savedFlag(const char* key, int i) const {
+    Bundle saved;
+    int size = 0;
+    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -1;
+    const unsigned char* bytes = saved.getArray(String(key), &size);
+    return bytes != nullptr && i < size ? bytes[i] : -1;
+  }
 
  private:
   uitest::FakeTextHost host_;

@@ -30,6 +30,7 @@
 #include "engine/files/Bundle.h"
 #include "tests/menus/MenuTestEnvironment.h"
 #include "tests/support/TestFolders.h"
+#include "tools/fixtures/BundleFixture.h"
 #include "tools/fixtures/FixtureFile.h"
 
 namespace sidetest {
@@ -165,29 +166,9 @@ inline std::string monsterTable() {
   return d;
 }
 
-// A save description's int array entry: the values (0 past them) as
-// 4-byte little-endian elements, size of them.
-inline std::string intArray(const char* key, const std::vector<int>& values, int size) {
-  std::string d = std::string("array ") + key;
-  char byte[4];
-  for (int i = 0; i < size; ++i) {
-    const uint32_t v = static_cast<uint32_t>(i < static_cast<int>(values.size()) ? values[i] : 0);
-    for (int b = 0; b < 4; ++b) {
-      std::snprintf(byte, sizeof byte, "%02x", (v >> (8 * b)) & 0xffu);
-      d += std::string(" ") + byte;
-    }
-  }
-  return d + "\n";
-}
-
-// A save description's flag array entry: one byte a flag.
-inline std::string flagArray(const char* key, const std::vector<int>& flags, int size) {
-  std::string d = std::string("array ") + key;
-  for (int i = 0; i < size; ++i) {
-    d += i < static_cast<int>(flags.size()) && flags[i] != 0 ? " 01" : " 00";
-  }
-  return d + "\n";
-}
+// A save description's int array and flag array entries.
+using bundlefixture::flagArray;
+using bundlefixture::intArray;
 
 // The start of a progress: the first tutorial done, edition 3, the hunter
 // "Aki", equipment weapon 27 and armour 1. The other keys take their load
@@ -312,32 +293,6 @@ class SideTestBase : public Display {
     if (file != nullptr) std::fclose(file);
     return file != nullptr;
   }
-  // Entry i of an int array of the saved "playerData.bbf" (-12345 when
-  // missing).
-  int savedInt(const char* key, int i) const {
-    Bundle saved;
-    int size = 0;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -12345;
-    const unsigned char* bytes = saved.getArray(String(key), &size);
-    if (bytes == nullptr || 4 * i + 3 >= size) return -12345;
-    return static_cast<int>(static_cast<uint32_t>(bytes[4 * i]) |
-                            static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
-                            static_cast<uint32_t>(bytes[4 * i + 2]) << 16 |
-                            static_cast<uint32_t>(bytes[4 * i + 3]) << 24);
-  }
-  // Entry i of a flag array of the saved "playerData.bbf" (-1 when missing).
-  int savedFlag(const char* key, int i) const {
-    Bundle saved;
-    int size = 0;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -1;
-    const unsigned char* bytes = saved.getArray(String(key), &size);
-    return bytes != nullptr && i < size ? bytes[i] : -1;
-  }
-  int savedNumber(const char* key) const {
-    Bundle saved;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -12345;
-    return saved.getS32(String(key), -12345);
-  }
   static std::string text(int id) { return DB::getStringData(id).toCharArray(); }
 
   // The screen becomes the current one: the first of a test is pushed, a
@@ -358,10 +313,7 @@ class SideTestBase : public Display {
     uint32_t colour = 0xff506070u;
     for (const char* name :
          {"skarnh/Texture/UI-01", "skarnh/Texture/UI-09", "skarnh/Texture/UI-12"}) {
-      MctTexture texture;
-      texture.width = texture.height = 1024;
-      texture.storedWidth = texture.storedHeight = 2;
-      texture.pixels.assign(4, colour);
+      const MctTexture texture = menutest::plainTexture(colour);
       colour += 0x00050709u;
       ASSERT_TRUE(
           writeResourceFile(menutest::sharedResourceFolder() + name + ".mct", writeMct(texture)))

@@ -30,41 +30,16 @@ constexpr int kSelectedRowX = 300, kSelectedRowY = 164;
 constexpr int kYesX = 164, kAnswerY = 204;
 
 template <class Display>
-class ArmorChangeTest : public Display {
+class ArmorChangeTest : public ChangeScreenTest<Display, StateProtectorChange> {
  protected:
-  void SetUp() override {
-    Display::SetUp();
-    std::string error;
-    ASSERT_TRUE(prepareTownFiles(&error)) << error;
-    loadEmptyProgress();
-    PDM::m_bBattleReady = false;
-    PDM::m_iBattleMode = 1;
-  }
-  StateProtectorChange* start() {
-    screen = this->push((new StateProtectorChange())->initialize());
-    this->frames(6);
-    this->sound().take();
-    return screen;
-  }
-  Ints rowIds() {
-    Ints out;
-    for (int row = 0; row < screen->m_iButtonNum; ++row) out.push_back(screen->m_iRowID[row]);
-    return out;
-  }
-  std::string text(int k) {
-    ImageString* t = screen->m_pParamText[k];
-    return t != nullptr ? t->m_sString.toCharArray() : "(none)";
-  }
+  StateProtectorChange* start() { return this->show(new StateProtectorChange()); }
   static std::string textOf(int id) { return DataBaseManager::getStringData(id).toCharArray(); }
-  bool saved() const { return access((this->saveFolder() + "playerData.bbf").c_str(), F_OK) == 0; }
   // The selected row decided and YES tapped once the question is up.
   void accept() {
     this->tapFrame(kSelectedRowX, kSelectedRowY);
     this->frames(5);
     this->tapFrame(kYesX, kAnswerY);
   }
-
-  StateProtectorChange* screen = nullptr;
 };
 
 using Displays = ::testing::Types<menutest::MenuTest, menutest::MenuTestDoubled>;

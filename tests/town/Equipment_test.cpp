@@ -36,13 +36,11 @@ using Ints = std::vector<int>;
 using menutest::MenuTestDoubled;
 
 template <class Display>
-class EquipmentTest : public Display {
+class EquipmentTest : public TownTest<Display> {
  protected:
   void SetUp() override {
-    Display::SetUp();
-    std::string error;
-    ASSERT_TRUE(prepareTownFiles(&error)) << error;
-    loadEmptyProgress();
+    TownTest<Display>::SetUp();
+    if (this->HasFatalFailure()) return;
     PDM::m_sMyName = "Aki";
     PDM::m_iHaveMoney = 1234;
     PDM::m_iBattleMode = 1;

@@ -78,10 +78,7 @@ inline bool writeLogResources() {
     const std::string folder = menutest::sharedResourceFolder();
     testsupport::makeFolders(folder + "skarnh/ItemDataBase/");
     for (const LogTexture& t : logTextures()) {
-      MctTexture texture;
-      texture.width = texture.height = 1024;
-      texture.storedWidth = texture.storedHeight = 2;
-      texture.pixels.assign(4, t.colour);
+      const MctTexture texture = menutest::plainTexture(t.colour);
       if (!writeResourceFile(folder + t.name + ".mct", writeMct(texture))) return false;
     }
     const std::pair<const char*, std::string> tables[] = {

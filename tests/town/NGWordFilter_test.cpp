@@ -5,6 +5,7 @@
 // a typed text to whole characters.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "data/DataBaseManager.h"
@@ -28,14 +29,25 @@ std::string clean(const std::string& name, const ngword::List& list) {
   return ngword::filter(name.c_str(), list).toCharArray();
 }
 
+// A name, what one step of the list makes of it and what the filter (the
+// steps repeated until nothing changes) makes of it.
+struct FilterCase {
+  const char* name;
+  const char* oneStep;
+  const char* fixedPoint;
+  const char* why;
+};
+
+template <size_t N>
+void expectFiltered(const FilterCase (&cases)[N], const ngword::List& list) {
+  for (const FilterCase& c : cases) {
+    EXPECT_EQ(step(c.name, list), c.oneStep) << c.why;
+    EXPECT_EQ(clean(c.name, list), c.fixedPoint) << c.why;
+  }
+}
+
 TEST(NGWordFilterTest, OneStepReplacesOneOccurrenceOfTheFirstEntryInListOrder) {
-  struct Case {
-    const char* name;
-    const char* oneStep;
-    const char* fixedPoint;
-    const char* why;
-  };
-  const Case cases[] = {
+  const FilterCase cases[] = {
       {"xxABxx", "xx**xx", "xx**xx", "upper case matches a lower-case entry"},
       {"xAbCdx", "x**Cdx", "x****x", "mixed case; the kept letters keep their case"},
       {"cdab", "cd**", "****", "list order, not position: ab is replaced first"},
@@ -47,10 +59,7 @@ TEST(NGWordFilterTest, OneStepReplacesOneOccurrenceOfTheFirstEntryInListOrder) {
       {"hunter", "hunter", "hunter", "no entry occurs: unchanged after one step"},
       {"", "", "", "an empty name; the empty entry is skipped"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(step(c.name, kFixture), c.oneStep) << c.why;
-    EXPECT_EQ(clean(c.name, kFixture), c.fixedPoint) << c.why;
-  }
+  expectFiltered(cases, kFixture);
 }
 
 TEST(NGWordFilterTest, TheShippedNameListHas192Entries) {
@@ -63,24 +72,14 @@ TEST(NGWordFilterTest, TheShippedNameListHas192Entries) {
 }
 
 TEST(NGWordFilterTest, TheShippedListCleansNamesEntryByEntry) {
-  const ngword::List names = ngword::nameList();
-  struct Case {
-    const char* name;
-    const char* oneStep;
-    const char* fixedPoint;
-    const char* why;
-  };
-  const Case cases[] = {
+  const FilterCase cases[] = {
       {"AnalystFuk", "Analyst***", "****yst***", "\"fuk\" stands before \"anal\" in the list"},
       {"ぶっ殺す", "ぶっ**", "ぶっ**", "\"殺す\" comes first and \"ぶっ殺す\" no longer occurs"},
       {"FuKfuk", "***fuk", "******", "a repeated word takes two steps"},
       {"ＦＵＫ", "ＦＵＫ", "ＦＵＫ", "full-width Latin passes"},
       {"Aki", "Aki", "Aki", "a clean name"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(step(c.name, names), c.oneStep) << c.why;
-    EXPECT_EQ(clean(c.name, names), c.fixedPoint) << c.why;
-  }
+  expectFiltered(cases, ngword::nameList());
 }
 
 TEST(NGWordFilterTest, TheCutKeepsWholeCharacters) {

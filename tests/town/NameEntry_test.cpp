@@ -26,13 +26,11 @@ using PDM = PlayerDataManager;
 using Strings = std::vector<std::string>;
 
 template <class Display>
-class NameEntryTest : public Display {
+class NameEntryTest : public TownTest<Display> {
  protected:
   void SetUp() override {
-    Display::SetUp();
-    std::string error;
-    ASSERT_TRUE(prepareTownFiles(&error)) << error;
-    loadEmptyProgress();
+    TownTest<Display>::SetUp();
+    if (this->HasFatalFailure()) return;
     PDM::mDebugManager = new DebugFlagManager();
     PDM::m_sMyName = "Aki";
     PDM::m_iBattleMode = 1;

@@ -128,4 +128,52 @@ inline int drawnTextureCode(const mceTestFigureDraw* draw) {
   return h;
 }
 
+// A menu test (Display: the menu tests' fixture on either display) on the
+// town's files and an empty progress.
+template <class Display>
+class TownTest : public Display {
+ protected:
+  void SetUp() override {
+    Display::SetUp();
+    std::string error;
+    ASSERT_TRUE(prepareTownFiles(&error)) << error;
+    loadEmptyProgress();
+  }
+};
+
+// The fixture of an equipment change screen (a StateMenuListBase: the
+// weapon or the armour change), not readied for a battle, in battle mode 1.
+template <class Display, class Screen>
+class ChangeScreenTest : public TownTest<Display> {
+ protected:
+  void SetUp() override {
+    TownTest<Display>::SetUp();
+    if (this->HasFatalFailure()) return;
+    PlayerDataManager::m_bBattleReady = false;
+    PlayerDataManager::m_iBattleMode = 1;
+  }
+  // The screen made is pushed and runs its six start frames; the sounds so
+  // far are taken.
+  Screen* show(Screen* made) {
+    screen = this->push(made->initialize());
+    this->frames(6);
+    this->sound().take();
+    return screen;
+  }
+  // The rows' ids, top to bottom.
+  std::vector<int> rowIds() const {
+    std::vector<int> out;
+    for (int row = 0; row < screen->m_iButtonNum; ++row) out.push_back(screen->m_iRowID[row]);
+    return out;
+  }
+  // The parameter text k, "(none)" without one.
+  std::string text(int k) const {
+    ImageString* t = screen->m_pParamText[k];
+    return t != nullptr ? t->m_sString.toCharArray() : "(none)";
+  }
+  bool saved() const { return access((this->saveFolder() + "playerData.bbf").c_str(), F_OK) == 0; }
+
+  Screen* screen = nullptr;
+};
+
 }  // namespace towntest

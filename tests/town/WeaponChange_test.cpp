@@ -35,45 +35,20 @@ constexpr int kSelectedRowX = 300, kSelectedRowY = 164;
 constexpr int kYesX = 164, kNoX = 316, kAnswerY = 204;
 
 template <class Display>
-class WeaponChangeTest : public Display {
+class WeaponChangeTest : public ChangeScreenTest<Display, StateWeponChange> {
  protected:
-  void SetUp() override {
-    Display::SetUp();
-    std::string error;
-    ASSERT_TRUE(prepareTownFiles(&error)) << error;
-    loadEmptyProgress();
-    PDM::m_bBattleReady = false;
-    PDM::m_iBattleMode = 1;
-  }
-  StateWeponChange* start(int kind) {
-    screen = this->push((new StateWeponChange(kind))->initialize());
-    this->frames(6);
-    this->sound().take();
-    return screen;
-  }
-  Ints rowIds() {
-    Ints out;
-    for (int row = 0; row < screen->m_iButtonNum; ++row) out.push_back(screen->m_iRowID[row]);
-    return out;
-  }
-  std::string text(int k) {
-    ImageString* t = screen->m_pParamText[k];
-    return t != nullptr ? t->m_sString.toCharArray() : "(none)";
-  }
+  StateWeponChange* start(int kind) { return this->show(new StateWeponChange(kind)); }
   // The selected row decided: the question opens and takes taps five frames on.
   void askToEquip() {
     this->tapFrame(kSelectedRowX, kSelectedRowY);
     this->frames(5);
     this->sound().take();
   }
-  bool saved() const { return access((this->saveFolder() + "playerData.bbf").c_str(), F_OK) == 0; }
   int savedNumber(const char* key) {
     Bundle saved;
     if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -999;
     return saved.getS32(key, -998);
   }
-
-  StateWeponChange* screen = nullptr;
 };
 
 using Displays = ::testing::Types<menutest::MenuTest, menutest::MenuTestDoubled>;

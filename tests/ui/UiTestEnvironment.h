@@ -65,17 +65,11 @@ using testsupport::removeTree;
 // The textures are painted once per program, into a resource folder that
 // every test reads and none writes; it goes when the program ends.
 inline const std::string& sharedResourceFolder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/sk-ui-res-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return std::string();
-    static std::string root;
-    root = pattern;
-    const std::string path = root + "/";
-    makeFolders(path + "skarnh/Texture/");
-    if (!uisheet::writeSheets(path, 0.5f)) return std::string();
-    std::atexit([] { removeTree(root); });
-    return path;
-  }();
+  static const std::string folder =
+      testsupport::programFolder("sk-ui-res", [](const std::string& path) {
+        makeFolders(path + "skarnh/Texture/");
+        return uisheet::writeSheets(path, 0.5f);
+      });
   return folder;
 }
 

@@ -23,6 +23,7 @@
 #include "tests/hunt/doubles/HuntLog.h"
 #include "tests/platform/mce/MceTestSupport.h"
 #include "tests/support/ExpectVector.h"
+#include "tests/weapons/WeaponModel.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
 #include "tools/fixtures/DatTableFixture.h"
 #include "tools/fixtures/McaWriter.h"
@@ -35,24 +36,6 @@ using weapontest::Lines;
 using weapontest::WeaponTest;
 
 constexpr int kWeaponSlot = 7;  // figure number 1 of hunter 0
-
-// A weapon model: bone 0 at the root, bone 1 five above it, bone 2 five
-// above that; six parts with user ids 0 to 5.
-McmModel weaponModel() {
-  McmModel m;
-  m.userId = 1;
-  m.name = "weapon";
-  m.bones.push_back(McmBone{100, -1, mcetest::pose({0, 0, 0})});
-  m.bones.push_back(McmBone{101, 0, mcetest::pose({0, 5, 0})});
-  m.bones.push_back(McmBone{102, 1, mcetest::pose({0, 5, 0})});
-  for (int i = 0; i < 6; ++i) {
-    McmPart part;
-    part.userId = i;
-    mcetest::addQuad(m, part, -1.0f + i, -1, 0.0f + i, 1, 0, 0);
-    m.parts.push_back(part);
-  }
-  return m;
-}
 
 // Rows 0 to 140 of the weapon table: attack 100 + id, model "we<id>",
 // texture "tw<id>".
@@ -72,8 +55,8 @@ class WeaponFigure : public WeaponTest {
   void SetUp() override {
     WeaponTest::SetUp();
     mceTest_resetRecord();
-    writeResource("skarnh/we/mcm/we000.mcm", writeMcm(weaponModel()));
-    writeResource("skarnh/we/mcm/we027.mcm", writeMcm(weaponModel()));
+    writeResource("skarnh/we/mcm/we000.mcm", writeMcm(weapontest::weaponModel(6)));
+    writeResource("skarnh/we/mcm/we027.mcm", writeMcm(weapontest::weaponModel(6)));
     graphics = new GraphicsMC();
     graphics->initFigures(20);
     graphics->initActionTables(10);

@@ -22,6 +22,7 @@
 #include "tests/platform/mce/MceTestSupport.h"
 #include "tests/support/TestFolders.h"
 #include "tests/weapons/ReplayHunt.h"
+#include "tests/weapons/WeaponModel.h"
 #include "tests/weapons/WeaponTestEnvironment.h"
 #include "tools/fixtures/McmWriter.h"
 
@@ -36,23 +37,6 @@ namespace {
 
 using replayhunt::ReplayHunt;
 using weapontest::WeaponTest;
-
-// A weapon model of three bones, five apart upwards, and two parts.
-McmModel weaponModel() {
-  McmModel m;
-  m.userId = 1;
-  m.name = "weapon";
-  m.bones.push_back(McmBone{100, -1, mcetest::pose({0, 0, 0})});
-  m.bones.push_back(McmBone{101, 0, mcetest::pose({0, 5, 0})});
-  m.bones.push_back(McmBone{102, 1, mcetest::pose({0, 5, 0})});
-  for (int i = 0; i < 2; ++i) {
-    McmPart part;
-    part.userId = i;
-    mcetest::addQuad(m, part, -1.0f + i, -1, 0.0f + i, 1, 0, 0);
-    m.parts.push_back(part);
-  }
-  return m;
-}
 
 std::vector<uint8_t> readFile(const std::string& path) {
   std::vector<uint8_t> bytes;
@@ -96,7 +80,7 @@ class WeaponHuntReplay : public WeaponTest {
  protected:
   void SetUp() override {
     WeaponTest::SetUp();
-    writeResource("skarnh/we/mcm/we000.mcm", writeMcm(weaponModel()));
+    writeResource("skarnh/we/mcm/we000.mcm", writeMcm(weapontest::weaponModel(2)));
     graphics = new GraphicsMC();
     graphics->initFigures(20);
     graphics->initActionTables(10);

@@ -23,9 +23,15 @@ bool writeCellList(const std::string& contentDir, const std::string& file, std::
   for (const std::string& source : textureSources(contentDir)) {
     TextureRecipe recipe;
     if (!readRecipe(source, &recipe, error)) return false;
-    for (const TextureCell& cell : recipe.cells) {
-      out += recipe.name + " " + number(cell.x) + " " + number(cell.y) + " " + number(cell.w) +
-             " " + number(cell.h) + "\n";
+    // A language variant has the cells of its recipe.
+    std::vector<std::string> names = {recipe.name};
+    for (const std::string& language : recipe.languages)
+      names.push_back(recipe.name + "_" + language);
+    for (const std::string& name : names) {
+      for (const TextureCell& cell : recipe.cells) {
+        out += name + " " + number(cell.x) + " " + number(cell.y) + " " + number(cell.w) + " " +
+               number(cell.h) + "\n";
+      }
     }
   }
   std::ofstream stream(file, std::ios::binary | std::ios::trunc);

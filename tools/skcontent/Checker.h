@@ -58,6 +58,8 @@
 //   mcm.bones           a model on the hunter's rig without its 24 bones (30 with a weapon's
 //                       six), or a hunter rig without its fixed bones (0 hips, 3 and 6 the
 //                       feet, 14 the chest, 21 and 23)
+//   mcm.field-dark      a field model's part with a near-black diffuse colour: the arena
+//                       draws its field unlit, so that colour multiplies the textures
 //   mca.parse           an action file the engine's loader refuses
 //   mca.series          an action series shorter than the engine plays (m_pl 34, m_we 28)
 //   screen.cell         a screen drawing a rectangle that lies in no cell of its texture

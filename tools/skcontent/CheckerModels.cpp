@@ -38,6 +38,22 @@ struct SeriesLength {
 };
 constexpr SeriesLength kSeriesLengths[] = {{"skarnh/pl/m_pl", 34}, {"skarnh/we/mca/m_we_", 28}};
 
+// The arena draws its field unlit (figure flag 2): a part shows its diffuse
+// colour times its texture, so a near-black one leaves the field dark.
+constexpr char kFieldFolder[] = "skarnh/field/";
+constexpr uint32_t kDarkestFieldChannel = 0x40;
+
+void checkFieldColours(CheckContext* context, const CompiledModel& model) {
+  for (const McmPart& part : model.model.parts) {
+    const uint32_t d = part.diffuse;  // red in the low byte
+    const uint32_t brightest = std::max({d & 0xFF, d >> 8 & 0xFF, d >> 16 & 0xFF});
+    if (brightest < kDarkestFieldChannel) {
+      context->report("mcm.field-dark", model.file + ": part " + std::to_string(part.userId) +
+                                            " is drawn unlit with a near-black diffuse colour");
+    }
+  }
+}
+
 }  // namespace
 
 bool checkModels(CheckContext* context, std::string* error) {
@@ -50,6 +66,9 @@ bool checkModels(CheckContext* context, std::string* error) {
   for (const std::string& file : modelSources(contentDir)) {
     CompiledModel model;
     if (!compileModel(contentDir, file, &model, error)) return false;
+    if (model.name.compare(0, sizeof kFieldFolder - 1, kFieldFolder) == 0) {
+      checkFieldColours(context, model);
+    }
     if (model.rig.name != "hunter") continue;
     const int bones = static_cast<int>(model.rig.bones.size());
     if (bones != kHunterBones && bones != kWeaponBones) {

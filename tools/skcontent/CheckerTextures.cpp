@@ -84,23 +84,28 @@ bool checkTextures(CheckContext* context, std::string* error) {
   for (const std::string& file : files) {
     TextureRecipe recipe;
     if (!readRecipe(file, &recipe, error)) return false;
-    const std::string name = recipe.name + ".mct";
-    context->recipes[name] = recipe;
-    if (!context->inPack(name)) continue;
-    MCTextureTable* table = MCTextureTable::createInstance(String(name.c_str()), context->files);
-    if (table == nullptr) {
-      context->report("mct.parse", name + ": the engine's texture loader refuses it");
-      continue;
+    // The English texture and each language variant it paints, alike.
+    std::vector<std::string> languages = {""};
+    languages.insert(languages.end(), recipe.languages.begin(), recipe.languages.end());
+    for (const std::string& language : languages) {
+      const std::string name = textureFile(recipe, language);
+      context->recipes[name] = recipe;
+      if (!context->inPack(name)) continue;
+      MCTextureTable* table = MCTextureTable::createInstance(String(name.c_str()), context->files);
+      if (table == nullptr) {
+        context->report("mct.parse", name + ": the engine's texture loader refuses it");
+        continue;
+      }
+      if (table->getWidth() != recipe.width || table->getHeight() != recipe.height) {
+        context->report("mct.parse",
+                        name + ": the engine sees " + std::to_string(table->getWidth()) + " x " +
+                            std::to_string(table->getHeight()) + ", the recipe says " +
+                            std::to_string(recipe.width) + " x " + std::to_string(recipe.height));
+      }
+      checkCells(context, name, recipe);
+      checkKey(context, name, recipe, table);
+      delete table;
     }
-    if (table->getWidth() != recipe.width || table->getHeight() != recipe.height) {
-      context->report("mct.parse", name + ": the engine sees " + std::to_string(table->getWidth()) +
-                                       " x " + std::to_string(table->getHeight()) +
-                                       ", the recipe says " + std::to_string(recipe.width) + " x " +
-                                       std::to_string(recipe.height));
-    }
-    checkCells(context, name, recipe);
-    checkKey(context, name, recipe, table);
-    delete table;
   }
   for (const std::string& file : context->packFiles) {
     if (file.size() > 4 && file.compare(file.size() - 4, 4, ".mct") == 0 &&

@@ -67,7 +67,8 @@ bool buildContent(const BuildPaths& paths, const std::string& outDir,
   FontLibrary fonts(paths.fontFolder);
   PaintContext context{&texts, &fonts};
   for (const std::string& file : textureSources(paths.contentDir)) {
-    if (!makeTexture(file, context, plain, &name, error)) return false;
+    std::string note;  // a language variant left out: the build goes on without it
+    if (!makeTexture(file, context, plain, &name, &note, error)) return false;
   }
   if (!packContent(plain, outDir + "/pack", outDir + "/SHA256SUMS", error)) return false;
   if (!writeCellList(paths.contentDir, outDir + "/cells.txt", error)) return false;

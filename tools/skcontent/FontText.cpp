@@ -66,6 +66,11 @@ bool layoutLine(FT_Face face, const std::string& text, std::vector<Placed>* plac
 
 }  // namespace
 
+const std::string& cjkFontFile() {
+  static const std::string file = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
+  return file;
+}
+
 FontLibrary::FontLibrary(const std::string& fontFolder) : m_folder(fontFolder) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) == 0) m_library = library;

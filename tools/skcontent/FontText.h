@@ -25,6 +25,10 @@ struct TextMask {
   }
 };
 
+// The CJK font (fonts-wqy-zenhei) that draws Japanese words, as the host
+// draws its CJK texts; a FontLibrary opens it by this path.
+const std::string& cjkFontFile();
+
 class FontLibrary {
  public:
   explicit FontLibrary(const std::string& fontFolder);

@@ -24,7 +24,6 @@ namespace content {
 namespace {
 
 std::string g_pack;
-const char* const kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";  // fonts-wqy-zenhei
 char* answerPack() { return strdup(g_pack.c_str()); }
 
 void drawLayout(const ScreenLayout& layout, GraphicsMC* graphics) {
@@ -65,9 +64,13 @@ bool paintLabels(const ScreenLayout& layout, const EnglishTexts& texts, FontLibr
     // The host draws CJK texts with a CJK font; DejaVu has none.
     bool wide = false;
     for (unsigned char c : text) wide = wide || c >= 0xE3;
-    if (wide && std::filesystem::exists(kCjkFont)) style.font = kCjkFont;
+    if (wide && std::filesystem::exists(cjkFontFile())) style.font = cjkFontFile();
     style.size = draw.size;
     style.align = draw.align;
+    // The label's own colour, as the screen hands it to the host.
+    const Rgba colour{(draw.colour >> 24 & 0xFF) / 255.0, (draw.colour >> 16 & 0xFF) / 255.0,
+                      (draw.colour >> 8 & 0xFF) / 255.0, (draw.colour & 0xFF) / 255.0};
+    style.top = style.bottom = colour;
     style.outline = 0.8;
     style.outlineColour = Rgba{0, 0, 0, 0.75};
     if (!drawText(&canvas, fonts, text, draw.x, draw.y, draw.w, draw.h, style, error)) {

@@ -446,7 +446,7 @@ bool layerIcon(Args& a, const LayerOrigin& o, const PaintContext&, Canvas* c) {
 bool layerText(Args& a, const LayerOrigin& o, const PaintContext& context, Canvas* c) {
   double x, y, w, h;
   if (!a.onlyOptions({"font", "size", "colour", "align", "valign", "outline", "shadow", "fill",
-                      "id", "spacing"}) ||
+                      "id", "spacing", "jp"}) ||
       !a.box(0, &x, &y, &w, &h)) {
     return false;
   }
@@ -480,6 +480,11 @@ bool layerText(Args& a, const LayerOrigin& o, const PaintContext& context, Canva
     words = a.token(4).text;
   } else {
     return a.fail("a text is id=N or a quoted literal after X Y W H");
+  }
+  // The Japanese variant's words, drawn with the CJK font in the same style.
+  if (context.language == "JP" && a.has("jp")) {
+    words = a.option("jp", "");
+    style.font = cjkFontFile();
   }
   if (context.fonts == nullptr) return a.fail("no fonts");
   std::string problem;

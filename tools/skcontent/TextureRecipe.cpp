@@ -1,9 +1,11 @@
 #include "tools/skcontent/TextureRecipe.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "tools/fixtures/MctWriter.h"
 #include "tools/skcontent/Canvas.h"
+#include "tools/skcontent/FontText.h"
 #include "tools/skcontent/PlainFiles.h"
 #include "tools/skcontent/TextureFormat.h"
 #include "tools/skcontent/TexturePaint.h"
@@ -137,6 +139,13 @@ bool walkRecipe(const std::string& file, const PaintContext* context, TextureRec
       if (*canvas) (*canvas)->clearClip();
       continue;
     }
+    if (key == "text") {
+      for (const SourceToken& token : line.tokens) {
+        if (token.text.compare(0, 3, "jp=") == 0 && recipe->languages.empty()) {
+          recipe->languages.push_back("JP");
+        }
+      }
+    }
     if (context != nullptr && !paintLayer(line, origin, *context, canvas->get(), error)) {
       return false;
     }
@@ -191,13 +200,32 @@ bool paintRecipe(const std::string& file, const PaintContext& context, TextureRe
   return true;
 }
 
+std::string textureFile(const TextureRecipe& recipe, const std::string& language) {
+  return recipe.name + (language.empty() ? "" : "_" + language) + ".mct";
+}
+
 bool makeTexture(const std::string& file, const PaintContext& context, const std::string& plainDir,
-                 std::string* name, std::string* error) {
+                 std::string* name, std::string* note, std::string* error) {
   TextureRecipe recipe;
   MctTexture texture;
   if (!paintRecipe(file, context, &recipe, &texture, error)) return false;
-  *name = recipe.name + ".mct";
-  return writePlainFile(plainDir, *name, writeMct(texture), error);
+  *name = textureFile(recipe, "");
+  if (!writePlainFile(plainDir, *name, writeMct(texture), error)) return false;
+  for (const std::string& language : recipe.languages) {
+    const std::string variant = textureFile(recipe, language);
+    if (!std::filesystem::exists(cjkFontFile())) {
+      *note = variant + " not made: no CJK font (" + cjkFontFile() +
+              ", fonts-wqy-zenhei); Japanese shows " + *name;
+      continue;
+    }
+    PaintContext languageContext = context;
+    languageContext.language = language;
+    if (!paintRecipe(file, languageContext, &recipe, &texture, error) ||
+        !writePlainFile(plainDir, variant, writeMct(texture), error)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace content

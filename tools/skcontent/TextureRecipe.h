@@ -47,6 +47,9 @@ struct TextureRecipe {
   uint8_t key[3] = {0, 0, 0};
   std::vector<TextureCell> cells;
   SourceLine header;
+  // The language variants its text layers give words for ("JP" for jp=):
+  // each is painted as NAME_JP.mct, the same cells with those words.
+  std::vector<std::string> languages;
 
   const TextureCell* cell(const std::string& cellName) const;
 };
@@ -55,6 +58,7 @@ struct TextureRecipe {
 struct PaintContext {
   const EnglishTexts* texts = nullptr;
   FontLibrary* fonts = nullptr;
+  std::string language;  // empty for the English texture, "JP" for its Japanese variant
 };
 
 // Reads the header and the cells, paints nothing.
@@ -62,9 +66,14 @@ bool readRecipe(const std::string& file, TextureRecipe* recipe, std::string* err
 // Reads and paints the recipe into a texture of its format.
 bool paintRecipe(const std::string& file, const PaintContext& context, TextureRecipe* recipe,
                  MctTexture* texture, std::string* error);
+// The resource file of a recipe's texture in a language ("" for English):
+// NAME.mct or NAME_JP.mct.
+std::string textureFile(const TextureRecipe& recipe, const std::string& language);
 // Paints the recipe and writes the plain .mct under plainDir; *name is the
-// file's resource name.
+// file's resource name. Its language variants are written beside it when
+// their font is there (a Japanese one needs the CJK font, fonts-wqy-zenhei);
+// without it *note says so, and the engine shows the English texture.
 bool makeTexture(const std::string& file, const PaintContext& context, const std::string& plainDir,
-                 std::string* name, std::string* error);
+                 std::string* name, std::string* note, std::string* error);
 
 }  // namespace content

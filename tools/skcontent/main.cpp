@@ -186,7 +186,11 @@ int main(int argc, char** argv) {
     if (!texts.load(options.texts, &error)) return failed(error);
     content::FontLibrary fonts(options.fonts);
     content::PaintContext context{&texts, &fonts};
-    if (!content::makeTexture(args[1], context, args[2], &name, &error)) return failed(error);
+    std::string note;
+    if (!content::makeTexture(args[1], context, args[2], &name, &note, &error)) {
+      return failed(error);
+    }
+    if (!note.empty()) std::fprintf(stderr, "skcontent: note: %s\n", note.c_str());
     return done(options, name);
   }
   if (command == "preview" && args.size() == 2 && !options.texts.empty()) {

@@ -2,6 +2,7 @@
 //
 //   skfixture [--plain] DESCRIPTION OUTPUT
 //   skfixture [--plain] --monster-kinds FOLDER
+//   skfixture [--plain] --logo-pictures FOLDER
 //
 // OUTPUT holding ".bbf" after its first byte gets a save file (a bundle);
 // any other name a ".dat" table, stored scrambled as resources are unless
@@ -10,7 +11,9 @@
 // tools/fixtures/BundleFixture.h.
 //
 // --monster-kinds writes the resources of the 26 monster kinds into FOLDER
-// (tools/fixtures/MonsterKindFixture.h says what each file holds).
+// (tools/fixtures/MonsterKindFixture.h says what each file holds);
+// --logo-pictures the boot logo's two pictures into FOLDER/skarnh/Texture/
+// (tools/fixtures/LogoPictureFixture.h).
 #include "tools/fixtures/FixtureFile.h"
 
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include <iterator>
 #include <string>
 
+#include "tools/fixtures/LogoPictureFixture.h"
 #include "tools/fixtures/MonsterKindFixture.h"
 #include "tools/fixtures/ResourceScramble.h"
 
@@ -28,7 +32,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: skfixture [--plain] DESCRIPTION OUTPUT\n"
-               "       skfixture [--plain] --monster-kinds FOLDER\n");
+               "       skfixture [--plain] --monster-kinds FOLDER\n"
+               "       skfixture [--plain] --logo-pictures FOLDER\n");
   return 2;
 }
 
@@ -62,6 +67,12 @@ int main(int argc, char** argv) {
   }
   if (argc - arg == 2 && std::strcmp(argv[arg], "--monster-kinds") == 0) {
     return writeKinds(argv[arg + 1], plain);
+  }
+  if (argc - arg == 2 && std::strcmp(argv[arg], "--logo-pictures") == 0) {
+    std::string error;
+    if (logopictures::writeLogoPictures(argv[arg + 1], plain, &error)) return 0;
+    std::fprintf(stderr, "skfixture: %s\n", error.c_str());
+    return 1;
   }
   if (argc - arg != 2) return usage();
   const std::string input = argv[arg];

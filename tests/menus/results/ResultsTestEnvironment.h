@@ -147,37 +147,15 @@ inline std::string statusTable(const Cells& cells) {
   return d;
 }
 
-// A save description's int array entry: little-endian 4-byte values.
-inline std::string intArray(const char* key, const std::vector<int>& values, int size) {
-  std::string d = std::string("array ") + key;
-  char byte[4];
-  for (int i = 0; i < size; ++i) {
-    const uint32_t v = static_cast<uint32_t>(i < static_cast<int>(values.size()) ? values[i] : 0);
-    for (int b = 0; b < 4; ++b) {
-      std::snprintf(byte, sizeof byte, "%02x", (v >> (8 * b)) & 0xffu);
-      d += std::string(" ") + byte;
-    }
-  }
-  return d + "\n";
-}
-
-// A save description's flag array entry: one byte a flag.
-inline std::string flagArray(const char* key, const std::vector<int>& flags, int size) {
-  std::string d = std::string("array ") + key;
-  for (int i = 0; i < size; ++i) {
-    d += i < static_cast<int>(flags.size()) && flags[i] != 0 ? " 01" : " 00";
-  }
-  return d + "\n";
-}
+// A save description's int array and flag array entries.
+using bundlefixture::flagArray;
+using bundlefixture::intArray;
 
 // Plain textures of 1024 units a side into the menu tests' folder, each a
 // colour of its own from the first one on.
 inline void writePlainTextures(const std::vector<std::string>& names, uint32_t colour) {
   for (const std::string& name : names) {
-    MctTexture texture;
-    texture.width = texture.height = 1024;
-    texture.storedWidth = texture.storedHeight = 2;
-    texture.pixels.assign(4, colour);
+    const MctTexture texture = menutest::plainTexture(colour);
     colour += 0x00030507u;
     ASSERT_TRUE(
         writeResourceFile(menutest::sharedResourceFolder() + name + ".mct", writeMct(texture)))
@@ -287,32 +265,6 @@ class ResultsTestBase : public Display {
     PDM::mPlayerDataBundle = new Bundle();
     PDM::initialize();
     PDM::load();
-  }
-  // A number of the saved "playerData.bbf", read back from the disk.
-  int savedNumber(const char* key, int otherwise = -12345) {
-    Bundle saved;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return otherwise;
-    return saved.getS32(String(key), otherwise);
-  }
-  // Entry i of an int array of the saved file (-12345 when missing).
-  int savedInt(const char* key, int i) {
-    Bundle saved;
-    int size = 0;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -12345;
-    const unsigned char* bytes = saved.getArray(String(key), &size);
-    if (bytes == nullptr || 4 * i + 3 >= size) return -12345;
-    return static_cast<int>(static_cast<uint32_t>(bytes[4 * i]) |
-                            static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
-                            static_cast<uint32_t>(bytes[4 * i + 2]) << 16 |
-                            static_cast<uint32_t>(bytes[4 * i + 3]) << 24);
-  }
-  // Entry i of a flag array of the saved file (-1 when missing).
-  int savedFlag(const char* key, int i) {
-    Bundle saved;
-    int size = 0;
-    if (!GameFiles::loadBundle(&saved, "playerData.bbf")) return -1;
-    const unsigned char* bytes = saved.getArray(String(key), &size);
-    return bytes != nullptr && i < size ? bytes[i] : -1;
   }
   bool fileExists(const std::string& name) const {
     FILE* file = std::fopen((this->saveFolder() + name).c_str(), "rb");

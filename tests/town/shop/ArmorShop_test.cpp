@@ -22,19 +22,6 @@ class ArmorShopTest : public ShopTest<Display> {
     this->sound().take();
     return shop;
   }
-  void selectRow(int r) {
-    const int offset = r - shop->m_iSelectIndex;
-    if (offset == 0) return;
-    this->tapFrame(300, 144 + 40 * offset + 20);
-    for (int f = 0; f < 12 && shop->m_fScrollPosition != static_cast<float>(r); ++f) this->frame();
-    this->frame();
-  }
-  void decideRow() { this->tapFrame(300, 164); }
-  void tapYes() { this->tapFrame(164, 204); }
-  std::vector<std::string> dialogLines() {
-    return {str(shop->m_pDialog->m_sString), str(shop->m_pDialog->m_sString2),
-            str(shop->m_pDialog->m_sString3)};
-  }
 
   StateShopProtectors* shop = nullptr;
 };
@@ -80,9 +67,9 @@ TYPED_TEST(ArmorShopTest, AnArmourMadeAndEquippedIsSavedEachTime) {
   PDM::setHaveMaterial(2, 2);
   PDM::m_iHaveMoney = 1000;
   StateShopProtectors* shop = this->start();
-  this->selectRow(1);
+  this->selectRow(this->shop, 1);
   this->decideRow();
-  EXPECT_EQ(this->dialogLines(),
+  EXPECT_EQ(this->dialogLines(this->shop),
             (Strings{"Crafting this costs 800z, nya.", "Want meow to make this armor?", ""}));
   EXPECT_EQ(shop->m_pDialog->m_iFontSize, 14);
   this->frames(5);
@@ -98,7 +85,7 @@ TYPED_TEST(ArmorShopTest, AnArmourMadeAndEquippedIsSavedEachTime) {
   EXPECT_EQ(bought.number("PDM_HAVE_MONEY"), 200);
   EXPECT_EQ(bought.number("PDM_EQ_ARMOR"), 0);
   ASSERT_TRUE(shop->m_bEquipQuestion);
-  EXPECT_EQ(this->dialogLines(), (Strings{"Equip nyau?", "", ""}));
+  EXPECT_EQ(this->dialogLines(this->shop), (Strings{"Equip nyau?", "", ""}));
   this->frames(5);
   this->tapYes();
   EXPECT_EQ(this->sound().take(), Strings{"playSE(13, 0)"});
@@ -113,12 +100,13 @@ TYPED_TEST(ArmorShopTest, TheUpgradeQuestionInBothLanguages) {
   PDM::m_iHaveMoney = 1000;
   StateShopProtectors* shop = this->start();
   this->decideRow();
-  EXPECT_EQ(this->dialogLines(),
+  EXPECT_EQ(this->dialogLines(this->shop),
             (Strings{"Upgrading this costs 400z, nya.", "Shall I upgrade this armor?", ""}));
   OptionData::getInstance()->setLanguage(LANGUAGE_JP);
   shop->StartDialog(0);
-  EXPECT_EQ(this->dialogLines()[0], TestFixture::text(928) + " 400" + TestFixture::text(929));
-  EXPECT_EQ(this->dialogLines()[1], TestFixture::text(930));
+  EXPECT_EQ(this->dialogLines(this->shop)[0],
+            TestFixture::text(928) + " 400" + TestFixture::text(929));
+  EXPECT_EQ(this->dialogLines(this->shop)[1], TestFixture::text(930));
 }
 
 TYPED_TEST(ArmorShopTest, BackReturnsToTheShopRootWithTheArmourButton) {

@@ -24,8 +24,6 @@ class DrinksTest : public ShopTest<Display> {
   }
   int rowY(int i) { return 104 + 40 * i + 20; }
   void releaseRow(int i) { this->releaseFrame(300, rowY(i)); }
-  void tapYes() { this->tapFrame(164, 204); }
-  void tapNo() { this->tapFrame(316, 204); }
   // The cell each slot icon drew in the last frame (by its place).
   std::vector<int> slotCells() {
     std::vector<int> cells;

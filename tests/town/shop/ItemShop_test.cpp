@@ -36,8 +36,6 @@ class ItemShopTest : public ShopTest<Display> {
   // The dialog's arrows (24 x 48 at 300 and 360, y 125) and answers.
   void holdRight() { this->touchBegin(372, 149); }
   void releaseRight() { this->touchEnd(372, 149); }
-  void tapYes() { this->tapFrame(164, 204); }
-  void tapNo() { this->tapFrame(316, 204); }
   std::string quantityLine() { return str(shop->m_pDialog->m_sString2); }
 
   StateShopItems* shop = nullptr;

@@ -26,7 +26,6 @@ class MaterialsTest : public ShopTest<Display> {
   void tapRow(int i) { this->tapFrame(300, 144 + 40 * i + 20); }
   void holdRight() { this->touchBegin(372, 149); }
   void releaseRight() { this->touchEnd(372, 149); }
-  void tapYes() { this->tapFrame(164, 204); }
 
   StateSellMaterials* list = nullptr;
 };

@@ -42,6 +42,7 @@
 #include "data/GameFiles.h"
 #include "data/PlayerDataManager.h"
 #include "engine/files/Bundle.h"
+#include "menus/base/StateMenuListBase.h"
 #include "tests/menus/MenuTestEnvironment.h"
 #include "tools/fixtures/DatTableFixture.h"
 #include "tools/fixtures/MceByteWriter.h"
@@ -166,10 +167,7 @@ inline bool writeShopResources() {
     }
     uint32_t colour = 0xff405060u;
     for (const std::string& name : townTextureNames()) {
-      MctTexture texture;
-      texture.width = texture.height = 1024;
-      texture.storedWidth = texture.storedHeight = 2;
-      texture.pixels.assign(4, colour);
+      const MctTexture texture = menutest::plainTexture(colour);
       colour += 0x00080808u;
       if (!writeResourceFile(folder + name + ".mct", writeMct(texture))) return false;
     }
@@ -282,6 +280,30 @@ class ShopTest : public Display {
     this->frame();
     this->touchEnd(x, y);
     this->frame();
+  }
+
+  // ---- A shop's list and its question ----
+
+  // Row r selected with a tap (it must stand within two rows of the
+  // selected one) and the list settled on it.
+  void selectRow(StateMenuListBase* list, int r) {
+    const int offset = r - list->m_iSelectIndex;
+    ASSERT_LE(offset, 2);
+    ASSERT_GE(offset, -2);
+    if (offset == 0) return;
+    this->tapFrame(300, 144 + 40 * offset + 20);
+    for (int f = 0; f < 12 && list->m_fScrollPosition != static_cast<float>(r); ++f) this->frame();
+    this->frame();
+  }
+  // A tap on the selected row in the middle slot: decided.
+  void decideRow() { this->tapFrame(300, 164); }
+  // The question's answers.
+  void tapYes() { this->tapFrame(164, 204); }
+  void tapNo() { this->tapFrame(316, 204); }
+  // The question's three lines.
+  std::vector<std::string> dialogLines(const StateMenuListBase* list) const {
+    return {str(list->m_pDialog->m_sString), str(list->m_pDialog->m_sString2),
+            str(list->m_pDialog->m_sString3)};
   }
 
   DataBaseManager* m_database = nullptr;

@@ -24,25 +24,6 @@ class WeaponShopTest : public ShopTest<Display> {
     this->sound().take();
     return shop;
   }
-  // Row r selected with a tap (it must stand within two rows of the
-  // selected one) and the list settled on it.
-  void selectRow(int r) {
-    const int offset = r - shop->m_iSelectIndex;
-    ASSERT_LE(offset, 2);
-    ASSERT_GE(offset, -2);
-    if (offset == 0) return;
-    this->tapFrame(300, 144 + 40 * offset + 20);
-    for (int f = 0; f < 12 && shop->m_fScrollPosition != static_cast<float>(r); ++f) this->frame();
-    this->frame();
-  }
-  // A tap on the selected row in the middle slot: decided.
-  void decideRow() { this->tapFrame(300, 164); }
-  void tapYes() { this->tapFrame(164, 204); }
-  void tapNo() { this->tapFrame(316, 204); }
-  std::vector<std::string> dialogLines() {
-    return {str(shop->m_pDialog->m_sString), str(shop->m_pDialog->m_sString2),
-            str(shop->m_pDialog->m_sString3)};
-  }
 
   StateShopWepons* shop = nullptr;
 };
@@ -93,12 +74,12 @@ TYPED_TEST(WeaponShopTest, CraftingAskedInEnglishThenEquipAskedAtOnceEachSaved) 
   PDM::setHaveMaterial(1, 1);
   PDM::m_iHaveMoney = 5000;
   StateShopWepons* shop = this->start(0);
-  this->selectRow(1);
+  this->selectRow(this->shop, 1);
   this->sound().take();
   this->decideRow();
   EXPECT_EQ(this->sound().take(), Strings{"playSE(9, 0)"});
   ASSERT_TRUE(shop->isDialogShown());
-  EXPECT_EQ(this->dialogLines(),
+  EXPECT_EQ(this->dialogLines(this->shop),
             (Strings{"Crafting this costs 1000z, nya.", "Still want meow to make it?", ""}));
   EXPECT_EQ(shop->m_pDialog->m_iFontSize, 14) << "English";
   this->frames(5);
@@ -121,7 +102,7 @@ TYPED_TEST(WeaponShopTest, CraftingAskedInEnglishThenEquipAskedAtOnceEachSaved) 
   EXPECT_EQ(bought.number("PDM_EQ_WEAPON"), 27);
   EXPECT_TRUE(shop->isDialogShown());
   EXPECT_TRUE(shop->m_bEquipQuestion);
-  EXPECT_EQ(this->dialogLines(), (Strings{"Equip nyau?", "", ""}));
+  EXPECT_EQ(this->dialogLines(this->shop), (Strings{"Equip nyau?", "", ""}));
   EXPECT_EQ(str(shop->getMenuButton(1)->m_sStringSub), "+1") << "the row names the next level";
   EXPECT_EQ(str(shop->getMenuButton(1)->m_sStringPower), "2000z");
   this->frame();
@@ -142,7 +123,7 @@ TYPED_TEST(WeaponShopTest, TheEquippedWeaponsUpgradeIsNotFollowedByTheEquipQuest
   PDM::m_iHaveMoney = 600;
   StateShopWepons* shop = this->start(0);
   this->decideRow();
-  EXPECT_EQ(this->dialogLines(),
+  EXPECT_EQ(this->dialogLines(this->shop),
             (Strings{"Upgrading this costs 600z, nya.", "Sure you want to upgrade?", ""}));
   this->frames(5);
   this->tapYes();
@@ -166,8 +147,8 @@ TYPED_TEST(WeaponShopTest, TheEquippedWeaponsUpgradeIsNotFollowedByTheEquipQuest
 TYPED_TEST(WeaponShopTest, NoToTheEquipQuestionKeepsTheEquippedWeapon) {
   PDM::setMakeEnableWeapon(30, true);  // free, no materials
   StateShopWepons* shop = this->start(0);
-  this->selectRow(2);
-  this->selectRow(3);
+  this->selectRow(this->shop, 2);
+  this->selectRow(this->shop, 3);
   this->decideRow();
   this->frames(5);
   this->tapYes();
@@ -189,17 +170,18 @@ TYPED_TEST(WeaponShopTest, TheQuestionInJapanese) {
   PDM::m_iHaveMoney = 1000;
   StateShopWepons* shop = this->start(0);
   this->decideRow();
-  EXPECT_EQ(this->dialogLines(),
+  EXPECT_EQ(this->dialogLines(this->shop),
             (Strings{"強化には 600zかかるニャ。", "強化してもいいかニャ？", ""}));
   EXPECT_EQ(shop->m_pDialog->m_iFontSize, 18) << "the size stays but in English";
   this->frames(5);
   this->tapNo();
   this->tapNo();
   this->frames(5);
-  this->selectRow(2);
-  this->selectRow(3);
+  this->selectRow(this->shop, 2);
+  this->selectRow(this->shop, 3);
   this->decideRow();
-  EXPECT_EQ(this->dialogLines(), (Strings{"作成には 0zかかるニャ。", "作ってもいいかニャ？", ""}));
+  EXPECT_EQ(this->dialogLines(this->shop),
+            (Strings{"作成には 0zかかるニャ。", "作ってもいいかニャ？", ""}));
 }
 
 TYPED_TEST(WeaponShopTest, ThePageArrowsGoRoundTheEditionsKinds) {
@@ -249,12 +231,12 @@ TYPED_TEST(WeaponShopTest, TheLancePageAlternatesLancesAndGunlances) {
 
 TYPED_TEST(WeaponShopTest, ALockedRowShowsNeitherPanelNorDescription) {
   StateShopWepons* shop = this->start(0);
-  this->selectRow(2);
+  this->selectRow(this->shop, 2);
   EXPECT_FALSE(shop->m_bDetail);
   EXPECT_EQ(str(shop->m_sInformation), "？？？");
   EXPECT_EQ(this->shownText("Attack"), nullptr) << "no panel texts";
   EXPECT_FALSE(this->drewCell(shop, 1, 0, 328)) << "no panel";
-  this->selectRow(0);
+  this->selectRow(this->shop, 0);
   EXPECT_TRUE(shop->m_bDetail);
   EXPECT_NE(this->shownText("Attack"), nullptr);
   EXPECT_TRUE(this->drewCell(shop, 1, 0, 328));

@@ -16,19 +16,16 @@
 #include "tests/platform/mce/MceTestSupport.h"
 #include "tests/support/CountedAllocations.h"
 #include "tests/weapons/ReplayHunt.h"
+#include "tests/weapons/WeaponModel.h"
 #include "tools/fixtures/McmWriter.h"
 
 namespace {
 
 using replayhunt::ReplayHunt;
 
+// The weapon tests' model with one part, a quad two units wide.
 McmModel weaponModel() {
-  McmModel m;
-  m.userId = 1;
-  m.name = "weapon";
-  m.bones.push_back(McmBone{100, -1, mcetest::pose({0, 0, 0})});
-  m.bones.push_back(McmBone{101, 0, mcetest::pose({0, 5, 0})});
-  m.bones.push_back(McmBone{102, 1, mcetest::pose({0, 5, 0})});
+  McmModel m = weapontest::weaponModel(0);
   McmPart part;
   part.userId = 0;
   mcetest::addQuad(m, part, -1, -1, 1, 1, 0, 0);

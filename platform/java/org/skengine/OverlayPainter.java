@@ -6,6 +6,7 @@ import java.awt.Font;
 import java.awt.FontMetrics;
 import java.awt.Graphics2D;
 import java.awt.RenderingHints;
+import java.awt.geom.AffineTransform;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
@@ -26,7 +27,10 @@ import javax.imageio.ImageIO;
  * centred (0), left edge (1 and 3) or right edge (2); vertically middle (0),
  * top (1) or bottom (2). Without the flag its point is the left end of its
  * baseline. The colour tags of the game's texts ("&lt;#R&gt;" and the like)
- * switch the colour of what follows.
+ * switch the colour of what follows. A text is never painted wider than the
+ * host measured it for the engine ({@link SKEngineActivity#measuredWidth}),
+ * so a line the engine found too wide scrolls and one it found fitting stays
+ * inside the screen.
  */
 public final class OverlayPainter {
     private OverlayPainter() {}
@@ -58,13 +62,25 @@ public final class OverlayPainter {
     private static void draw(Graphics2D g, SKEngineActivity.OverlayText text, int scale,
             int offsetX, int offsetY) {
         if (text.text == null || text.text.isEmpty() || text.size <= 0) return;
-        g.setFont(new Font(Font.SANS_SERIF, Font.BOLD, text.size * scale));
-        FontMetrics metrics = g.getFontMetrics();
         List<String> pieces = new ArrayList<>();
         List<Color> colours = new ArrayList<>();
         split(text, pieces, colours);
+        Font font = new Font(Font.SANS_SERIF, Font.BOLD, text.size * scale);
+        FontMetrics metrics = g.getFontMetrics(font);
         int width = 0;
         for (String piece : pieces) width += metrics.stringWidth(piece);
+        // The engine was told the width of what it shows (getStingWidth): it
+        // decides by it whether a line fits or scrolls, and lays columns out
+        // by it. A text the desktop's typeface draws wider is narrowed to it.
+        int measured = SKEngineActivity.measuredWidth(String.join("", pieces), text.size) * scale;
+        if (measured > 0 && width > measured) {
+            font = font.deriveFont(
+                    AffineTransform.getScaleInstance((double) measured / width, 1.0));
+            metrics = g.getFontMetrics(font);
+            width = 0;
+            for (String piece : pieces) width += metrics.stringWidth(piece);
+        }
+        g.setFont(font);
 
         int x = text.x * scale + offsetX;
         int y = text.y * scale + offsetY;

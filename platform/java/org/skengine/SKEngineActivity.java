@@ -248,13 +248,19 @@ public class SKEngineActivity {
                 horizontal, vertical));
     }
 
+    public int getStingWidth(String text, int size) {
+        record.add("getStingWidth", text, size);
+        return measuredWidth(text, size);
+    }
+
     /**
      * The desktop's measure of a text: half the font size for each character
      * below U+1100 (Latin, Greek, Cyrillic and the like), the full size for the
-     * wide scripts above.
+     * wide scripts above. The overlay's painter holds every text it paints to
+     * this width, as a device's view paints a text as wide as it measured it:
+     * the engine decides by it whether a line fits or must scroll.
      */
-    public int getStingWidth(String text, int size) {
-        record.add("getStingWidth", text, size);
+    public static int measuredWidth(String text, int size) {
         if (text == null) return 0;
         int width = 0;
         for (int i = 0; i < text.length(); ) {

@@ -47,56 +47,65 @@ const std::vector<hudtest::SheetSlot>& huntSheets() {
 
 const char* const kColumns = "columns s2 s2 s2 s2 s2 s2 s2 s2\n";
 
-// The gallery's animations: the hit caption (slot 0) sliding in over the
-// monster gauge with its wide word, the weapon flash behind the button
-// (slot 14), a stock icon flying into its row (slot 11) and the item
+// The gallery's animations by slot: the hit caption (slot 0) sliding in
+// over the monster gauge with its wide word, the weapon flash behind the
+// button (slot 14), a stock icon flying into its row (slot 11) and the item
 // press (slots 12 and 15).
+struct GalleryAnimation {
+  int slot;
+  const char* rows;
+};
+
+const GalleryAnimation kGalleryAnimations[] = {
+    {0,
+     "9000 0 0 0 240 80 0 0\n"
+     "0 0 40 -60 150 240 80 255\n"
+     "1 0 6 -60 150 240 150 0\n"
+     "3 28 40 255 0 0 0 0\n"
+     "9000 0 0 0 240 80 0 0\n"
+     "0 4 40 240 150 240 80 0\n"
+     "3 4 10 0 200 0 0 0\n"
+     "7 4 40 1 0 0 0 0\n"
+     "5 40 0 0 0 0 0 0\n"
+     "9999 0 0 0 0 0 0 0\n"},
+    {14,
+     "9000 0 0 328 80 80 1 0\n"
+     "0 0 20 40 280 80 80 255\n"
+     "2 0 20 80 80 120 120 0\n"
+     "3 0 20 255 0 0 0 0\n"
+     "5 20 0 0 0 0 0 0\n"
+     "9999 0 0 0 0 0 0 0\n"},
+    {11,
+     "9000 0 456 32 16 16 34 0\n"
+     "0 0 12 40 280 24 24 255\n"
+     "1 0 12 40 280 10001 0 0\n"
+     "2 0 12 24 24 16 16 0\n"
+     "8 12 0 0 0 0 0 0\n"
+     "5 12 0 0 0 0 0 0\n"
+     "9999 0 0 0 0 0 0 0\n"},
+    {12,
+     "9000 0 0 272 56 56 1 0\n"
+     "0 0 10 388 288 56 56 255\n"
+     "2 0 10 56 56 80 80 0\n"
+     "3 0 10 255 0 0 0 0\n"
+     "5 10 0 0 0 0 0 0\n"
+     "9999 0 0 0 0 0 0 0\n"},
+    {15,
+     "9000 0 0 272 56 56 1 0\n"
+     "0 0 10 388 288 64 64 200\n"
+     "3 0 10 200 0 0 0 0\n"
+     "5 10 0 0 0 0 0 0\n"
+     "9999 0 0 0 0 0 0 0\n"},
+};
+
 bool writeGalleryAnimations(const std::string& folder) {
-  using hudtest::HudScene;
-  return HudScene::writeAnimation(folder, 0,
-                                  std::string(kColumns) +
-                                      "9000 0 0 0 240 80 0 0\n"
-                                      "0 0 40 -60 150 240 80 255\n"
-                                      "1 0 6 -60 150 240 150 0\n"
-                                      "3 28 40 255 0 0 0 0\n"
-                                      "9000 0 0 0 240 80 0 0\n"
-                                      "0 4 40 240 150 240 80 0\n"
-                                      "3 4 10 0 200 0 0 0\n"
-                                      "7 4 40 1 0 0 0 0\n"
-                                      "5 40 0 0 0 0 0 0\n"
-                                      "9999 0 0 0 0 0 0 0\n") &&
-         HudScene::writeAnimation(folder, 14,
-                                  std::string(kColumns) +
-                                      "9000 0 0 328 80 80 1 0\n"
-                                      "0 0 20 40 280 80 80 255\n"
-                                      "2 0 20 80 80 120 120 0\n"
-                                      "3 0 20 255 0 0 0 0\n"
-                                      "5 20 0 0 0 0 0 0\n"
-                                      "9999 0 0 0 0 0 0 0\n") &&
-         HudScene::writeAnimation(folder, 11,
-                                  std::string(kColumns) +
-                                      "9000 0 456 32 16 16 34 0\n"
-                                      "0 0 12 40 280 24 24 255\n"
-                                      "1 0 12 40 280 10001 0 0\n"
-                                      "2 0 12 24 24 16 16 0\n"
-                                      "8 12 0 0 0 0 0 0\n"
-                                      "5 12 0 0 0 0 0 0\n"
-                                      "9999 0 0 0 0 0 0 0\n") &&
-         HudScene::writeAnimation(folder, 12,
-                                  std::string(kColumns) +
-                                      "9000 0 0 272 56 56 1 0\n"
-                                      "0 0 10 388 288 56 56 255\n"
-                                      "2 0 10 56 56 80 80 0\n"
-                                      "3 0 10 255 0 0 0 0\n"
-                                      "5 10 0 0 0 0 0 0\n"
-                                      "9999 0 0 0 0 0 0 0\n") &&
-         HudScene::writeAnimation(folder, 15,
-                                  std::string(kColumns) +
-                                      "9000 0 0 272 56 56 1 0\n"
-                                      "0 0 10 388 288 64 64 200\n"
-                                      "3 0 10 200 0 0 0 0\n"
-                                      "5 10 0 0 0 0 0 0\n"
-                                      "9999 0 0 0 0 0 0 0\n");
+  for (const GalleryAnimation& animation : kGalleryAnimations) {
+    if (!hudtest::HudScene::writeAnimation(folder, animation.slot,
+                                           std::string(kColumns) + animation.rows)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 hudtest::HudScene* g_hunt = nullptr;

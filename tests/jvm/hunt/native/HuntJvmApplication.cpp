@@ -46,16 +46,15 @@
 #include "engine/app/GameStateManager.h"
 #include "engine/files/ResourceFolder.h"
 #include "engine/graphics/GraphicsMC.h"
-#include "engine/graphics/MCGraphics3D.h"
-#include "engine/sound/ISoundManager.h"
 #include "hud/SKActionUI.h"
-#include "hunt/ApplicationSkarnhold.h"
 #include "hunt/Player.h"
 #include "hunt/StateAction.h"
 #include "monsters/Monster.h"
-#include "platform/mce/mce_frame.h"
 #include "platform/mce/mce_inspect.h"
 #include "tests/hunt/fixtures/HuntFixture.h"
+#include "tests/jvm/native/Probe.h"
+#include "tests/jvm/native/StarterApplication.h"
+#include "tests/jvm/native/StarterScreen.h"
 
 namespace {
 
@@ -71,20 +70,12 @@ int value(const std::map<std::string, int>& spec, const char* key, int otherwise
 }
 
 // The first screen: the sound set-up of the boot, then the described hunt.
-class HuntStarter : public IStateBase {
+class HuntStarter : public probe::StarterScreen {
  public:
-  int getClassID() override { return 101; }
-  void onStateChange(IGameState*) override {}
-  void run() override {
-    if (!m_bSoundSetUp) {
-      m_bSoundSetUp = true;
-      if (ISoundManager* sound = getSoundManager()) {
-        sound->initialize();
-        sound->initSounds(150);
-        sound->initSePorts(4);
-        sound->setMasterVolume(OptionData::getInstance()->getSoundVolume());
-      }
-    }
+  HuntStarter() : StarterScreen(101) {}
+
+ protected:
+  void openNext() override {
     if (!g_huntPending) return;
     g_huntPending = false;
     const std::map<std::string, int>& spec = g_pendingHunt;
@@ -110,25 +101,9 @@ class HuntStarter : public IStateBase {
     }
     setNextState(g_hunt);
   }
-  void draw() override {
-    if (GraphicsMC* g = getGraphicsMC()) {
-      g->drawBegin();
-      g->drawEnd();
-    }
-  }
-  void initSound() override {}
-
- private:
-  bool m_bSoundSetUp = false;
 };
 
-class HuntJvmApplication : public ApplicationSkarnhold {
- public:
-  void onInitialize(IApplicationManager* manager) override {
-    buildGame(manager);
-    if (getStateManager() != nullptr) getStateManager()->pushState(new HuntStarter());
-  }
-};
+using HuntJvmApplication = probe::StarterApplication<HuntStarter>;
 
 std::string slots(GraphicsMC* g) {
   std::string figures, actions, textures;
@@ -193,12 +168,6 @@ std::string act(const std::string& action) {
     words >> classType;
     return std::to_string(mceTest_liveObjects(classType));
   }
-  if (verb == "raster") {
-    int on = 0;
-    words >> on;
-    mceFrame_setRasterEnabled(on);
-    return "raster " + std::to_string(on);
-  }
   StateAction* hunt = liveHunt();
   if (verb == "faint") {
     if (hunt == nullptr) return "no hunt";
@@ -241,19 +210,9 @@ std::string act(const std::string& action) {
     hunt->setNextState(next);
     return "left";
   }
-  if (verb == "state") {
-    GameStateManager* states = GameStateManager::instance;
-    IGameState* current = states != nullptr ? states->getCurrentState() : nullptr;
-    return current != nullptr ? std::to_string(current->getClassID()) : "none";
-  }
-  if (verb == "png") {
-    std::string path;
-    words >> path;
-    MCGraphics3D* graphics = MCGraphics3D::instance;
-    const int result =
-        graphics != nullptr ? mceFrame_writePng(graphics->getContext(), path.c_str()) : -1;
-    return "png " + std::to_string(result);
-  }
+  if (verb == "state") return probe::currentClassId();
+  std::string result;
+  if (probe::runFrameAction(verb, words, &result)) return result;
   return "unknown action " + action;
 }
 
@@ -264,9 +223,5 @@ IApplication* createAppilcation() { return new (std::nothrow) HuntJvmApplication
 
 extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_HuntProbe_action(JNIEnv* env, jclass,
                                                                              jstring action) {
-  const char* chars = env->GetStringUTFChars(action, nullptr);
-  if (chars == nullptr) return nullptr;
-  const std::string result = act(chars);
-  env->ReleaseStringUTFChars(action, chars);
-  return env->NewStringUTF(result.c_str());
+  return probe::answer(env, action, &act);
 }

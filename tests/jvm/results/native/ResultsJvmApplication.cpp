@@ -59,11 +59,7 @@
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
-#include "engine/app/GameStateManager.h"
-#include "engine/graphics/GraphicsMC.h"
 #include "engine/net/AdHocNetworkManager.h"
-#include "engine/sound/ISoundManager.h"
-#include "hunt/ApplicationSkarnhold.h"
 #include "menus/StateEnding.h"
 #include "menus/StateLevelSelect.h"
 #include "menus/StateMissionExtraReady.h"
@@ -74,6 +70,9 @@
 #include "menus/StateNewNotice.h"
 #include "menus/StateResultReward.h"
 #include "menus/StateTotalGrade.h"
+#include "tests/jvm/native/Probe.h"
+#include "tests/jvm/native/StarterApplication.h"
+#include "tests/jvm/native/StarterScreen.h"
 
 namespace {
 
@@ -183,48 +182,26 @@ IStateBase* makeScreen(const std::string& description) {
 }
 
 // The first screen: the sound set-up of the boot, then the described one.
-class ResultsStarter : public IStateBase {
+class ResultsStarter : public probe::StarterScreen {
  public:
-  int getClassID() override { return 102; }
-  void onStateChange(IGameState*) override {}
-  void run() override {
-    if (!m_bSoundSetUp) {
-      m_bSoundSetUp = true;
-      if (ISoundManager* sound = getSoundManager()) {
-        sound->initialize();
-        sound->initSounds(150);
-        sound->initSePorts(4);
-        sound->setMasterVolume(OptionData::getInstance()->getSoundVolume());
-      }
-    }
+  ResultsStarter() : StarterScreen(102) {}
+
+ protected:
+  void openNext() override {
     if (g_pending.empty()) return;
     IStateBase* screen = makeScreen(g_pending);
     g_pending.clear();
     if (screen != nullptr) setNextState(screen);
   }
-  void draw() override {
-    if (GraphicsMC* g = getGraphicsMC()) {
-      g->drawBegin();
-      g->drawEnd();
-    }
-  }
-  void initSound() override {}
-
- private:
-  bool m_bSoundSetUp = false;
 };
 
 bool g_adHoc = false;  // the screens made from now on see the transport
 
-class ResultsJvmApplication : public ApplicationSkarnhold {
+class ResultsJvmApplication : public probe::StarterApplication<ResultsStarter> {
  public:
   ~ResultsJvmApplication() override { delete AdHocNetworkManager::current; }
   IAdHocNetworkManager* getAdHocNetworkManager() override {
     return g_adHoc ? AdHocNetworkManager::getInstance() : nullptr;
-  }
-  void onInitialize(IApplicationManager* manager) override {
-    buildGame(manager);
-    if (getStateManager() != nullptr) getStateManager()->pushState(new ResultsStarter());
   }
 };
 
@@ -234,15 +211,7 @@ std::string act(const std::string& action) {
   words >> verb;
   if (verb == "open") {
     std::getline(words, g_pending);
-    // The current screen, whichever it is, hands over to the first screen
-    // again, which opens the described one.
-    GameStateManager* states = GameStateManager::instance;
-    IStateBase* current =
-        states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
-    if (current != nullptr && dynamic_cast<ResultsStarter*>(current) == nullptr) {
-      ResultsStarter* starter = new (std::nothrow) ResultsStarter();
-      if (starter != nullptr) current->setNextState(starter);
-    }
+    probe::handBackToStarter<ResultsStarter>();
     return "pending";
   }
   if (verb == "roster") {
@@ -265,12 +234,7 @@ std::string act(const std::string& action) {
     }
     return "roster " + std::to_string(Roster::m_gamePlayerList.size());
   }
-  if (verb == "current" || verb == "screen") {
-    GameStateManager* states = GameStateManager::instance;
-    IStateBase* current =
-        states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
-    return current != nullptr ? std::to_string(current->getClassID()) : "none";
-  }
+  if (verb == "current" || verb == "screen") return probe::currentClassId();
   if (verb == "battle") {
     std::string out = "player=" + std::to_string(PDM::m_iBattlePlayerID) + "\n";
     for (int i = 0; i < 4; ++i) {
@@ -340,9 +304,5 @@ IApplication* createAppilcation() { return new (std::nothrow) ResultsJvmApplicat
 
 extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_ResultsProbe_action(JNIEnv* env, jclass,
                                                                                 jstring action) {
-  const char* chars = env->GetStringUTFChars(action, nullptr);
-  if (chars == nullptr) return nullptr;
-  const std::string result = act(chars);
-  env->ReleaseStringUTFChars(action, chars);
-  return env->NewStringUTF(result.c_str());
+  return probe::answer(env, action, &act);
 }

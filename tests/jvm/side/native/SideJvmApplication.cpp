@@ -28,15 +28,14 @@
 
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
-#include "engine/app/GameStateManager.h"
-#include "engine/graphics/GraphicsMC.h"
-#include "engine/sound/ISoundManager.h"
-#include "hunt/ApplicationSkarnhold.h"
 #include "side/StateMenuDebug.h"
 #include "side/StateMenuDipSwitch.h"
 #include "side/StateMenuSoundDebug.h"
 #include "side/StateReplay.h"
 #include "side/StateSelect.h"
+#include "tests/jvm/native/Probe.h"
+#include "tests/jvm/native/StarterApplication.h"
+#include "tests/jvm/native/StarterScreen.h"
 
 namespace {
 
@@ -60,44 +59,20 @@ IStateBase* makeScreen(const std::string& description, IStateBase* starter) {
 }
 
 // The first screen: the sound set-up of the boot, then the described one.
-class SideStarter : public IStateBase {
+class SideStarter : public probe::StarterScreen {
  public:
-  int getClassID() override { return 103; }
-  void onStateChange(IGameState*) override {}
-  void run() override {
-    if (!m_bSoundSetUp) {
-      m_bSoundSetUp = true;
-      if (ISoundManager* sound = getSoundManager()) {
-        sound->initialize();
-        sound->initSounds(150);
-        sound->initSePorts(4);
-        sound->setMasterVolume(OptionData::getInstance()->getSoundVolume());
-      }
-    }
+  SideStarter() : StarterScreen(103) {}
+
+ protected:
+  void openNext() override {
     if (g_pending.empty()) return;
     IStateBase* screen = makeScreen(g_pending, this);
     g_pending.clear();
     if (screen != nullptr) setNextState(screen);
   }
-  void draw() override {
-    if (GraphicsMC* g = getGraphicsMC()) {
-      g->drawBegin();
-      g->drawEnd();
-    }
-  }
-  void initSound() override {}
-
- private:
-  bool m_bSoundSetUp = false;
 };
 
-class SideJvmApplication : public ApplicationSkarnhold {
- public:
-  void onInitialize(IApplicationManager* manager) override {
-    buildGame(manager);
-    if (getStateManager() != nullptr) getStateManager()->pushState(new SideStarter());
-  }
-};
+using SideJvmApplication = probe::StarterApplication<SideStarter>;
 
 std::string act(const std::string& action) {
   std::istringstream words(action);
@@ -105,15 +80,7 @@ std::string act(const std::string& action) {
   words >> verb;
   if (verb == "open") {
     std::getline(words, g_pending);
-    // The current screen, whichever it is, hands over to a first screen
-    // again, which opens the described one.
-    GameStateManager* states = GameStateManager::instance;
-    IStateBase* current =
-        states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
-    if (current != nullptr && dynamic_cast<SideStarter*>(current) == nullptr) {
-      SideStarter* starter = new (std::nothrow) SideStarter();
-      if (starter != nullptr) current->setNextState(starter);
-    }
+    probe::handBackToStarter<SideStarter>();
     return "pending";
   }
   if (verb == "slot") {
@@ -157,9 +124,5 @@ IApplication* createAppilcation() { return new (std::nothrow) SideJvmApplication
 
 extern "C" JNIEXPORT jstring JNICALL Java_org_skengine_test_SideProbe_action(JNIEnv* env, jclass,
                                                                              jstring action) {
-  const char* chars = env->GetStringUTFChars(action, nullptr);
-  if (chars == nullptr) return nullptr;
-  const std::string result = act(chars);
-  env->ReleaseStringUTFChars(action, chars);
-  return env->NewStringUTF(result.c_str());
+  return probe::answer(env, action, &act);
 }

@@ -28,25 +28,20 @@
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/WallClock.h"
-#include "engine/app/GameStateManager.h"
 #include "engine/app/IStateBase.h"
 #include "engine/files/Bundle.h"
 #include "side/StateTwitter.h"
 #include "side/StateTwitterAccount.h"
 #include "side/StateTwitterLicense.h"
 #include "tests/jvm/native/Probe.h"
+#include "tests/jvm/native/StarterScreen.h"
 
 namespace {
 
 using PDM = PlayerDataManager;
 
-IStateBase* running() {
-  GameStateManager* states = GameStateManager::instance;
-  return states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
-}
-
 std::string open(const std::string& name) {
-  IStateBase* parent = running();
+  IStateBase* parent = probe::currentScreen();
   if (parent == nullptr) return "no running state";
   IStateBase* screen = nullptr;
   if (name == "posting") screen = (new StateTwitter(parent))->initialize();
@@ -58,7 +53,7 @@ std::string open(const std::string& name) {
 }
 
 std::string current() {
-  IStateBase* state = running();
+  IStateBase* state = probe::currentScreen();
   if (dynamic_cast<StateTwitter*>(state) != nullptr) return "posting";
   if (dynamic_cast<StateTwitterAccount*>(state) != nullptr) return "account";
   if (dynamic_cast<StateTwitterLicense*>(state) != nullptr) return "licence";

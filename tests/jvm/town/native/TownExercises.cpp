@@ -15,8 +15,8 @@
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
-#include "engine/app/GameStateManager.h"
 #include "engine/app/IStateBase.h"
+#include "tests/jvm/native/StarterScreen.h"
 #include "tests/jvm/town/native/TownActions.h"
 #include "town/StateHuntLogGetOrder.h"
 #include "town/StateHuntLogGuildCard.h"
@@ -98,9 +98,7 @@ IStateBase* lookPage(const std::string& name) {
 }
 
 std::string look(const std::string& name) {
-  GameStateManager* states = GameStateManager::instance;
-  IStateBase* running =
-      states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
+  IStateBase* running = probe::currentScreen();
   if (running == nullptr) return "no running state";
   IStateBase* page = lookPage(name);
   if (page == nullptr) return "unknown look " + name;

@@ -26,12 +26,10 @@
 #include <sstream>
 #include <string>
 
-#include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
 #include "engine/app/GameStateManager.h"
-#include "engine/graphics/GraphicsMC.h"
-#include "engine/sound/ISoundManager.h"
-#include "hunt/ApplicationSkarnhold.h"
+#include "tests/jvm/native/StarterApplication.h"
+#include "tests/jvm/native/StarterScreen.h"
 #include "tests/jvm/town/native/TownActions.h"
 #include "town/StateEquipment.h"
 #include "town/StateSellMaterials.h"
@@ -79,20 +77,12 @@ IStateBase* makeScreen(const std::string& spec) {
 
 // The first screen: the sound set-up of the boot, then the overview or the
 // named screen.
-class TownStarter : public IStateBase {
+class TownStarter : public probe::StarterScreen {
  public:
-  int getClassID() override { return 102; }
-  void onStateChange(IGameState*) override {}
-  void run() override {
-    if (!m_bSoundSetUp) {
-      m_bSoundSetUp = true;
-      if (ISoundManager* sound = getSoundManager()) {
-        sound->initialize();
-        sound->initSounds(150);
-        sound->initSePorts(4);
-        sound->setMasterVolume(OptionData::getInstance()->getSoundVolume());
-      }
-    }
+  TownStarter() : StarterScreen(102) {}
+
+ protected:
+  void openNext() override {
     if (!g_pendingScreen.empty()) {
       IStateBase* screen = makeScreen(g_pendingScreen);
       g_pendingScreen.clear();
@@ -110,30 +100,9 @@ class TownStarter : public IStateBase {
     StateEquipment* equipment = new (std::nothrow) StateEquipment(0);
     if (equipment != nullptr) setNextState(equipment->initialize());
   }
-  void draw() override {
-    if (GraphicsMC* g = getGraphicsMC()) {
-      g->drawBegin();
-      g->drawEnd();
-    }
-  }
-  void initSound() override {}
-
- private:
-  bool m_bSoundSetUp = false;
 };
 
-class TownJvmApplication : public ApplicationSkarnhold {
- public:
-  void onInitialize(IApplicationManager* manager) override {
-    buildGame(manager);
-    if (getStateManager() != nullptr) getStateManager()->pushState(new TownStarter());
-  }
-};
-
-IStateBase* currentScreen() {
-  GameStateManager* states = GameStateManager::instance;
-  return states != nullptr ? static_cast<IStateBase*>(states->getCurrentState()) : nullptr;
-}
+using TownJvmApplication = probe::StarterApplication<TownStarter>;
 
 }  // namespace
 
@@ -158,7 +127,7 @@ bool runScreenAction(const std::string& verb, std::istream& words, std::string* 
   if (verb == "open") {
     std::string spec;
     std::getline(words, spec);
-    IStateBase* current = currentScreen();
+    IStateBase* current = probe::currentScreen();
     if (current == nullptr || current->getClassID() == 102) {
       g_pendingScreen = spec;
       *result = "open pending";
@@ -174,8 +143,7 @@ bool runScreenAction(const std::string& verb, std::istream& words, std::string* 
     return true;
   }
   if (verb == "current") {
-    IStateBase* current = currentScreen();
-    *result = current != nullptr ? std::to_string(current->getClassID()) : "none";
+    *result = probe::currentClassId();
     return true;
   }
   if (verb == "screen") {

@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -51,10 +53,6 @@ public final class JvmTests {
     static List<String> events() {
         String all = Probe.takeEvents();
         return all.isEmpty() ? List.of() : Arrays.asList(all.split("\n"));
-    }
-
-    static List<String> list(String... lines) {
-        return Arrays.asList(lines);
     }
 
     /** One loop with the given actions for the running state; its events. */

@@ -1,16 +1,19 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.Paths;
 import java.util.ArrayList;
-import java.util.Arrays;
 import java.util.Collections;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import javax.imageio.ImageIO;
+import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
 /**
@@ -18,9 +21,10 @@ import org.skengine.SKEngineActivity;
  * desktop host in a real JVM with the game's own application: the start-up's
  * host calls, the logo's frames as the 3D engine stand-in recorded them (and
  * two of them as PNGs), and what the stop writes. The save folder comes from
- * SK_SAVE_FOLDER (emptied first); the resource folder is a fresh one.
- * {@code BootJvmTests GROUP PATH/libSKEngine.so}, one fresh JVM per group; the
- * inspection library is named by the system property sk.inspect.
+ * SK_SAVE_FOLDER (emptied first); the resource folder is a fresh one, or for
+ * the logo the one SK_LOGO_RESOURCES names, which holds its two pictures.
+ * {@code BootJvmTests GROUP PATH/libSKEngine.so}, one fresh JVM per group;
+ * the desktop inspection library is the one SK_INSPECT_LIBRARY names.
  */
 public final class BootJvmTests {
     private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
@@ -30,14 +34,9 @@ public final class BootJvmTests {
         GROUPS.put("boot-logo", BootJvmTests::bootLogo);
     }
 
-    public static void main(String[] args) {
-        System.load(new File(System.getProperty("sk.inspect")).getAbsolutePath());
-        GroupRunner.main("BootJvmTests", GROUPS, args);
-    }
+    public static void main(String[] args) { GroupRunner.main("BootJvmTests", GROUPS, args); }
 
     // ---- Helpers ----
-
-    static List<String> list(String... lines) { return Arrays.asList(lines); }
 
     static List<String> repeated(String line, int times) { return Collections.nCopies(times, line); }
 
@@ -47,9 +46,27 @@ public final class BootJvmTests {
         return all;
     }
 
+    /**
+     * The rectangle draws since the last look, one a line: "rect X,Y,W,H
+     * color=AABBGGRR", and " texture" after a draw of a texture's region;
+     * the record is emptied.
+     */
     static List<String> rects() {
-        String all = Inspect.takeRects();
-        return all.isEmpty() ? List.of() : Arrays.asList(all.split("\n"));
+        List<String> out = new ArrayList<>();
+        for (String line : Inspector.rectDraws()) {
+            String[] words = line.split(" ");
+            if (words[0].equals("empty")) {
+                out.add(line);  // a textured draw whose texture is gone: never one of the logo's
+                continue;
+            }
+            String colour = line.substring(line.indexOf(" colour=0x") + " colour=0x".length());
+            String rect = "rect " + words[1] + "," + words[2] + "," + words[3] + "," + words[4]
+                    + " color=" + colour;
+            boolean region = words[0].equals("image") && !line.contains(" source=whole ");
+            out.add(region ? rect + " texture" : rect);
+        }
+        Inspector.resetRecord();
+        return out;
     }
 
     /** One frame as the device runs it: a loop, then a draw. */
@@ -62,6 +79,7 @@ public final class BootJvmTests {
 
     /** Empty save and resource folders: the start-up, the logo's frames, the stop. */
     static void boot() throws Exception {
+        Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
         Path saves = Folders.emptySaveFolder();
         Path resources = Files.createTempDirectory("sk-boot-res");
         SKEngineActivity host = new SKEngineActivity();
@@ -82,7 +100,7 @@ public final class BootJvmTests {
         Check.isTrue(!Files.exists(saves.resolve("option.bbf")), "the options are not written");
 
         // Each loop lets the host's sound run once; the fourth sets the volume.
-        Inspect.resetRecord();
+        Inspector.resetRecord();
         for (int loop = 1; loop <= 6; loop++) {
             host.record.clear();
             host.RunningEngineLoop();
@@ -105,7 +123,7 @@ public final class BootJvmTests {
         int[][] checks = {{30, 0x00}, {120, 0xf0}, {121, 0xff}, {241, 0xf0}, {242, 0xff}};
         for (int[] check : checks) {
             while (frame < check[0]) {
-                Inspect.resetRecord();
+                Inspector.resetRecord();
                 host.record.clear();
                 frame(host);
                 frame++;
@@ -116,7 +134,7 @@ public final class BootJvmTests {
         Check.equal(15, host.record.lines("readSound").size(), "the menu sounds, loaded on frame 242");
         // Frame 243: the entry, without a game centre, opens the title at
         // once (its music starts) and draws only a black clear.
-        Inspect.resetRecord();
+        Inspector.resetRecord();
         host.record.clear();
         frame(host);
         Check.lines(list("readSound(1, \"iphone_sk_b01\", 0)", "SetBGM(1, 0.5, 1, 0)"),
@@ -137,10 +155,12 @@ public final class BootJvmTests {
 
     /** The logo's two pictures drawn on a doubled display, written as PNGs. */
     static void bootLogo() throws Exception {
+        Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
         Folders.emptySaveFolder();
-        Path resources = Files.createTempDirectory("sk-boot-logo");
-        Files.createDirectories(resources.resolve("skarnh/Texture"));
-        Check.isTrue(Inspect.paintLogoPictures(resources + "/"), "pictures painted");
+        Path resources = Paths.get(Settings.setting("SK_LOGO_RESOURCES"));
+        Check.isTrue(Files.isRegularFile(resources.resolve("skarnh/Texture/loading.mct"))
+                        && Files.isRegularFile(resources.resolve("skarnh/Texture/talvenor-logo.mct")),
+                "the logo's pictures in the resource folder");
         String dir = System.getenv().getOrDefault("SK_FRAMES_DIR", "frames");
         new File(dir).mkdirs();
         SKEngineActivity host = new SKEngineActivity();
@@ -151,8 +171,8 @@ public final class BootJvmTests {
         for (int[] shot : shots) {
             // Only the shot is rasterised, so the run stays quick.
             while (frame < shot[0]) {
-                Inspect.resetRecord();
-                Inspect.rasterize(frame == shot[0] - 1);
+                Inspector.resetRecord();
+                Inspector.setRaster(frame == shot[0] - 1);
                 frame(host);
                 frame++;
             }
@@ -161,14 +181,13 @@ public final class BootJvmTests {
             Check.lines(list(picture + " color=ffffffff texture", "rect 0,0,960,640 color=00000000"),
                     drawn, "frame " + frame + ": the picture, fully shown");
             String path = dir + "/boot-logo-phase" + shot[1] + ".png";
-            Check.equal(0, Inspect.writePng(path), "PNG of frame " + frame);
+            Check.isTrue(Inspector.writeFrame(path), "PNG of frame " + frame);
             BufferedImage png = ImageIO.read(new File(path));
             Check.equal(960, png.getWidth(), "PNG width");
             Check.equal(640, png.getHeight(), "PNG height");
         }
         host.StopEngine();
-        Inspect.rasterize(false);
-        Folders.removeTree(resources);
+        Inspector.setRaster(false);
         System.out.println("logo frames written to " + new File(dir).getAbsolutePath());
     }
 }

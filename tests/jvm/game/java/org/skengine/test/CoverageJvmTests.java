@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
@@ -44,12 +46,6 @@ public final class CoverageJvmTests {
     static final String LOADING = "skarnh/Texture/loading";
     // The logo's maker phase draws its cell in full by frame 180.
     static final int FRAMES = 200;
-
-    static String setting(String name) {
-        String value = System.getenv(name);
-        if (value == null || value.isEmpty()) throw new IllegalStateException(name + " is not set");
-        return value;
-    }
 
     /** Boots on the folder with the cells and runs the logo; the faults seen. */
     static List<String> bootFaults(String resourceDir, String cellsFile) throws Exception {

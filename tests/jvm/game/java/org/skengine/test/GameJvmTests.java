@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Paths;
@@ -28,12 +30,6 @@ public final class GameJvmTests {
 
     public static void main(String[] args) {
         GroupRunner.main("GameJvmTests", GROUPS, args);
-    }
-
-    static String setting(String name) {
-        String value = System.getenv(name);
-        if (value == null || value.isEmpty()) throw new IllegalStateException(name + " is not set");
-        return value;
     }
 
     static boolean drew(String[] draws, String start) {

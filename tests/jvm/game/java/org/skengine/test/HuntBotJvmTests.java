@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.io.IOException;
 import java.nio.ByteBuffer;
@@ -51,13 +53,6 @@ public final class HuntBotJvmTests {
   // The monster's and the hunter's figures by their stored names.
   static final String MONSTER = "f_em_035", HUNTER = "pl_body";
 
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
-  }
-
   /** The save file with one number entry changed (the entries as they stand otherwise). */
   static void setNumber(Path file, String key, int value) throws IOException {
     ByteBuffer in = ByteBuffer.wrap(Files.readAllBytes(file));
@@ -79,31 +74,6 @@ public final class HuntBotJvmTests {
       }
     }
     throw new AssertionError(key + " is not in " + file);
-  }
-
-  /** The entries of a save file: numbers as Integer, blocks as byte[], texts as String. */
-  static Map<String, Object> readSave(Path file) throws IOException {
-    ByteBuffer in = ByteBuffer.wrap(Files.readAllBytes(file));
-    Map<String, Object> entries = new LinkedHashMap<>();
-    int count = in.getShort() & 0xffff;
-    for (int i = 0; i < count; i++) {
-      byte[] key = new byte[in.getShort() & 0xffff];
-      in.get(key);
-      int kind = in.getInt();
-      byte[] bytes = null;
-      if (kind == 1 || kind == 2) {
-        bytes = new byte[kind == 1 ? in.getInt() : in.getShort() & 0xffff];
-        in.get(bytes);
-      }
-      entries.put(new String(key, StandardCharsets.UTF_8),
-          kind == 1 ? bytes : kind == 2 ? new String(bytes, StandardCharsets.UTF_8) : (Object) in.getInt());
-    }
-    return entries;
-  }
-
-  /** Entry i of a block of little-endian ints. */
-  static int intEntry(Map<String, Object> saved, String key, int i) {
-    return ByteBuffer.wrap((byte[]) saved.get(key)).order(java.nio.ByteOrder.LITTLE_ENDIAN).getInt(4 * i);
   }
 
   /** The result screen's reward: its "N z" text, or -1. */
@@ -134,7 +104,7 @@ public final class HuntBotJvmTests {
     String name = "hunt-bot-" + (passive ? "passive" : weapon == 0 ? "claymore" : "sword");
     String on = " (" + name + ", " + width + "x" + height + ")";
     Path progress = saves.resolve("playerData.bbf");
-    Map<String, Object> before = readSave(progress);
+    Map<String, Object> before = SaveFile.read(progress);
     if (weapon != 27)
       setNumber(progress, "PDM_EQ_WEAPON", weapon);
 
@@ -313,7 +283,7 @@ public final class HuntBotJvmTests {
     }
     Check.lines(new ArrayList<>(), faults, "the coverage" + on);
     Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
-    Map<String, Object> after = readSave(progress);
+    Map<String, Object> after = SaveFile.read(progress);
     if (!passive) {
       // The weapon class used: 1 the great swords, 2 the swords and shields.
       int used = weapon == 0 ? 1 : 2;
@@ -321,18 +291,18 @@ public final class HuntBotJvmTests {
       Check.isTrue(reward > 0, "the result screen shows its reward" + on);
       Check.equal((Integer) before.get("PDM_HAVE_MONEY") + reward, after.get("PDM_HAVE_MONEY"),
           "the reward money as the result screen shows it" + on);
-      Check.equal(intEntry(before, "PDM_STAGE_CLEARNUM", 0) + 1,
-          intEntry(after, "PDM_STAGE_CLEARNUM", 0), "quest 0 cleared once more" + on);
-      Check.equal(intEntry(before, "PDM_USEWEAPON_NUM", used) + 1,
-          intEntry(after, "PDM_USEWEAPON_NUM", used), "the weapon's use counted" + on);
+      Check.equal(SaveFile.element(before, "PDM_STAGE_CLEARNUM", 0) + 1,
+          SaveFile.element(after, "PDM_STAGE_CLEARNUM", 0), "quest 0 cleared once more" + on);
+      Check.equal(SaveFile.element(before, "PDM_USEWEAPON_NUM", used) + 1,
+          SaveFile.element(after, "PDM_USEWEAPON_NUM", used), "the weapon's use counted" + on);
     } else {
-      Check.equal(intEntry(before, "PDM_STAGE_CLEARNUM", 0),
-          intEntry(after, "PDM_STAGE_CLEARNUM", 0), "a lost hunt books no clear" + on);
+      Check.equal(SaveFile.element(before, "PDM_STAGE_CLEARNUM", 0),
+          SaveFile.element(after, "PDM_STAGE_CLEARNUM", 0), "a lost hunt books no clear" + on);
     }
     System.out.println("booked: reward " + reward + ", clears "
-        + intEntry(before, "PDM_STAGE_CLEARNUM", 0) + " -> "
-        + intEntry(after, "PDM_STAGE_CLEARNUM", 0) + ", best score "
-        + intEntry(after, "PDM_STAGE_BESTSCORE", 0) + ", money " + after.get("PDM_HAVE_MONEY"));
+        + SaveFile.element(before, "PDM_STAGE_CLEARNUM", 0) + " -> "
+        + SaveFile.element(after, "PDM_STAGE_CLEARNUM", 0) + ", best score "
+        + SaveFile.element(after, "PDM_STAGE_BESTSCORE", 0) + ", money " + after.get("PDM_HAVE_MONEY"));
     Check.equal(0, host.StopEngine(), "the library stops");
   }
 

@@ -1,9 +1,9 @@
 package org.skengine.test;
 
-import static org.skengine.test.MenuWalkJvmTests.list;
-import static org.skengine.test.MenuWalkJvmTests.plus;
-import static org.skengine.test.MenuWalkJvmTests.textures;
-import static org.skengine.test.MenuWalkJvmTests.times;
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.textures;
+import static org.skengine.test.HostLines.times;
 
 import java.io.File;
 import java.io.IOException;
@@ -342,11 +342,11 @@ public final class HuntLogWalkJvmTests {
   // ---- The run ----
 
   static void walk(int width, int height) throws Exception {
-    String content = MenuWalkJvmTests.setting("SK_CONTENT_DIR");
-    Path saves = Paths.get(MenuWalkJvmTests.setting("SK_SAVE_FOLDER"));
-    String pictures = MenuWalkJvmTests.setting("SK_GAME_FRAMES_DIR");
+    String content = Settings.setting("SK_CONTENT_DIR");
+    Path saves = Paths.get(Settings.setting("SK_SAVE_FOLDER"));
+    String pictures = Settings.setting("SK_GAME_FRAMES_DIR");
     new File(pictures).mkdirs();
-    Inspector.load(MenuWalkJvmTests.setting("SK_INSPECT_LIBRARY"));
+    Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
     Check.equal(0, (int) numbers(saves.resolve("playerData.bbf")).get("PDM_EQ_ORDER"),
         "the preset shows title 0");
     int type = width >= 960 || height >= 640 ? 1 : 0;

@@ -1,7 +1,16 @@
 package org.skengine.test;
 
-import static org.skengine.test.MenuWalkJvmTests.list;
-import static org.skengine.test.MenuWalkJvmTests.textures;
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.textures;
+import static org.skengine.test.HuntSounds.CLEAR_MUSIC;
+import static org.skengine.test.HuntSounds.CLEAR_RELEASE;
+import static org.skengine.test.HuntSounds.CONFIRM;
+import static org.skengine.test.HuntSounds.DELETED;
+import static org.skengine.test.HuntSounds.FAILURE_MUSIC;
+import static org.skengine.test.HuntSounds.FIELD_MUSIC;
+import static org.skengine.test.HuntSounds.RELEASE;
+import static org.skengine.test.HuntSounds.SELECT;
+import static org.skengine.test.HuntSounds.byFrame;
 
 import java.nio.ByteBuffer;
 import java.nio.charset.StandardCharsets;
@@ -59,21 +68,9 @@ public final class HuntRoadJvmTests {
 
   // ---- What the hunt asks of the host ----
 
-  // The options' volume is 0.5: play(cue, true, 0) of music is
-  // SetBGM(cue, volume, 1, 0), play(cue, false, 0) of an effect
-  // SetSE(cue, volume, 0, 0); the loader's push of the field music
-  // SetBGM(25, volume, 1, 1).
+  // The cues (HuntSounds) at the options' volume 0.5, and the loader's push
+  // of the field music, SetBGM(25, volume, 1, 1).
   static final String FIELD_MUSIC_PUSHED = "SetBGM(25, 0.5, 1, 1)";
-  static final String FAILURE_MUSIC = "SetBGM(27, 0.5, 1, 0)";
-  static final String FIELD_MUSIC = "SetBGM(25, 0.5, 1, 0)";
-  static final String SELECT = "SetSE(30, 0.5, 0, 0)";
-  static final String CONFIRM = "SetSE(31, 0.5, 0, 0)";
-  // The loss's release: the music stopped, the hunt's own cues let go.
-  static final List<String> RELEASE =
-      list("StopBGM()", "unloadSound(25, 0)", "unloadSound(27, 0)", "unloadSound(26, 0)");
-  // The hunt deleted after its last draw lets them go once more.
-  static final List<String> DELETED =
-      list("unloadSound(25, 0)", "unloadSound(27, 0)", "unloadSound(26, 0)");
   static final String MENU_MUSIC = "SetBGM(1, 0.5, 1, 0)";
   static final String[] SOUND_CALLS = {
       "SetBGM", "SetSE", "StopBGM", "unloadSound", "PauseSound", "ResumeSound"};
@@ -251,29 +248,9 @@ public final class HuntRoadJvmTests {
       throw new AssertionError(what + ": no faint within " + FAINT_WITHIN + " frames");
     }
 
-    /**
-     * The hunt's sound calls over frames `from` to `to`, frame by frame.
-     * Effects of cue 32 and up are the monster's, the HUD's and the
-     * hunters' own (a blow, the stamp landing) and are left out.
-     */
+    /** The hunt's sound calls over frames `from` to `to`, frame by frame (HuntSounds.check). */
     void expectSounds(Map<Integer, List<String>> expected, int from, int to, String what) {
-      Map<Integer, List<String>> actual = new TreeMap<>();
-      for (Map.Entry<Integer, List<String>> e : sounds.entrySet()) {
-        if (e.getKey() < from || e.getKey() > to)
-          continue;
-        List<String> hunts = new ArrayList<>();
-        for (String call : e.getValue()) {
-          if (!call.startsWith("SetSE(") || effectCue(call) < 32)
-            hunts.add(call);
-        }
-        if (!hunts.isEmpty())
-          actual.put(e.getKey(), hunts);
-      }
-      Check.equal(expected.toString(), actual.toString(), what);
-    }
-
-    static int effectCue(String call) {
-      return Integer.parseInt(call.substring("SetSE(".length(), call.indexOf(',')));
+      HuntSounds.check(sounds, expected, from, to, what);
     }
 
     /** Whether the latest frame drew the continue dialog's window. */
@@ -349,15 +326,6 @@ public final class HuntRoadJvmTests {
     }
   }
 
-  static Map<Integer, List<String>> expect(Object... frameAndCalls) {
-    Map<Integer, List<String>> out = new TreeMap<>();
-    for (int i = 0; i < frameAndCalls.length; i += 2) {
-      @SuppressWarnings("unchecked") List<String> calls = (List<String>) frameAndCalls[i + 1];
-      out.put((Integer) frameAndCalls[i], calls);
-    }
-    return out;
-  }
-
   /**
    * Walks the road to the hunt and plays `play` on it: on the veteran
    * preset the main menu's Solo Hunt, quest 0 and Depart; on a fresh save
@@ -365,7 +333,7 @@ public final class HuntRoadJvmTests {
    * HUD pages) to the tutorial quest's preparation and its Depart.
    */
   static void onTheRoad(String name, boolean firstRun, HuntPlay play) throws Exception {
-    Path saves = Paths.get(TrainingWalkJvmTests.setting("SK_SAVE_FOLDER"));
+    Path saves = Paths.get(Settings.setting("SK_SAVE_FOLDER"));
     Check.isTrue(
         !Files.exists(saves.resolve("Replay.bbf")), "the preset keeps no last hunt's replay");
     TrainingWalkJvmTests.Walk walk;
@@ -444,7 +412,7 @@ public final class HuntRoadJvmTests {
       Check.equal(f + 67, yes, "YES on F + 67");
       hunt.frames(30);
       Check.isTrue(!hunt.dialog(), "the dialog is gone " + hunt.draws);
-      hunt.expectSounds(expect(paused, list("PauseSound()"), resumed, list("ResumeSound()"), f,
+      hunt.expectSounds(byFrame(paused, list("PauseSound()"), resumed, list("ResumeSound()"), f,
                             list(FAILURE_MUSIC), yes, list(CONFIRM, FIELD_MUSIC)),
           1, hunt.frame, "the music and effects frame by frame");
       Check.isTrue(!Files.exists(hunt.saves.resolve("Replay.bbf")), "nothing recorded yet");
@@ -480,7 +448,7 @@ public final class HuntRoadJvmTests {
       int[] ends = hunt.stampToHandOver(stampFrame, 9, "declined");
       Check.equal(atTheFaint, hunt.lastClock, "the clock stands from the faint on");
       lossSaved(hunt.saves, wraps(atTheFaint), "declined");
-      hunt.expectSounds(expect(f, list(FAILURE_MUSIC), select, list(SELECT), confirm, list(CONFIRM),
+      hunt.expectSounds(byFrame(f, list(FAILURE_MUSIC), select, list(SELECT), confirm, list(CONFIRM),
                             ends[0], RELEASE),
           1, ends[1] - 1, "frame by frame");
     });
@@ -520,7 +488,7 @@ public final class HuntRoadJvmTests {
       lossSaved(hunt.saves, wraps(atTheFaint), "three faints");
       expected.add(ends[0]);
       expected.add(RELEASE);
-      hunt.expectSounds(expect(expected.toArray()), 1, ends[1] - 1, "frame by frame");
+      hunt.expectSounds(byFrame(expected.toArray()), 1, ends[1] - 1, "frame by frame");
     });
   }
 
@@ -567,7 +535,7 @@ public final class HuntRoadJvmTests {
       Check.isTrue(hunt.stamp(), "then the stamp " + hunt.draws);
       Check.isTrue(!hunt.dialog(), "no continue offered");
       int[] ends = hunt.stampToHandOver(hunt.frame, 13, "the time over");
-      hunt.expectSounds(expect(over, list(FAILURE_MUSIC), ends[0], RELEASE), 1, ends[1] - 1,
+      hunt.expectSounds(byFrame(over, list(FAILURE_MUSIC), ends[0], RELEASE), 1, ends[1] - 1,
           "frame by frame: no faint before the time over");
       // The 181st wrap, the time over's, counts its second before the
       // clock is set to 0:00.00.
@@ -577,10 +545,6 @@ public final class HuntRoadJvmTests {
 
   // ---- The clear ----
 
-  static final String CLEAR_MUSIC = "SetBGM(28, 0.5, 1, 0)";
-  // The clear's release: the music plays on into the results.
-  static final List<String> CLEAR_RELEASE =
-      list("unloadSound(25, 0)", "unloadSound(27, 0)", "unloadSound(26, 0)");
   // The results tally's background (the result sheet's top band) slides in
   // from the left, 30 a step.
   static final String TALLY_SOURCE = "source=0,0,480,160";
@@ -657,7 +621,7 @@ public final class HuntRoadJvmTests {
       }
       Check.equal(textures(9 + 2).size(), reads, "the results screen is made " + hunt.loopCalls);
       hunt.expectSounds(
-          expect(cleared, list(CLEAR_MUSIC), released, CLEAR_RELEASE, handedOver, DELETED), cleared,
+          byFrame(cleared, list(CLEAR_MUSIC), released, CLEAR_RELEASE, handedOver, DELETED), cleared,
           handedOver, "frame by frame from the clear");
       Check.isTrue(
           !Files.exists(hunt.saves.resolve("Replay.bbf")), "a tutorial hunt keeps no replay");

@@ -1,5 +1,12 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.text;
+import static org.skengine.test.HostLines.textures;
+import static org.skengine.test.HostLines.times;
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -81,25 +88,8 @@ public final class MenuWalkJvmTests {
         PICTURES.put(LAST, "main-menu-jp");
     }
 
-    static List<String> list(String... lines) { return Arrays.asList(lines); }
-
     /** What the coverage check may find in the walk: nothing. */
     static final List<String> KNOWN_FAULTS = list();
-
-    static List<String> times(String line, int n) {
-        List<String> out = new ArrayList<>();
-        for (int i = 0; i < n; i++) out.add(line);
-        return out;
-    }
-
-    static List<String> plus(List<String> a, List<String> b) {
-        List<String> out = new ArrayList<>(a);
-        out.addAll(b);
-        return out;
-    }
-
-    /** Each texture read probes the host's folder for a language variant, then opens it. */
-    static List<String> textures(int count) { return times("GetResourcePath()", 2 * count); }
 
     /** What each loop asks of the host besides measuring texts; one sound loop in every one. */
     static List<String> loopCalls(int frame) {
@@ -147,11 +137,6 @@ public final class MenuWalkJvmTests {
         List<String> frameCalls = list("resetString2DView()", "update2DView()");
         // The title builds itself again as it becomes current, after the draw.
         return frame == 243 ? plus(frameCalls, textures(3)) : frameCalls;
-    }
-
-    static String text(String text, int size, int x, int y, int horizontal) {
-        return "setString2DView(\"" + text + "\", " + size + ", " + x + ", " + y
-                + ", 255, 255, 255, 255, true, " + horizontal + ", 0)";
     }
 
     static List<String> mainMenuTexts(String information, String solo, String log, String options,
@@ -205,12 +190,6 @@ public final class MenuWalkJvmTests {
         data.writeBytes(key);
         data.writeInt(0);  // a number (or a float's bits)
         data.writeInt(value);
-    }
-
-    static String setting(String name) {
-        String value = System.getenv(name);
-        if (value == null || value.isEmpty()) throw new IllegalStateException(name + " is not set");
-        return value;
     }
 
     static void walk(int width, int height) throws Exception {

@@ -1,5 +1,9 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.textures;
+
 import java.io.ByteArrayOutputStream;
 import java.io.DataOutputStream;
 import java.nio.charset.StandardCharsets;
@@ -32,12 +36,6 @@ public final class QuestWalkJvmTests {
     public static void main(String[] args) {
         GroupRunner.main("QuestWalkJvmTests", GROUPS, args);
     }
-
-    static List<String> list(String... lines) { return MenuWalkJvmTests.list(lines); }
-
-    static List<String> plus(List<String> a, List<String> b) { return MenuWalkJvmTests.plus(a, b); }
-
-    static List<String> textures(int count) { return MenuWalkJvmTests.textures(count); }
 
     static List<String> se(int sound) { return list("SetSE(" + sound + ", 0.5, 0, 0)"); }
 
@@ -100,7 +98,7 @@ public final class QuestWalkJvmTests {
     }
 
     static void walk(int width, int height) throws Exception {
-        Path saves = Paths.get(TrainingWalkJvmTests.setting("SK_SAVE_FOLDER"));
+        Path saves = Paths.get(Settings.setting("SK_SAVE_FOLDER"));
         Files.write(saves.resolve("DebugFlagData.bbf"), battleSkipFlags());
         TrainingWalkJvmTests.Walk walk = new TrainingWalkJvmTests.Walk();
         road(walk);

@@ -1,8 +1,9 @@
 package org.skengine.test;
 
-import static org.skengine.test.MenuWalkJvmTests.list;
-import static org.skengine.test.MenuWalkJvmTests.plus;
-import static org.skengine.test.MenuWalkJvmTests.textures;
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.textures;
+import static org.skengine.test.Settings.setting;
 
 import java.io.File;
 import java.nio.file.Files;
@@ -145,13 +146,6 @@ public final class ReplayWalkJvmTests {
       out.add(call.substring(start, call.indexOf("\", ", start)));
     }
     return out;
-  }
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
   }
 
   static void walk(int width, int height) throws Exception {

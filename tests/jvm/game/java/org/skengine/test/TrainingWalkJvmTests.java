@@ -1,9 +1,12 @@
 package org.skengine.test;
 
-import java.io.DataInputStream;
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.textures;
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.io.IOException;
-import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -50,12 +53,6 @@ public final class TrainingWalkJvmTests {
 
     // ---- What the host sees ----
 
-    static List<String> list(String... lines) { return MenuWalkJvmTests.list(lines); }
-
-    static List<String> plus(List<String> a, List<String> b) { return MenuWalkJvmTests.plus(a, b); }
-
-    static List<String> textures(int count) { return MenuWalkJvmTests.textures(count); }
-
     static List<String> se(int sound) { return list("SetSE(" + sound + ", 0.5, 0, 0)"); }
 
     /** One text of the host's view: its place, size and alignments. */
@@ -94,12 +91,6 @@ public final class TrainingWalkJvmTests {
         walk.loop(243, plus(textures(3), list("readSound(1, \"iphone_sk_b01\", 0)", "SetBGM(1, 0.5, 1, 0)")));
         walk.tap(249, 240, 160);
         walk.replaced.add(249);
-    }
-
-    static String setting(String name) {
-        String value = System.getenv(name);
-        if (value == null || value.isEmpty()) throw new IllegalStateException(name + " is not set");
-        return value;
     }
 
     /** Runs the walk on a fresh host and stops the engine; the host stays for the checks after. */
@@ -181,30 +172,12 @@ public final class TrainingWalkJvmTests {
     /** The text entry of a save file, or null when the file or the entry is missing. */
     static String savedText(Path file, String key) {
         if (!Files.exists(file)) return null;
-        try (DataInputStream in = new DataInputStream(Files.newInputStream(file))) {
-            int count = in.readShort();
-            for (int i = 0; i < count; i++) {
-                String entry = readText(in);
-                int kind = in.readInt();
-                if (kind == 2) {
-                    String value = readText(in);
-                    if (entry.equals(key)) return value;
-                } else if (kind == 1) {
-                    in.skipBytes(in.readInt());
-                } else {
-                    in.readInt();
-                }
-            }
+        try {
+            Object value = SaveFile.read(file).get(key);
+            return value instanceof String ? (String) value : null;
         } catch (IOException e) {
             throw new AssertionError("cannot read " + file + ": " + e);
         }
-        return null;
-    }
-
-    static String readText(DataInputStream in) throws IOException {
-        byte[] bytes = new byte[in.readShort()];
-        in.readFully(bytes);
-        return new String(bytes, StandardCharsets.UTF_8);
     }
 
     // ---- The first-run road ----

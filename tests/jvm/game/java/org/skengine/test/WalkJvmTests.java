@@ -126,7 +126,7 @@ public final class WalkJvmTests {
    * departure straight to the results, and on to the ending.
    */
   static void quests(int width, int height) throws Exception {
-    java.nio.file.Path saves = java.nio.file.Paths.get(MenuWalkJvmTests.setting("SK_SAVE_FOLDER"));
+    java.nio.file.Path saves = java.nio.file.Paths.get(Settings.setting("SK_SAVE_FOLDER"));
     java.nio.file.Files.write(
         saves.resolve("DebugFlagData.bbf"), QuestWalkJvmTests.battleSkipFlags());
     Walker walk = new Walker("quests", width, height, "EN");
@@ -213,7 +213,7 @@ public final class WalkJvmTests {
    * preparation, departed, Quest Select, the notices, the quest list.
    */
   static void notices(int width, int height) throws Exception {
-    java.nio.file.Path saves = java.nio.file.Paths.get(MenuWalkJvmTests.setting("SK_SAVE_FOLDER"));
+    java.nio.file.Path saves = java.nio.file.Paths.get(Settings.setting("SK_SAVE_FOLDER"));
     java.nio.file.Files.write(
         saves.resolve("DebugFlagData.bbf"), QuestWalkJvmTests.battleSkipFlags());
     Walker walk = new Walker("notices", width, height, "EN");

@@ -143,7 +143,7 @@ final class Walker {
     type = width >= 960 || height >= 640 ? 1 : 0;
     scale = type + 1;
     on = " (" + name + ", " + width + "x" + height + ", " + language + ")";
-    pictures = MenuWalkJvmTests.setting("SK_WALK_FRAMES_DIR");
+    pictures = Settings.setting("SK_WALK_FRAMES_DIR");
     new File(pictures).mkdirs();
     // The pictures of an earlier run of this walk go: a shorter walk would
     // leave some behind, numbered as if they were its own.
@@ -154,10 +154,10 @@ final class Walker {
     if (old != null) {
       for (File file : old) file.delete();
     }
-    Inspector.load(MenuWalkJvmTests.setting("SK_INSPECT_LIBRARY"));
-    host.resourcePath = MenuWalkJvmTests.setting("SK_CONTENT_DIR") + "/pack/";
+    Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
+    host.resourcePath = Settings.setting("SK_CONTENT_DIR") + "/pack/";
     host.terminalLanguage = language;
-    Coverage.start(host.resourcePath, MenuWalkJvmTests.setting("SK_COVERAGE_CELLS"));
+    Coverage.start(host.resourcePath, Settings.setting("SK_COVERAGE_CELLS"));
     Check.equal(
         0, host.StartEngine(width, height, false, width, height), "the library starts" + on);
   }

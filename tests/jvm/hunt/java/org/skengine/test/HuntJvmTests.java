@@ -1,5 +1,8 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.Settings.setting;
+
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
@@ -8,7 +11,6 @@ import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
-import java.util.Arrays;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
@@ -42,8 +44,6 @@ public final class HuntJvmTests {
     public static void main(String[] args) { GroupRunner.main("HuntJvmTests", GROUPS, args); }
 
     // ---- Helpers ----
-
-    static List<String> list(String... lines) { return Arrays.asList(lines); }
 
     static String act(String action) { return HuntProbe.action(action); }
 
@@ -314,13 +314,6 @@ public final class HuntJvmTests {
     }
 
     // ---- The continue dialog's pictures ----
-
-    static String setting(String name) {
-      String value = System.getenv(name);
-      if (value == null || value.isEmpty())
-        throw new IllegalStateException(name + " is not set");
-      return value;
-    }
 
     /** The sample content's files over the fixture folder: the hunt's real sheets. */
     static void copyPack(Path into) throws IOException {

@@ -1,5 +1,16 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HuntSounds.CLEAR_MUSIC;
+import static org.skengine.test.HuntSounds.CLEAR_RELEASE;
+import static org.skengine.test.HuntSounds.CONFIRM;
+import static org.skengine.test.HuntSounds.FAILURE_MUSIC;
+import static org.skengine.test.HuntSounds.FIELD_MUSIC;
+import static org.skengine.test.HuntSounds.RELEASE;
+import static org.skengine.test.HuntSounds.SELECT;
+import static org.skengine.test.HuntSounds.byFrame;
+import static org.skengine.test.Settings.setting;
+
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -39,20 +50,6 @@ public final class HuntRulesJvmTests {
 
   public static void main(String[] args) { GroupRunner.main("HuntRulesJvmTests", GROUPS, args); }
 
-  // The music and effects the host is asked for, as the sound service
-  // hands them on at the options' volume 0.5: play(cue, true, 0) of music
-  // is SetBGM(cue, volume, 1, 0), play(cue, false, 0) of an effect
-  // SetSE(cue, volume, 0, 0).
-  static final String FAILURE_MUSIC = "SetBGM(27, 0.5, 1, 0)";
-  static final String FIELD_MUSIC = "SetBGM(25, 0.5, 1, 0)";
-  static final String CLEAR_MUSIC = "SetBGM(28, 0.5, 1, 0)";
-  static final String SELECT = "SetSE(30, 0.5, 0, 0)";
-  static final String CONFIRM = "SetSE(31, 0.5, 0, 0)";
-  static final List<String> RELEASE =
-      list("StopBGM()", "unloadSound(25, 0)", "unloadSound(27, 0)", "unloadSound(26, 0)");
-  static final List<String> CLEAR_RELEASE =
-      list("unloadSound(25, 0)", "unloadSound(27, 0)", "unloadSound(26, 0)");
-
   // The dialog's buttons on the 480 x 320 screen.
   static final int YES_X = 160, NO_X = 316, BUTTON_Y = 160;
   static final int RESULTS_SCREEN = 24;
@@ -60,8 +57,6 @@ public final class HuntRulesJvmTests {
   static final int REPLAY_LIST = 19;
   static final String QUEST_LIST = "9";
   static final String QUEST_PREPARATION = "24";
-
-  static List<String> list(String... lines) { return Arrays.asList(lines); }
 
   /** Whether a rectangle draw of the record begins so and holds the source. */
   static boolean drew(List<String> draws, String start, String source) {
@@ -73,13 +68,6 @@ public final class HuntRulesJvmTests {
   }
 
   static String act(String action) { return HuntProbe.action(action); }
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
-  }
 
   /** A hunt between the host and the test: frames counted from its first running frame. */
   static final class Hunt {
@@ -133,35 +121,14 @@ public final class HuntRulesJvmTests {
       host.AndroidTouchesEnded(x, y, 0);
     }
 
-    /**
-     * The hunt's sound calls from frame `from` on, checked frame by
-     * frame against the expected. Effects of cue 32 and up are the
-     * HUD's and the hunters' own (the stamp landing, a full gauge) and
-     * are left out.
-     */
+    /** The hunt's sound calls from frame `from` on, checked frame by frame (HuntSounds.check). */
     void expectSounds(Map<Integer, List<String>> expected, int from, String what) {
       expectSounds(expected, from, Integer.MAX_VALUE, what);
     }
 
     /** The same over frames `from` to `to`. */
     void expectSounds(Map<Integer, List<String>> expected, int from, int to, String what) {
-      Map<Integer, List<String>> actual = new TreeMap<>();
-      for (Map.Entry<Integer, List<String>> e : sounds.entrySet()) {
-        if (e.getKey() < from || e.getKey() > to)
-          continue;
-        List<String> hunts = new ArrayList<>();
-        for (String call : e.getValue()) {
-          if (!call.startsWith("SetSE(") || effectCue(call) < 32)
-            hunts.add(call);
-        }
-        if (!hunts.isEmpty())
-          actual.put(e.getKey(), hunts);
-      }
-      Check.equal(expected.toString(), actual.toString(), what);
-    }
-
-    static int effectCue(String call) {
-      return Integer.parseInt(call.substring("SetSE(".length(), call.indexOf(',')));
+      HuntSounds.check(sounds, expected, from, to, what);
     }
 
     String rules() { return act("rules"); }
@@ -187,15 +154,6 @@ public final class HuntRulesJvmTests {
       host.StopEngine();
       Folders.removeTree(Paths.get(host.resourcePath));
     }
-  }
-
-  static Map<Integer, List<String>> expect(Object... frameAndCalls) {
-    Map<Integer, List<String>> out = new TreeMap<>();
-    for (int i = 0; i < frameAndCalls.length; i += 2) {
-      @SuppressWarnings("unchecked") List<String> calls = (List<String>) frameAndCalls[i + 1];
-      out.put((Integer) frameAndCalls[i], calls);
-    }
-    return out;
   }
 
   /**
@@ -230,7 +188,7 @@ public final class HuntRulesJvmTests {
     int yes = hunt.frame;
     Check.equal("lose -1 5 clear -1 continues 1 penalty 4", hunt.rules(), "revived");
     hunt.frames(30);
-    hunt.expectSounds(expect(11, list("PauseSound()"), resumed, list("ResumeSound()"), f,
+    hunt.expectSounds(byFrame(11, list("PauseSound()"), resumed, list("ResumeSound()"), f,
                           list(FAILURE_MUSIC), yes, list(CONFIRM, FIELD_MUSIC)),
         1, "the music and effects frame by frame");
     Check.equal(HUNT, act("state"), "the hunt goes on");
@@ -284,7 +242,7 @@ public final class HuntRulesJvmTests {
     Check.equal("lose 11", hunt.rules().substring(0, 7), "the fade is over");
     int handedOver = hunt.handOver(QUEST_LIST, "declined with time left: the quest list");
     Check.isTrue(Files.isRegularFile(hunt.saves.resolve("playerData.bbf")), "the progress saved");
-    hunt.expectSounds(expect(f, list(FAILURE_MUSIC), select, list(SELECT), confirm, list(CONFIRM),
+    hunt.expectSounds(byFrame(f, list(FAILURE_MUSIC), select, list(SELECT), confirm, list(CONFIRM),
                           released, RELEASE),
         1, handedOver - 1, "frame by frame");
     hunt.stop();
@@ -320,7 +278,7 @@ public final class HuntRulesJvmTests {
     expected.add(hunt.frame);
     expected.add(RELEASE);
     int handedOver = hunt.handOver(QUEST_PREPARATION, "no continue left: the quest preparation");
-    hunt.expectSounds(expect(expected.toArray()), 1, handedOver - 1, "frame by frame");
+    hunt.expectSounds(byFrame(expected.toArray()), 1, handedOver - 1, "frame by frame");
     hunt.stop();
   }
 
@@ -347,7 +305,7 @@ public final class HuntRulesJvmTests {
     int released = hunt.frame;
     int handedOver = hunt.handOver(QUEST_PREPARATION, "the time over: the quest preparation");
     hunt.expectSounds(
-        expect(6145, list(FAILURE_MUSIC), released, RELEASE), 1, handedOver - 1, "frame by frame");
+        byFrame(6145, list(FAILURE_MUSIC), released, RELEASE), 1, handedOver - 1, "frame by frame");
     hunt.stop();
   }
 
@@ -381,7 +339,7 @@ public final class HuntRulesJvmTests {
     Check.isTrue(Files.isRegularFile(hunt.saves.resolve("Replay.bbf")), "the replay is kept");
     // The switch deletes the hunt, whose destruction releases its music once more.
     hunt.expectSounds(
-        expect(cleared, list(CLEAR_MUSIC), released, CLEAR_RELEASE, handedOver, CLEAR_RELEASE), 1,
+        byFrame(cleared, list(CLEAR_MUSIC), released, CLEAR_RELEASE, handedOver, CLEAR_RELEASE), 1,
         "the hunt's sounds frame by frame");
     hunt.stop();
   }
@@ -406,7 +364,7 @@ public final class HuntRulesJvmTests {
     List<String> atTheSwitch = new ArrayList<>(list("SetBGM(1, 0.5, 1, 0)"));
     atTheSwitch.addAll(CLEAR_RELEASE);
     hunt.expectSounds(
-        expect(cleared, list(CLEAR_MUSIC), released, CLEAR_RELEASE, handedOver, atTheSwitch), 1,
+        byFrame(cleared, list(CLEAR_MUSIC), released, CLEAR_RELEASE, handedOver, atTheSwitch), 1,
         "frame by frame");
     hunt.stop();
   }

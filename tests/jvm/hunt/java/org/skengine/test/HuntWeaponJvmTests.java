@@ -16,7 +16,10 @@ import org.skengine.SKEngineActivity;
 public final class HuntWeaponJvmTests {
   private static final Map<String, GroupRunner.Group> GROUPS = new LinkedHashMap<>();
 
-  static { GROUPS.put("weapon-touch", HuntWeaponJvmTests::touch); }
+  static {
+    GROUPS.put("weapon-touch", HuntWeaponJvmTests::touch);
+    GROUPS.put("weapon-two-fingers", HuntWeaponJvmTests::twoFingers);
+  }
 
   public static void main(String[] args) { GroupRunner.main("HuntWeaponJvmTests", GROUPS, args); }
 
@@ -54,6 +57,49 @@ public final class HuntWeaponJvmTests {
       Check.equal("code 1 state 1", HuntWeaponProbe.action("decide"), "the drag's run");
       host.AndroidTouchesEnded(260, 160, 1);
       host.RunningEngineLoop();
+      host.StopEngine();
+    } finally {
+      try (java.util.stream.Stream<Path> walk = Files.walk(resources)) {
+        walk.sorted(java.util.Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
+      }
+    }
+  }
+
+  /**
+   * A roll begun with both fingers at once: the two go down before loop 1,
+   * swipe 80 down the screen in two moves and are lifted together before
+   * loop 4. Each finger takes a point of its own, so loop 1 already sees two
+   * fingers off the HUD and the hunter raises the guard (code 3, state guard
+   * 2), held through loops 2 and 3 (the trails are too young for a swipe). In
+   * loop 4 the points are released and the guard is lowered (code 0, state
+   * end guard 19); in loop 5 the two trails are released, both swiped
+   * downward: the escape (code 4, state escape 3).
+   */
+  static void twoFingers() throws Exception {
+    Path resources = Files.createTempDirectory("sk-weapon-jvm");
+    try {
+      SKEngineActivity host = new SKEngineActivity();
+      host.resourcePath = resources + "/";
+      host.StartEngine(480, 320, false, 480, 320);
+      Check.equal("ready", HuntWeaponProbe.action("setup"), "a standing hunter");
+      host.AndroidTouchesBegan(200, 80, 0);
+      host.AndroidTouchesBegan(280, 80, 1);
+      host.RunningEngineLoop();
+      Check.equal("code 3 state 2", HuntWeaponProbe.action("decide"), "both fingers down at once");
+      host.AndroidTouchesMoved(200, 120, 0);
+      host.AndroidTouchesMoved(280, 120, 1);
+      host.RunningEngineLoop();
+      Check.equal("code 3 state 2", HuntWeaponProbe.action("decide"), "loop 2 of the swipe");
+      host.AndroidTouchesMoved(200, 160, 0);
+      host.AndroidTouchesMoved(280, 160, 1);
+      host.RunningEngineLoop();
+      Check.equal("code 3 state 2", HuntWeaponProbe.action("decide"), "loop 3 of the swipe");
+      host.AndroidTouchesEnded(200, 160, 0);
+      host.AndroidTouchesEnded(280, 160, 1);
+      host.RunningEngineLoop();
+      Check.equal("code 0 state 19", HuntWeaponProbe.action("decide"), "both lifted");
+      host.RunningEngineLoop();
+      Check.equal("code 4 state 3", HuntWeaponProbe.action("decide"), "the roll");
       host.StopEngine();
     } finally {
       try (java.util.stream.Stream<Path> walk = Files.walk(resources)) {

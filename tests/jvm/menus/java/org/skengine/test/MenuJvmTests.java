@@ -1,6 +1,6 @@
 package org.skengine.test;
 
-import static org.skengine.test.JvmTests.list;
+import static org.skengine.test.HostLines.list;
 
 import java.util.ArrayList;
 import java.util.LinkedHashMap;

@@ -1,7 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
 import static org.skengine.test.JvmTests.calls;
-import static org.skengine.test.JvmTests.list;
 import static org.skengine.test.JvmTests.loop;
 import static org.skengine.test.JvmTests.started;
 

@@ -43,16 +43,12 @@ public final class MatchGalleryJvmTests {
   static final String EXTRA = "HC:HC:HC:HC:HC:03";
 
   static void gallery(int width, int height) throws Exception {
-    String content = ResultsJvmTests.setting("SK_CONTENT_DIR");
-    pictures = ResultsJvmTests.setting("SK_COOP_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(ResultsJvmTests.setting("SK_INSPECT_LIBRARY"));
-    type = width >= 960 ? 1 : 0;
+    pictures = Pack.folder("SK_COOP_FRAMES_DIR");
+    type = Pack.displayType(width, height);
     scale = type + 1;
-    host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    host = Pack.host();
     host.versionName = "1.03.07";
-    Coverage.start(host.resourcePath, ResultsJvmTests.setting("SK_COVERAGE_CELLS"));
+    Coverage.start(host.resourcePath, Settings.setting("SK_COVERAGE_CELLS"));
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     set("adhoc 1");
     set("mode 3");
@@ -69,7 +65,7 @@ public final class MatchGalleryJvmTests {
     tap(332, 288);
     tap(332, 288);
     frames(5);
-    Check.lines(ResultsJvmTests.list("btSetup(\"00@Aki\", 1)", "btSetSessionAvailable(true)"),
+    Check.lines(HostLines.list("btSetup(\"00@Aki\", 1)", "btSetSessionAvailable(true)"),
         host.record.lines("btSetup", "btSetSessionAvailable"), "the joiner's session");
     frames(6);
     picture("searching");
@@ -110,7 +106,7 @@ public final class MatchGalleryJvmTests {
     host.record.clear();
     tap(240, 288);
     frames(5);
-    Check.lines(ResultsJvmTests.list("btSelectServer(\"" + SAME + "\")"),
+    Check.lines(HostLines.list("btSelectServer(\"" + SAME + "\")"),
         host.record.lines("btSelectServer"), "the first host asked for");
     frames(6);
     picture("connecting");
@@ -120,8 +116,8 @@ public final class MatchGalleryJvmTests {
     frames(12);
     picture("error");
 
-    Check.lines(ResultsJvmTests.list(), empty, "every draw has its texture in the pack");
-    Check.lines(ResultsJvmTests.list(), Arrays.asList(Coverage.faults()),
+    Check.lines(HostLines.list(), empty, "every draw has its texture in the pack");
+    Check.lines(HostLines.list(), Arrays.asList(Coverage.faults()),
         "every file is in the pack and every draw inside its texture's cells");
     Check.equal(0, host.StopEngine(), "the library stops");
     System.out.println("pictures written to " + new File(pictures).getAbsolutePath());

@@ -206,14 +206,14 @@ public final class RelayJvmTests {
   static String card;
 
   static void readCard(int rank) throws Exception {
-    Map<String, Object> save =
-        ResultsJvmTests.readSaveEntries(Paths.get(ResultsJvmTests.setting("SK_SAVE_FOLDER")));
+    Map<String, Object> save = SaveFile.read(
+        Paths.get(Settings.setting("SK_SAVE_FOLDER")).resolve("playerData.bbf"));
     int weapon = (Integer) save.get("PDM_EQ_WEAPON");
     int armor = (Integer) save.get("PDM_EQ_ARMOR");
     Check.equal(27, weapon, "the veteran's weapon");
     card = s32(weapon) + s32(armor) + s32(rank) + s32((Integer) save.get("PDM_EQ_ORDER"))
-        + s32(ResultsJvmTests.intEntry(save, "PDM_HAVE_WEAPON", weapon))
-        + s32(ResultsJvmTests.intEntry(save, "PDM_HAVE_ARMOR", armor))
+        + s32(SaveFile.element(save, "PDM_HAVE_WEAPON", weapon))
+        + s32(SaveFile.element(save, "PDM_HAVE_ARMOR", armor))
         + s32((Integer) save.get("PDM_PLAYTIME")) + s32((Integer) save.get("PDM_LASTUPDATA_YEAR"))
         + s32((Integer) save.get("PDM_LASTUPDATA_MONTH"))
         + s32((Integer) save.get("PDM_LASTUPDATA_DAY"))
@@ -230,7 +230,7 @@ public final class RelayJvmTests {
   // ---- The roads ----
 
   static Device[] devices() throws Exception {
-    String content = ResultsJvmTests.setting("SK_CONTENT_DIR");
+    String content = Settings.setting("SK_CONTENT_DIR");
     Path copies = Files.createTempDirectory("sk-relay");
     copies.toFile().deleteOnExit();
     Device[] two = new Device[2];
@@ -329,7 +329,7 @@ public final class RelayJvmTests {
     // answers with 1, finds nobody ready and unanswered, says 0 to all and
     // moves on; the joiner takes both and does the same.
     String stage = send(1, s32(0) + s32(0) + s32(0) + s32(retry ? 1 : 0));
-    List<String> hostExpected = ResultsJvmTests.list(
+    List<String> hostExpected = HostLines.list(
         "L" + HOST_SESSION + " btSetup(\"" + hostName + "\", 0)",
         "L" + HOST_SESSION + " btSetSessionAvailable(true)",
         "L" + (S + 1) + " btSetSessionAvailable(false)",
@@ -340,7 +340,7 @@ public final class RelayJvmTests {
         "L" + (S + 3) + " " + stage, "L" + (S + 9) + " " + stage,
         "L" + (S + 10) + " " + ready("Aki", 1), "L" + (S + 10) + " " + ready("Aki", 0));
     List<String> joinerExpected =
-        ResultsJvmTests.list("L" + JOIN_SESSION + " btSetup(\"" + joinerName + "\", 1)",
+        HostLines.list("L" + JOIN_SESSION + " btSetup(\"" + joinerName + "\", 1)",
             "L" + JOIN_SESSION + " btSetSessionAvailable(true)",
             "L" + S + " btSelectServer(\"" + HOST + "\")",
             "L" + (S + 2) + " btSetSessionAvailable(false)", "L" + (S + 9) + " " + ready("Bo", 0),
@@ -388,11 +388,11 @@ public final class RelayJvmTests {
         Check.equal("38", joiner.screen(), "the joiner searching again");
       }
     }
-    Check.lines(ResultsJvmTests.list("L" + HOST_SESSION + " btSetup(\"37002@Aki\", 0)",
+    Check.lines(HostLines.list("L" + HOST_SESSION + " btSetup(\"37002@Aki\", 0)",
                     "L" + HOST_SESSION + " btSetSessionAvailable(true)",
                     "L" + hostClosed + " btDisconnect()"),
         host.log, "the host's link");
-    Check.lines(ResultsJvmTests.list("L" + JOIN_SESSION + " btSetup(\"00@Bo\", 1)",
+    Check.lines(HostLines.list("L" + JOIN_SESSION + " btSetup(\"00@Bo\", 1)",
                     "L" + JOIN_SESSION + " btSetSessionAvailable(true)",
                     "L" + joinerClosed + " btDisconnect()"),
         joiner.log, "the joiner's link");

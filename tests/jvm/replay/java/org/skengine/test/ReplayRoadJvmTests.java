@@ -1,5 +1,7 @@
 package org.skengine.test;
 
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
@@ -30,13 +32,6 @@ public final class ReplayRoadJvmTests {
   static { GROUPS.put("replay-road", ReplayRoadJvmTests::road); }
 
   public static void main(String[] args) { GroupRunner.main("ReplayRoadJvmTests", GROUPS, args); }
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
-  }
 
   static void give(SKEngineActivity host, int[] touches) {
     for (int i = 0; i + 3 < touches.length; i += 4) {

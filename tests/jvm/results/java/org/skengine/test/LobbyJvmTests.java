@@ -38,7 +38,7 @@ public final class LobbyJvmTests {
   // The two sheets the quest preparation's texture slots read and nothing
   // draws from, which the sample content does not make.
   static final List<String> KNOWN_FAULTS =
-      ResultsJvmTests.list("missing skarnh/Texture/UI-05.mct", "missing skarnh/Texture/enemy-icon.mct");
+      HostLines.list("missing skarnh/Texture/UI-05.mct", "missing skarnh/Texture/enemy-icon.mct");
 
   static final String JO = "AA:AA:AA:AA:AA:01";
   static final String KA = "BB:BB:BB:BB:BB:02";
@@ -50,14 +50,10 @@ public final class LobbyJvmTests {
   static List<String> empty = new ArrayList<>();
 
   static void peers(int width, int height) throws Exception {
-    String content = ResultsJvmTests.setting("SK_CONTENT_DIR");
-    pictures = ResultsJvmTests.setting("SK_RESULTS_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(ResultsJvmTests.setting("SK_INSPECT_LIBRARY"));
-    type = width >= 960 || height >= 640 ? 1 : 0;
+    pictures = Pack.folder("SK_RESULTS_FRAMES_DIR");
+    type = Pack.displayType(width, height);
     scale = type == 1 ? 2 : 1;
-    host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    host = Pack.host();
     Coverage.start(host.resourcePath, System.getenv("SK_COVERAGE_CELLS"));
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     set("adhoc 1");
@@ -68,7 +64,7 @@ public final class LobbyJvmTests {
     departure();
 
     Check.lines(
-        ResultsJvmTests.list(), empty, "every draw of the lobby has its texture in the pack");
+        HostLines.list(), empty, "every draw of the lobby has its texture in the pack");
     Check.lines(KNOWN_FAULTS, Arrays.asList(Coverage.faults()),
         "every file the lobby reads is in the pack, every draw inside its cells");
     Check.equal(0, host.StopEngine(), "the library stops");
@@ -91,8 +87,8 @@ public final class LobbyJvmTests {
     // The lobby's last draw, as the entry takes the textures over, is not
     // read (nor in the hand-overs below).
     frame(false, false);
-    Check.lines(ResultsJvmTests.list("0 Aki 3", "0 Aki 3"), sentReady(), "ready state 3 to both");
-    Check.lines(ResultsJvmTests.list("btDisconnect()"), disconnects, "the link closed");
+    Check.lines(HostLines.list("0 Aki 3", "0 Aki 3"), sentReady(), "ready state 3 to both");
+    Check.lines(HostLines.list("btDisconnect()"), disconnects, "the link closed");
     Check.equal("37", act("current"), "the match entry");
   }
 
@@ -130,7 +126,7 @@ public final class LobbyJvmTests {
     fromPeer(JO, "Jo", 1);
     fromPeer(KA, "Ka", 1);
     frame(false);
-    Check.lines(ResultsJvmTests.list(), sentReady(), "acknowledgements are not answered");
+    Check.lines(HostLines.list(), sentReady(), "acknowledgements are not answered");
     frame(true);
     picture("rows");
     Check.isTrue(shows("Aki") && shows("Jo") && !shows("Ka"), "two rows: Aki and Jo");
@@ -138,13 +134,13 @@ public final class LobbyJvmTests {
     // Depart: ready state 2 to both at once; their acknowledgements make the
     // own record ready, and Jo's ready shows "OK" on its row.
     tap(332, 288);
-    Check.lines(ResultsJvmTests.list("0 Aki 2", "0 Aki 2"), sentReady(), "ready at once");
+    Check.lines(HostLines.list("0 Aki 2", "0 Aki 2"), sentReady(), "ready at once");
     fromPeer(JO, "Jo", 1);
     fromPeer(KA, "Ka", 1);
     frame(false);
     fromPeer(JO, "Jo", 2);
     frame(false);
-    Check.lines(ResultsJvmTests.list("0 Aki 1"), sentReady(), "Jo's ready acknowledged");
+    Check.lines(HostLines.list("0 Aki 1"), sentReady(), "Jo's ready acknowledged");
     frame(true);
     picture("ready");
     Check.equal(2, okCount(), "\"OK\" in yellow on both rows");
@@ -175,7 +171,7 @@ public final class LobbyJvmTests {
     frame(false, false);
     Check.equal("1", act("current"), "the co-op hunt");
     String[] equipped = act("equipped").split(" ");
-    Check.lines(ResultsJvmTests.list("player=0", "0 Aki " + equipped[0] + " " + equipped[1],
+    Check.lines(HostLines.list("player=0", "0 Aki " + equipped[0] + " " + equipped[1],
                     "1 Jo 54 5", "2 Ka 81 7",
                     // Quest 0's co-op supplies: three of item 1, one of item 9.
                     "pouch=0,3,0,0,0,0,0,0,0,1,0,0"),
@@ -196,7 +192,7 @@ public final class LobbyJvmTests {
     frame(false, false);
     frame(false);
     frame(false);
-    Check.lines(ResultsJvmTests.list("0 Aki 1", "0 Aki 1"), sentReady(), "ready state 1 to both");
+    Check.lines(HostLines.list("0 Aki 1", "0 Aki 1"), sentReady(), "ready state 1 to both");
     for (int k = 0; k < 5; k++) frame(false);
   }
 

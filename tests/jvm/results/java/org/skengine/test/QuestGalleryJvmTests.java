@@ -37,13 +37,9 @@ public final class QuestGalleryJvmTests {
   static List<String> empty = new ArrayList<>();
 
   static void gallery(int width, int height) throws Exception {
-    String content = ResultsJvmTests.setting("SK_CONTENT_DIR");
-    pictures = ResultsJvmTests.setting("SK_RESULTS_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(ResultsJvmTests.setting("SK_INSPECT_LIBRARY"));
-    type = width >= 960 || height >= 640 ? 1 : 0;
-    host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    pictures = Pack.folder("SK_RESULTS_FRAMES_DIR");
+    type = Pack.displayType(width, height);
+    host = Pack.host();
     host.versionName = "1.03.07";  // versions 3 and 7: the session's first characters
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
 
@@ -93,10 +89,10 @@ public final class QuestGalleryJvmTests {
     for (int k = 0; k < 4; k++) frame(false);
     frame(false, false);
     frame(false);
-    Check.lines(ResultsJvmTests.list("btSetup(\"37002@Aki\", 0)", "btSetSessionAvailable(true)"),
+    Check.lines(HostLines.list("btSetup(\"37002@Aki\", 0)", "btSetSessionAvailable(true)"),
         host.record.lines("btSetup", "btSetSessionAvailable"), "the co-op host's session");
 
-    Check.lines(ResultsJvmTests.list(), empty, "every draw of the gallery has its texture in the pack");
+    Check.lines(HostLines.list(), empty, "every draw of the gallery has its texture in the pack");
     Check.equal(0, host.StopEngine(), "the library stops");
     System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
   }

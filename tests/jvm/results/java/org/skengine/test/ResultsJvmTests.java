@@ -1,14 +1,17 @@
 package org.skengine.test;
 
-import java.io.ByteArrayInputStream;
-import java.io.DataInputStream;
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.text;
+import static org.skengine.test.HostLines.textures;
+import static org.skengine.test.HostLines.times;
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
-import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
-import java.util.Arrays;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -41,36 +44,6 @@ public final class ResultsJvmTests {
   }
 
   public static void main(String[] args) { GroupRunner.main("ResultsJvmTests", GROUPS, args); }
-
-  static List<String> list(String... lines) { return Arrays.asList(lines); }
-
-  static List<String> times(String line, int n) {
-    List<String> out = new ArrayList<>();
-    for (int i = 0; i < n; i++) out.add(line);
-    return out;
-  }
-
-  @SafeVarargs
-  static List<String> plus(List<String>... parts) {
-    List<String> out = new ArrayList<>();
-    for (List<String> part : parts) out.addAll(part);
-    return out;
-  }
-
-  /** Each texture read probes the host's folder for a language variant, then opens it. */
-  static List<String> textures(int count) { return times("GetResourcePath()", 2 * count); }
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
-  }
-
-  static String text(String text, int size, int x, int y, int horizontal) {
-    return "setString2DView(\"" + text + "\", " + size + ", " + x + ", " + y
-        + ", 255, 255, 255, 255, true, " + horizontal + ", 0)";
-  }
 
   // ---- The walk ----
 
@@ -160,18 +133,14 @@ public final class ResultsJvmTests {
   }
 
   static void walk(int width, int height) throws Exception {
-    String content = setting("SK_CONTENT_DIR");
     Path saves = Paths.get(setting("SK_SAVE_FOLDER"));
-    String pictures = setting("SK_RESULTS_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(setting("SK_INSPECT_LIBRARY"));
-    int type = width >= 960 || height >= 640 ? 1 : 0;
+    String pictures = Pack.folder("SK_RESULTS_FRAMES_DIR");
+    int type = Pack.displayType(width, height);
     int scale = type + 1;
     String on = " (" + width + "x" + height + ")";
     Check.isTrue(Files.isRegularFile(saves.resolve("playerData.bbf")), "the veteran preset" + on);
 
-    SKEngineActivity host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    SKEngineActivity host = Pack.host();
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     // The language and the version, the language again for the options
     // (no file), the six databases; the first screen reads nothing.
@@ -225,7 +194,8 @@ public final class ResultsJvmTests {
         Inspector.setRaster(false);
       }
       if (loop == NOTICES + SAVED - 1) {
-        Check.isTrue(readSave(saves).get("PDM_HAVE_MONEY") == 3200,
+        Check.isTrue(Integer.valueOf(3200).equals(
+                         SaveFile.read(saves.resolve("playerData.bbf")).get("PDM_HAVE_MONEY")),
             "nothing is saved before the notices hand over" + on);
       }
     }
@@ -233,21 +203,21 @@ public final class ResultsJvmTests {
     Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
 
     // The notices' save, read back from the disk.
-    Map<String, Object> saved = readSaveEntries(saves);
+    Map<String, Object> saved = SaveFile.read(saves.resolve("playerData.bbf"));
     Check.equal(3200 + 500, saved.get("PDM_HAVE_MONEY"), "the reward money" + on);
     Check.equal(
-        1, intEntry(saved, "PDM_HAVE_MATERIAL", 79), "the Wyrm Gem of the battle skip" + on);
-    Check.equal(3, intEntry(saved, "PDM_HAVE_MATERIAL", 0), "the materials held before" + on);
-    Check.equal(2, intEntry(saved, "PDM_STAGE_CLEARNUM", 0), "quest 0 cleared once more" + on);
-    Check.equal(12850, intEntry(saved, "PDM_STAGE_BESTSCORE", 0), "the best score stays" + on);
-    Check.equal(1, intEntry(saved, "PDM_USEWEAPON_NUM", 2), "the sword and shield used" + on);
-    Check.equal(1, flagEntry(saved, "PDM_HAVE_ORDER", 1), "title 1 marked without a dialog" + on);
+        1, SaveFile.element(saved, "PDM_HAVE_MATERIAL", 79), "the Wyrm Gem of the battle skip" + on);
+    Check.equal(3, SaveFile.element(saved, "PDM_HAVE_MATERIAL", 0), "the materials held before" + on);
+    Check.equal(2, SaveFile.element(saved, "PDM_STAGE_CLEARNUM", 0), "quest 0 cleared once more" + on);
+    Check.equal(12850, SaveFile.element(saved, "PDM_STAGE_BESTSCORE", 0), "the best score stays" + on);
+    Check.equal(1, SaveFile.element(saved, "PDM_USEWEAPON_NUM", 2), "the sword and shield used" + on);
+    Check.equal(1, SaveFile.flag(saved, "PDM_HAVE_ORDER", 1), "title 1 marked without a dialog" + on);
     for (int row : new int[] {28, 1, 82, 55, 109}) {
       Check.equal(
-          1, flagEntry(saved, "PDM_ENABLE_WEAPON", row), "weapon " + row + " craftable" + on);
+          1, SaveFile.flag(saved, "PDM_ENABLE_WEAPON", row), "weapon " + row + " craftable" + on);
     }
-    Check.equal(0, flagEntry(saved, "PDM_ENABLE_WEAPON", 137), "no bow in edition 3" + on);
-    Check.equal(1, flagEntry(saved, "PDM_ENABLE_ARMOR", 1), "armour 1 craftable" + on);
+    Check.equal(0, SaveFile.flag(saved, "PDM_ENABLE_WEAPON", 137), "no bow in edition 3" + on);
+    Check.equal(1, SaveFile.flag(saved, "PDM_ENABLE_ARMOR", 1), "armour 1 craftable" + on);
     Check.equal(0, host.StopEngine(), "the library stops");
     System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
   }
@@ -255,13 +225,9 @@ public final class ResultsJvmTests {
   // ---- The gallery ----
 
   static void gallery(int width, int height) throws Exception {
-    String content = setting("SK_CONTENT_DIR");
-    String pictures = setting("SK_RESULTS_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(setting("SK_INSPECT_LIBRARY"));
-    int type = width >= 960 || height >= 640 ? 1 : 0;
-    SKEngineActivity host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    String pictures = Pack.folder("SK_RESULTS_FRAMES_DIR");
+    int type = Pack.displayType(width, height);
+    SKEngineActivity host = Pack.host();
     host.clockMillis = 1000;
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     List<String> empty = new ArrayList<>();
@@ -321,56 +287,5 @@ public final class ResultsJvmTests {
       if (line.startsWith("empty"))
         empty.add(what + ": " + line);
     }
-  }
-
-  // ---- The save file ----
-
-  /** The numbers of "playerData.bbf" by key. */
-  static Map<String, Integer> readSave(Path saves) throws IOException {
-    Map<String, Integer> numbers = new HashMap<>();
-    for (Map.Entry<String, Object> entry : readSaveEntries(saves).entrySet()) {
-      if (entry.getValue() instanceof Integer)
-        numbers.put(entry.getKey(), (Integer) entry.getValue());
-    }
-    return numbers;
-  }
-
-  /** Every entry of "playerData.bbf": numbers as Integer, blocks as byte[], texts as String. */
-  static Map<String, Object> readSaveEntries(Path saves) throws IOException {
-    DataInputStream in = new DataInputStream(
-        new ByteArrayInputStream(Files.readAllBytes(saves.resolve("playerData.bbf"))));
-    Map<String, Object> entries = new HashMap<>();
-    int count = in.readUnsignedShort();
-    for (int i = 0; i < count; i++) {
-      byte[] key = new byte[in.readUnsignedShort()];
-      in.readFully(key);
-      int kind = in.readInt();
-      Object value;
-      if (kind == 1) {
-        byte[] block = new byte[in.readInt()];
-        in.readFully(block);
-        value = block;
-      } else if (kind == 2) {
-        byte[] bytes = new byte[in.readUnsignedShort()];
-        in.readFully(bytes);
-        value = new String(bytes, "UTF-8");
-      } else {
-        value = in.readInt();
-      }
-      entries.put(new String(key, "UTF-8"), value);
-    }
-    return entries;
-  }
-
-  /** Entry i of a block of little-endian ints. */
-  static int intEntry(Map<String, Object> saved, String key, int i) {
-    byte[] block = (byte[]) saved.get(key);
-    return (block[4 * i] & 0xff) | (block[4 * i + 1] & 0xff) << 8 | (block[4 * i + 2] & 0xff) << 16
-        | (block[4 * i + 3] & 0xff) << 24;
-  }
-
-  /** Entry i of a block of flag bytes. */
-  static int flagEntry(Map<String, Object> saved, String key, int i) {
-    return ((byte[]) saved.get(key))[i];
   }
 }

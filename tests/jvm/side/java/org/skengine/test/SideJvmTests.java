@@ -1,8 +1,11 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.times;
+
 import java.io.File;
 import java.util.ArrayList;
-import java.util.Arrays;
 import java.util.Collections;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -32,27 +35,6 @@ public final class SideJvmTests {
   }
 
   public static void main(String[] args) { GroupRunner.main("SideJvmTests", GROUPS, args); }
-
-  static List<String> list(String... lines) { return Arrays.asList(lines); }
-
-  static List<String> plus(List<String> a, List<String> b) {
-    List<String> out = new ArrayList<>(a);
-    out.addAll(b);
-    return out;
-  }
-
-  static List<String> times(String line, int n) {
-    List<String> out = new ArrayList<>();
-    for (int i = 0; i < n; i++) out.add(line);
-    return out;
-  }
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
-  }
 
   // Slot 0: quest 9 (level 3, quest 2), the 5th of March 2012 at 9:07,
   // weapon 28 at level 3 and armour 2 not upgraded; slot 2: quest 17 at
@@ -164,14 +146,10 @@ public final class SideJvmTests {
   }
 
   static void gallery(int width, int height) throws Exception {
-    String content = setting("SK_CONTENT_DIR");
-    String pictures = setting("SK_SIDE_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(setting("SK_INSPECT_LIBRARY"));
-    int type = width >= 960 || height >= 640 ? 1 : 0;
+    String pictures = Pack.folder("SK_SIDE_FRAMES_DIR");
+    int type = Pack.displayType(width, height);
     String on = " (" + width + "x" + height + ")";
-    SKEngineActivity host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
+    SKEngineActivity host = Pack.host();
     Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
     Run run = new Run(host, type, pictures);
 

@@ -1,7 +1,12 @@
 package org.skengine.test;
 
-import java.io.ByteArrayInputStream;
-import java.io.DataInputStream;
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.text;
+import static org.skengine.test.HostLines.textures;
+import static org.skengine.test.HostLines.times;
+import static org.skengine.test.Settings.setting;
+
 import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -47,24 +52,6 @@ public final class ShopJvmTests {
 
     // ---- Helpers ----
 
-    static List<String> list(String... lines) { return Arrays.asList(lines); }
-
-    static List<String> times(String line, int n) {
-        List<String> out = new ArrayList<>();
-        for (int i = 0; i < n; i++) out.add(line);
-        return out;
-    }
-
-    @SafeVarargs
-    static List<String> plus(List<String>... parts) {
-        List<String> out = new ArrayList<>();
-        for (List<String> part : parts) out.addAll(part);
-        return out;
-    }
-
-    /** Each texture read probes the host's folder for a language variant, then opens it. */
-    static List<String> textures(int count) { return times("GetResourcePath()", 2 * count); }
-
     /**
      * A weapon's preview read: its model and its class's action table (at
      * least one open each) and its texture.
@@ -83,17 +70,6 @@ public final class ShopJvmTests {
 
     static String effect(int cue) { return "SetSE(" + cue + ", 0.5, 0, 0)"; }
 
-    static String text(String text, int size, int x, int y, int horizontal) {
-        return "setString2DView(\"" + text + "\", " + size + ", " + x + ", " + y
-                + ", 255, 255, 255, 255, true, " + horizontal + ", 0)";
-    }
-
-    static String setting(String name) {
-        String value = System.getenv(name);
-        if (value == null || value.isEmpty()) throw new IllegalStateException(name + " is not set");
-        return value;
-    }
-
     static String act(String action) { return TownProbe.action(action); }
 
     /** The veteran preset copied into the save folder, the engine started on the pack. */
@@ -105,9 +81,7 @@ public final class ShopJvmTests {
                 Files.copy(file, saves.resolve(file.getFileName()), StandardCopyOption.REPLACE_EXISTING);
             }
         }
-        Inspector.load(setting("SK_INSPECT_LIBRARY"));
-        SKEngineActivity host = new SKEngineActivity();
-        host.resourcePath = setting("SK_CONTENT_DIR") + "/pack/";
+        SKEngineActivity host = Pack.host();
         Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
         return host;
     }
@@ -117,42 +91,7 @@ public final class ShopJvmTests {
         return Files.exists(file) ? Files.readAllBytes(file) : new byte[0];
     }
 
-    /** The entries of a ".bbf" file: numbers as Integer, arrays as byte[], strings as String. */
-    static Map<String, Object> entries(byte[] bytes) throws Exception {
-        Map<String, Object> out = new HashMap<>();
-        DataInputStream in = new DataInputStream(new ByteArrayInputStream(bytes));
-        int count = in.readShort();
-        for (int i = 0; i < count; i++) {
-            byte[] key = new byte[in.readShort()];
-            in.readFully(key);
-            int type = in.readInt();
-            Object value;
-            if (type == 1) {
-                byte[] array = new byte[in.readInt()];
-                in.readFully(array);
-                value = array;
-            } else if (type == 2) {
-                byte[] string = new byte[in.readShort()];
-                in.readFully(string);
-                value = new String(string, "UTF-8");
-            } else {
-                value = in.readInt();
-            }
-            out.put(new String(key, "UTF-8"), value);
-        }
-        return out;
-    }
-
     static int number(Map<String, Object> saved, String key) { return (Integer) saved.get(key); }
-
-    /** Element i of a block of 32-bit numbers, least significant byte first. */
-    static int element(Map<String, Object> saved, String key, int i) {
-        byte[] b = (byte[]) saved.get(key);
-        return (b[4 * i] & 0xff) | (b[4 * i + 1] & 0xff) << 8 | (b[4 * i + 2] & 0xff) << 16
-                | (b[4 * i + 3] & 0xff) << 24;
-    }
-
-    static int flag(Map<String, Object> saved, String key, int i) { return ((byte[]) saved.get(key))[i]; }
 
     // ---- The walk ----
 
@@ -417,40 +356,40 @@ public final class ShopJvmTests {
     static void checkSaves(int frame, String on) throws Exception {
         switch (frame) {
             case UPGRADED: {
-                Map<String, Object> saved = entries(saveFile());
-                Check.equal(2, element(saved, "PDM_HAVE_WEAPON", 27), "the sword upgraded and saved" + on);
+                Map<String, Object> saved = SaveFile.entries(saveFile());
+                Check.equal(2, SaveFile.element(saved, "PDM_HAVE_WEAPON", 27), "the sword upgraded and saved" + on);
                 Check.equal(2600, number(saved, "PDM_HAVE_MONEY"), "600 paid" + on);
                 Check.equal(27, number(saved, "PDM_EQ_WEAPON"), "still the sword" + on);
                 break;
             }
             case GREAT_SWORD_BOUGHT: {
-                Map<String, Object> saved = entries(saveFile());
-                Check.equal(2, element(saved, "PDM_HAVE_WEAPON", 0), "the great sword upgraded" + on);
+                Map<String, Object> saved = SaveFile.entries(saveFile());
+                Check.equal(2, SaveFile.element(saved, "PDM_HAVE_WEAPON", 0), "the great sword upgraded" + on);
                 Check.equal(2000, number(saved, "PDM_HAVE_MONEY"), "600 more paid" + on);
                 Check.equal(27, number(saved, "PDM_EQ_WEAPON"), "not yet equipped" + on);
                 break;
             }
             case EQUIPPED: {
-                Map<String, Object> saved = entries(saveFile());
+                Map<String, Object> saved = SaveFile.entries(saveFile());
                 Check.equal(0, number(saved, "PDM_EQ_WEAPON"), "the great sword equipped and saved" + on);
                 Check.equal(0, number(saved, "PDM_EQ_LASTWEAPON_GS"), "the great swords' last" + on);
                 break;
             }
             case ROOT_FROM_ITEMS: {
-                Map<String, Object> saved = entries(saveFile());
-                Check.equal(4, element(saved, "PDM_HAVE_DRINK", 0), "the item shop's Back saved" + on);
+                Map<String, Object> saved = SaveFile.entries(saveFile());
+                Check.equal(4, SaveFile.element(saved, "PDM_HAVE_DRINK", 0), "the item shop's Back saved" + on);
                 Check.equal(1400, number(saved, "PDM_HAVE_MONEY"), "the drinks paid" + on);
                 break;
             }
             case DRUNK: {
-                Map<String, Object> saved = entries(saveFile());
-                Check.equal(3, element(saved, "PDM_HAVE_DRINK", 0), "one drunk and saved" + on);
-                Check.equal(1, flag(saved, "PDM_EQ_DRINK", 0), "the Power Drink active" + on);
+                Map<String, Object> saved = SaveFile.entries(saveFile());
+                Check.equal(3, SaveFile.element(saved, "PDM_HAVE_DRINK", 0), "one drunk and saved" + on);
+                Check.equal(1, SaveFile.flag(saved, "PDM_EQ_DRINK", 0), "the Power Drink active" + on);
                 break;
             }
             case DRINKS_AGAIN: {
-                Map<String, Object> saved = entries(saveFile());
-                Check.equal(3, element(saved, "PDM_HAVE_DRINK", 0), "Back saved the same" + on);
+                Map<String, Object> saved = SaveFile.entries(saveFile());
+                Check.equal(3, SaveFile.element(saved, "PDM_HAVE_DRINK", 0), "Back saved the same" + on);
                 Check.equal(0, number(saved, "PDM_EQ_WEAPON"), "the great sword still equipped" + on);
                 break;
             }

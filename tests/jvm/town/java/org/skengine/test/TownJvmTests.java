@@ -1,16 +1,15 @@
 package org.skengine.test;
 
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.Settings.setting;
+
 import java.awt.image.BufferedImage;
-import java.io.ByteArrayInputStream;
-import java.io.DataInputStream;
 import java.io.File;
-import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Arrays;
-import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
@@ -59,15 +58,6 @@ public final class TownJvmTests {
   public static void main(String[] args) { GroupRunner.main("TownJvmTests", GROUPS, args); }
 
   // ---- Helpers ----
-
-  static List<String> list(String... lines) { return Arrays.asList(lines); }
-
-  static String setting(String name) {
-    String value = System.getenv(name);
-    if (value == null || value.isEmpty())
-      throw new IllegalStateException(name + " is not set");
-    return value;
-  }
 
   /** One run: the host, its display type and the folders. */
   static final class Run {
@@ -144,14 +134,11 @@ public final class TownJvmTests {
   static Run start(int width, int height, String open) throws Exception {
     Run run = new Run();
     run.saves = Paths.get(setting("SK_SAVE_FOLDER"));
-    run.pictures = setting("SK_TOWN_FRAMES_DIR");
-    new File(run.pictures).mkdirs();
-    Inspector.load(setting("SK_INSPECT_LIBRARY"));
-    run.type = width >= 960 || height >= 640 ? 1 : 0;
+    run.pictures = Pack.folder("SK_TOWN_FRAMES_DIR");
+    run.type = Pack.displayType(width, height);
     run.scale = run.type + 1;
     run.on = " (" + width + "x" + height + ")";
-    run.host = new SKEngineActivity();
-    run.host.resourcePath = setting("SK_CONTENT_DIR") + "/pack/";
+    run.host = Pack.host();
     Check.equal(0, run.host.StartEngine(width, height, false, width, height), "the library starts");
     run.frame(); // the first screen sets the sound up
     Check.equal("equipment pending", TownProbe.action(open), open);
@@ -166,33 +153,8 @@ public final class TownJvmTests {
     Check.equal(0, run.host.StopEngine(), "the library stops");
   }
 
-  /** The entries of a save file, by key: numbers as Integer, texts as String. */
-  static Map<String, Object> entries(byte[] bytes) throws Exception {
-    Map<String, Object> out = new HashMap<>();
-    DataInputStream in = new DataInputStream(new ByteArrayInputStream(bytes));
-    int count = in.readShort();
-    for (int i = 0; i < count; i++) {
-      String key = readText(in);
-      int type = in.readInt();
-      if (type == 1) {
-        in.skipBytes(in.readInt());
-      } else if (type == 2) {
-        out.put(key, readText(in));
-      } else {
-        out.put(key, in.readInt());
-      }
-    }
-    return out;
-  }
-
-  static String readText(DataInputStream in) throws Exception {
-    byte[] bytes = new byte[in.readUnsignedShort()];
-    in.readFully(bytes);
-    return new String(bytes, StandardCharsets.UTF_8);
-  }
-
   static Object saved(Run run, String key) throws Exception {
-    return entries(run.saveFile()).get(key);
+    return SaveFile.entries(run.saveFile()).get(key);
   }
 
   /** The editor's calls of a loop, in order. */
@@ -347,7 +309,7 @@ public final class TownJvmTests {
     run.frames(6);
     Check.lines(list("SetSE(11)"), sounds(run.tap(20, 20)), "Back" + on);
     run.frames(5);
-    Map<String, Object> after = entries(run.saveFile());
+    Map<String, Object> after = SaveFile.entries(run.saveFile());
     Check.equal("Not Set", after.get("PDM_MYNAME"), "the name" + on);
     Check.equal(27, after.get("PDM_EQ_WEAPON"), "the weapon" + on);
     Check.equal(27, after.get("PDM_EQ_LASTWEAPON_SS"), "the sword and shield's last weapon" + on);

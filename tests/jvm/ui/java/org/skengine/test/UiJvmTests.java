@@ -1,6 +1,6 @@
 package org.skengine.test;
 
-import static org.skengine.test.JvmTests.list;
+import static org.skengine.test.HostLines.list;
 
 import java.io.File;
 import java.nio.file.Files;
@@ -11,6 +11,8 @@ import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import javax.imageio.ImageIO;
+import java.awt.Color;
+import java.awt.Graphics2D;
 import java.awt.image.BufferedImage;
 import org.skengine.OverlayPainter;
 import org.skengine.SKEngineActivity;
@@ -30,6 +32,7 @@ public final class UiJvmTests {
     static {
         GROUPS.put("ui-text-line", UiJvmTests::textLine);
         GROUPS.put("ui-ticker", UiJvmTests::ticker);
+        GROUPS.put("ui-overlay-widths", UiJvmTests::overlayWidths);
         GROUPS.put("ui-buttons", UiJvmTests::buttons);
         GROUPS.put("ui-dialogs", UiJvmTests::dialogs);
         GROUPS.put("ui-gallery", UiJvmTests::gallery);
@@ -87,6 +90,40 @@ public final class UiJvmTests {
 
     static final String WHITE = "255, 255, 255, 255";
 
+    /**
+     * The first and last columns the overlay's painter covers when it paints
+     * the texts on show over a black picture of the size, at the layout's
+     * scale; null when it paints nothing.
+     */
+    static int[] paintedColumns(SKEngineActivity host, int width, int height, int scale) {
+        BufferedImage picture = new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB);
+        Graphics2D g = picture.createGraphics();
+        g.setColor(Color.BLACK);
+        g.fillRect(0, 0, width, height);
+        OverlayPainter.paintTexts(g, host.shownTexts, scale, 0, 0);
+        g.dispose();
+        int first = -1, last = -1;
+        for (int x = 0; x < width; x++) {
+            for (int y = 0; y < height; y++) {
+                if ((picture.getRGB(x, y) & 0xFFFFFF) == 0) continue;
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+        return first < 0 ? null : new int[] {first, last};
+    }
+
+    /** The painted columns lie within from..to (display pixels), give or take a column of smoothing. */
+    static void paintedWithin(int[] columns, int from, int to, String what) {
+        Check.isTrue(columns != null, what + ": something is painted");
+        Check.isTrue(columns[0] >= from - 1 && columns[1] <= to,
+                what + ": painted over columns " + columns[0] + ".." + columns[1] + ", measured "
+                        + from + ".." + to);
+        Check.isTrue(columns[1] - columns[0] >= (to - from) * 3 / 4,
+                what + ": painted over most of its measure (" + columns[0] + ".." + columns[1] + ")");
+    }
+
     // ---- Groups ----
 
     /** A text line's label with its anchor codes and colour, and the widths the host measured. */
@@ -124,6 +161,42 @@ public final class UiJvmTests {
         Check.equal(586, xs.get(81), "frame 82 re-enters at 480");
         Check.equal(584, xs.get(82), "and scrolls on at once");
         Check.equal(3, host.shownTexts.get(0).horizontal, "the ticker's code");
+        stop(host);
+    }
+
+    /**
+     * The overlay's painter paints each text no wider than the host measured
+     * it for the engine (half the size a narrow character, the size a wide
+     * one), at the anchor its codes name: the engine lays columns out and
+     * decides whether a line scrolls by that width, so a picture must agree.
+     */
+    static void overlayWidths() throws Exception {
+        SKEngineActivity host = started(480, 320, 0.5f);
+        // text, size, x, horizontal code, the measured columns on display type 0
+        Object[][] cases = {
+            // A column header right-aligned at its box's edge: 13 narrow characters at 14.
+            {"Number Hunted", 14, 408, 2, 317, 408},
+            // Its neighbour centred over its own box: 5 at 14, 35 wide about 264.
+            {"Score", 14, 264, 0, 246, 282},
+            // A left anchor (and the ticker's, code 3) starts at its point.
+            {"Check your Guild Card", 18, 6, 3, 6, 195},
+            // Wide characters are measured a full size each.
+            {"狩りの時間", 12, 10, 1, 10, 70},
+            // Colour tags are not painted, and not counted.
+            {"<#R>Red<#W> text", 16, 100, 1, 100, 164},
+        };
+        for (Object[] c : cases) {
+            String text = (String) c[0];
+            int size = (Integer) c[1], x = (Integer) c[2], code = (Integer) c[3];
+            int from = (Integer) c[4], to = (Integer) c[5];
+            for (int scale = 1; scale <= 2; scale++) {
+                host.resetString2DView();
+                host.setString2DView(text, size, x, 160, 255, 255, 255, 255, true, code, 0);
+                host.update2DView();
+                paintedWithin(paintedColumns(host, 480 * scale, 320 * scale, scale), from * scale,
+                        to * scale, "\"" + text + "\" on display type " + (scale - 1));
+            }
+        }
         stop(host);
     }
 

@@ -1,8 +1,13 @@
 package org.skengine.test;
 
-import static org.skengine.test.MenuWalkJvmTests.list;
-import static org.skengine.test.MenuWalkJvmTests.plus;
-import static org.skengine.test.MenuWalkJvmTests.textures;
+import static org.skengine.test.HostLines.list;
+import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.textures;
+import static org.skengine.test.HuntSounds.CLEAR_MUSIC;
+import static org.skengine.test.HuntSounds.CLEAR_RELEASE;
+import static org.skengine.test.HuntSounds.DELETED;
+import static org.skengine.test.HuntSounds.FAILURE_MUSIC;
+import static org.skengine.test.HuntSounds.byFrame;
 
 import java.io.File;
 import java.nio.ByteBuffer;
@@ -64,8 +69,6 @@ public final class ReplayClearJvmTests {
   // first running frame. Counted the same, it plays the same hunt.
   static final int STEPS_BEFORE_THE_HUNT = 34 + HuntRoadJvmTests.LOAD_STEPS;
   static final int CLEAR_WITHIN = 8000;
-  static final String CLEAR_MUSIC = HuntRoadJvmTests.CLEAR_MUSIC;
-  static final String FAILURE_MUSIC = HuntRoadJvmTests.FAILURE_MUSIC;
   // The pinned moment, 2025-12-24 10:00:03 UTC: the hunt's seed (one the
   // careful bot clears without a faint) and the slot's stamp.
   static final int PINNED_TIME = 1766570403;
@@ -204,7 +207,7 @@ public final class ReplayClearJvmTests {
   }
 
   static void live() throws Exception {
-    wearArmour(Paths.get(TrainingWalkJvmTests.setting("SK_SAVE_FOLDER"), "playerData.bbf"));
+    wearArmour(Paths.get(Settings.setting("SK_SAVE_FOLDER"), "playerData.bbf"));
     HuntRoadJvmTests.onTheRoad("replay-clear", hunt -> {
       Path saves = hunt.saves;
       Path progress = saves.resolve("playerData.bbf");
@@ -259,9 +262,8 @@ public final class ReplayClearJvmTests {
       // The results screen: its nine texture slots and its dialog's two.
       Check.equal(textures(9 + 2).size(), reads(hunt.loopCalls),
           "the results screen is made " + hunt.loopCalls);
-      hunt.expectSounds(
-          HuntRoadJvmTests.expect(course.cleared, list(CLEAR_MUSIC), course.released,
-              HuntRoadJvmTests.CLEAR_RELEASE, course.handedOver, HuntRoadJvmTests.DELETED),
+      hunt.expectSounds(byFrame(course.cleared, list(CLEAR_MUSIC), course.released, CLEAR_RELEASE,
+                            course.handedOver, DELETED),
           course.cleared, course.handedOver, "frame by frame from the clear");
       // No continue, no drink, the first tutorial done: the weapon writes
       // the recording as the results screen is named.
@@ -287,7 +289,7 @@ public final class ReplayClearJvmTests {
       Check.equal(Arrays.toString(Files.readAllBytes(replay)),
           Arrays.toString(Files.readAllBytes(saves.resolve("Replay.bbf0"))),
           "Replay.bbf0 is the recording entry for entry");
-      Map<String, Object> after = HuntBotJvmTests.readSave(progress);
+      Map<String, Object> after = SaveFile.read(progress);
       checkSlot(after, 0);
       for (int slot = 1; slot < 30; slot++)
         Check.equal(0, flag(after, slot), "slot " + slot + " stays free");
@@ -312,7 +314,7 @@ public final class ReplayClearJvmTests {
    * 9,300 frames in their order and sizes, then the event log.
    */
   static void checkRecording(Path replay) throws Exception {
-    Map<String, Object> entries = HuntBotJvmTests.readSave(replay);
+    Map<String, Object> entries = SaveFile.read(replay);
     // The event log (struggles and charge ends of held-still frames) after them.
     Check.equal("[replaySaveDataTable, replaySaveDataRotate, replaySaveDataChangeActionData, "
             + "replaySaveDataParam, replaySaveDataEvent]",
@@ -334,7 +336,7 @@ public final class ReplayClearJvmTests {
   }
 
   static int flag(Map<String, Object> saved, int slot) {
-    return ((byte[]) saved.get("PDM_SAVE_REPLAY_FLAGS"))[slot];
+    return SaveFile.flag(saved, "PDM_SAVE_REPLAY_FLAGS", slot);
   }
 
   /**
@@ -347,23 +349,22 @@ public final class ReplayClearJvmTests {
     int[] stamp = {2025, 12, 24, 10, 0};
     String[] keys = {"YEAR", "MONTH", "DAY", "TIME", "MINT"};
     for (int k = 0; k < 5; k++) {
-      Check.equal(stamp[k], HuntBotJvmTests.intEntry(saved, "PDM_SAVE_REPLAY_" + keys[k], slot),
+      Check.equal(stamp[k], SaveFile.element(saved, "PDM_SAVE_REPLAY_" + keys[k], slot),
           "the slot's stamp, " + keys[k]);
     }
-    Check.equal(0, HuntBotJvmTests.intEntry(saved, "PDM_SAVE_REPLAY_QNUM", slot), "quest 0");
-    int score = HuntBotJvmTests.intEntry(saved, "PDM_SAVE_REPLAY_QSCORE", slot);
-    int grade = HuntBotJvmTests.intEntry(saved, "PDM_SAVE_REPLAY_QGREAD", slot);
+    Check.equal(0, SaveFile.element(saved, "PDM_SAVE_REPLAY_QNUM", slot), "quest 0");
+    int score = SaveFile.element(saved, "PDM_SAVE_REPLAY_QSCORE", slot);
+    int grade = SaveFile.element(saved, "PDM_SAVE_REPLAY_QGREAD", slot);
     Check.isTrue(score > 0, "the hunt's score: " + score);
     Check.isTrue(grade >= 0 && grade <= 5, "the hunt's grade: " + grade);
-    Check.equal(27, HuntBotJvmTests.intEntry(saved, "PDM_SAVE_REPLAY_WEPON", slot), "the Sword");
+    Check.equal(27, SaveFile.element(saved, "PDM_SAVE_REPLAY_WEPON", slot), "the Sword");
     int armour = (Integer) saved.get("PDM_EQ_ARMOR");
     Check.equal(ARMOUR, armour, "the armour worn");
-    Check.equal(
-        armour, HuntBotJvmTests.intEntry(saved, "PDM_SAVE_REPLAY_ARMOR", slot), "the armour");
-    Check.equal(HuntBotJvmTests.intEntry(saved, "PDM_HAVE_WEAPON", 27),
-        HuntBotJvmTests.intEntry(saved, "PDM_SAVE_REPLAY_WEPONLV", slot), "the Sword's level");
-    Check.equal(HuntBotJvmTests.intEntry(saved, "PDM_HAVE_ARMOR", armour),
-        HuntBotJvmTests.intEntry(saved, "PDM_SAVE_REPLAY_ARMORLV", slot), "the armour's level");
+    Check.equal(armour, SaveFile.element(saved, "PDM_SAVE_REPLAY_ARMOR", slot), "the armour");
+    Check.equal(SaveFile.element(saved, "PDM_HAVE_WEAPON", 27),
+        SaveFile.element(saved, "PDM_SAVE_REPLAY_WEPONLV", slot), "the Sword's level");
+    Check.equal(SaveFile.element(saved, "PDM_HAVE_ARMOR", armour),
+        SaveFile.element(saved, "PDM_SAVE_REPLAY_ARMORLV", slot), "the armour's level");
     System.out.println("slot " + slot + ": score " + score + ", grade " + grade);
   }
 
@@ -372,13 +373,13 @@ public final class ReplayClearJvmTests {
   static List<String> se(int sound) { return list("SetSE(" + sound + ", 0.5, 0, 0)"); }
 
   static void playback() throws Exception {
-    Path saves = Paths.get(TrainingWalkJvmTests.setting("SK_SAVE_FOLDER"));
+    Path saves = Paths.get(Settings.setting("SK_SAVE_FOLDER"));
     Course live = Course.read(coursePath(saves));
     Path progress = saves.resolve("playerData.bbf");
     byte[] progressBefore = Files.readAllBytes(progress);
     byte[] recording = Files.readAllBytes(saves.resolve("Replay.bbf"));
     byte[] slot = Files.readAllBytes(saves.resolve("Replay.bbf0"));
-    String pictures = TrainingWalkJvmTests.setting("SK_GAME_FRAMES_DIR");
+    String pictures = Settings.setting("SK_GAME_FRAMES_DIR");
 
     TrainingWalkJvmTests.Walk walk = new TrainingWalkJvmTests.Walk();
     TrainingWalkJvmTests.boot(walk);
@@ -455,7 +456,7 @@ public final class ReplayClearJvmTests {
       // dialog's two, the menu music started.
       Check.equal(
           textures(8).size(), reads(hunt.loopCalls), "the replay list is made " + hunt.loopCalls);
-      Check.lines(plus(list(HuntRoadJvmTests.MENU_MUSIC), HuntRoadJvmTests.DELETED),
+      Check.lines(plus(list(HuntRoadJvmTests.MENU_MUSIC), DELETED),
           hunt.sounds.get(live.handedOver), "the hand-over's sounds");
       hunt.frames(12);
       Check.isTrue(said(hunt.texts, "Replay List"), "the list is shown " + hunt.texts);

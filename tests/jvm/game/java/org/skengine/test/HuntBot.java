@@ -176,13 +176,7 @@ public final class HuntBot {
       guardOrGo();
     if (!passive && rollWanted()) {
       // The attack comes first: whatever was under way is dropped.
-      plan.clear();
-      List<Touch> lift = none();
-      for (Map.Entry<Integer, int[]> f : fingers.entrySet())
-        lift.add(new Touch('e', f.getValue()[0], f.getValue()[1], f.getKey()));
-      dragging = false;
-      if (!lift.isEmpty())
-        plan.add(lift);
+      dropPlan();
       roll();
     }
     if (plan.isEmpty())
@@ -201,6 +195,17 @@ public final class HuntBot {
   boolean rollWanted() {
     return !guarding && !dodging && dangerNear() && monster.frame >= rollFrom()
         && frame - rolledAt > 40;
+  }
+
+  /** Whatever was under way dropped: the plan emptied, every finger down lifted next. */
+  void dropPlan() {
+    plan.clear();
+    List<Touch> lift = none();
+    for (Map.Entry<Integer, int[]> f : fingers.entrySet())
+      lift.add(new Touch('e', f.getValue()[0], f.getValue()[1], f.getKey()));
+    dragging = false;
+    if (!lift.isEmpty())
+      plan.add(lift);
   }
 
   final Map<Integer, int[]> fingers = new HashMap<>();
@@ -399,13 +404,7 @@ public final class HuntBot {
     }
     boolean threat = roaring();
     if (threat && !guarding) {
-      plan.clear();
-      List<Touch> lift = none();
-      for (Map.Entry<Integer, int[]> f : fingers.entrySet())
-        lift.add(new Touch('e', f.getValue()[0], f.getValue()[1], f.getKey()));
-      dragging = false;
-      if (!lift.isEmpty())
-        plan.add(lift);
+      dropPlan();
       plan.add(list(new Touch('b', 180, 170, 0), new Touch('b', 300, 170, 1)));
       guarding = true;
       event("guard");

@@ -166,7 +166,9 @@ endif()
 # One group of a JVM test program as the test jvm.GROUP: the program's class
 # in org.skengine.test runs the group on a library (the test library unless
 # another target is named), with the JVM options, class path, environment and
-# timeout given.
+# timeout given. The timeout is a group's own measure of a hang; on a loaded
+# machine a sanitized JVM boots several times slower, so no group gets less
+# than five minutes.
 #   sk_add_jvm_test(GROUP g CLASS c CLASSPATH cp TIMEOUT s [LIBRARY target]
 #                   [OPTIONS option...] [ENVIRONMENT NAME=value...])
 function(sk_add_jvm_test)
@@ -174,6 +176,9 @@ function(sk_add_jvm_test)
                         "OPTIONS;ENVIRONMENT")
   if(NOT arg_LIBRARY)
     set(arg_LIBRARY SKEngineJvmTest)
+  endif()
+  if(arg_TIMEOUT LESS 300)
+    set(arg_TIMEOUT 300)
   endif()
   add_test(NAME jvm.${arg_GROUP}
            COMMAND ${Java_JAVA_EXECUTABLE} ${arg_OPTIONS} -cp "${arg_CLASSPATH}"

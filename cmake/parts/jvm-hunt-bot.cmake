@@ -45,6 +45,3 @@ foreach(group hunt-bot-sword hunt-bot-sword-large hunt-bot-claymore hunt-bot-cla
     FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
     TIMEOUT 1500)
 endforeach()
-# The bot does not clear with the great sword yet (it faints out of the
-# hunt: its blows are slower than its rolls allow); not run until it does.
-set_tests_properties(jvm.hunt-bot-claymore jvm.hunt-bot-claymore-large PROPERTIES DISABLED TRUE)

@@ -154,6 +154,38 @@ TEST_F(ScriptSourceTest, WeaponScriptsGroupSectionsAndFillTheLoadersCounts) {
   EXPECT_EQ(rows[4][5], 0);
 }
 
+TEST_F(ScriptSourceTest, AFurtherSectionGivesOneCodeTwoSectionsInABlock) {
+  // The bow's arrows: one section per charge level, which the weapon keeps
+  // or skips by its value; a plain section line after rows of its code
+  // still sets that section's own row.
+  content::WeaponScriptTable table;
+  std::string error;
+  ASSERT_TRUE(content::compileWeaponScript(m_dir,
+                                           source("table skarnh/test/weapon.dat\n"
+                                                  "action 3\n"
+                                                  "  section arrow value=0 v4=100\n"
+                                                  "  arrow   2 a=6\n"
+                                                  "  section further arrow value=1 v2=1 v4=150\n"
+                                                  "  arrow   2 a=7\n"
+                                                  "  arrow   2 a=6 b=-6\n"
+                                                  "  flash   4\n"
+                                                  "  section flash value=2\n"),
+                                           &table, &error))
+      << error;
+  const std::vector<ScriptRow> expected = {
+      row({9000, 3, 0, 0, 0, 7}),
+      row({1010, 0, 0, 0, 100, 1}),  // level 0: one arrow of 100 %
+      row({2, 6}),
+      row({1010, 1, 1, 0, 150, 2}),  // level 1: two piercing arrows of 150 %
+      row({2, 7}),
+      row({2, 6, -6}),
+      row({1018, 2, 0, 0, 0, 1}),  // the flash section's own row, given after its row
+      row({4}),
+      row({9999}),
+  };
+  EXPECT_EQ(table.rows, expected);
+}
+
 TEST_F(ScriptSourceTest, WeaponScriptsRefuseRowsWithoutABlockOrPastTheFrames) {
   for (const char* body : {"  anim 0..12 from=0 to=120\n", "action 0\naction 0\n  flash 2\n",
                            "action 0\n  flash 1001\n", "action 0\n  cancel 2..4 next=1\n",

@@ -63,6 +63,21 @@ const std::vector<StartableActions>& startableActions() {
        joined(joined(span(0, 9), span(14, 17)), joined({19}, span(20, 30)))},
       {"skarnh/script/player/weapon02.dat", "skarnh/we/mca/m_we_03",
        joined(span(0, 6), span(11, 21))},
+      // The bow: its draws and shots 0 to 7.
+      {"skarnh/script/player/weapon03.dat", "skarnh/we/mca/m_we_11",
+       joined(span(0, 7), span(8, 19))},
+      // The hammer: the combo, the spin, the golf swing, the skill, the
+      // charge 8 and its two releases 22 and 23.
+      {"skarnh/script/player/weapon04.dat", "skarnh/we/mca/m_we_05",
+       joined(joined(span(0, 5), {8}), joined(span(10, 21), {22, 23}))},
+      // The lance: 6 the skill's tap, 7 the guard's attack.
+      {"skarnh/script/player/weapon05.dat", "skarnh/we/mca/m_we_07",
+       joined(span(0, 7), span(8, 18))},
+      // The gunlance: 6 the guard's shell.
+      {"skarnh/script/player/weapon06.dat", "skarnh/we/mca/m_we_08",
+       joined(span(0, 6), span(7, 17))},
+      {"skarnh/script/player/weapon07.dat", "skarnh/we/mca/m_we_04",
+       joined(span(0, 6), span(7, 17))},
   };
   return tables;
 }

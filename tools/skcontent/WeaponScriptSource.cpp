@@ -70,10 +70,14 @@ struct Block {
   std::vector<Section> sections;  // in the order first named
   SourceLine line;
 
+  // The block's last section of the code (a new one when it has none).
   Section* section(int code) {
-    for (Section& s : sections) {
-      if (s.code == code) return &s;
+    for (auto s = sections.rbegin(); s != sections.rend(); ++s) {
+      if (s->code == code) return &*s;
     }
+    return further(code);
+  }
+  Section* further(int code) {
     Section s;
     s.code = code;
     s.head[0] = code;
@@ -156,13 +160,18 @@ bool compileWeaponScript(const std::string& contentDir, const std::string& file,
     }
     Block& block = blocks.back();
     if (key == "section" && line.tokens.size() >= 2) {
-      const SectionInfo* info = findSection(line.tokens[1].text);
+      // "section further NAME ...": a further section of a code the block
+      // already holds (the bow's arrow sections, one per charge level, which
+      // the weapon keeps or skips by their value).
+      const bool further = line.tokens[1].text == "further" && line.tokens.size() >= 3;
+      const std::size_t at = further ? 2 : 1;
+      const SectionInfo* info = findSection(line.tokens[at].text);
       std::map<std::string, std::string> params;
-      if (info == nullptr || !splitParams(line, 2, &params, error)) {
-        *error = line.where(error->empty() ? "section NAME value=V v2= v3= v4=" : *error);
+      if (info == nullptr || !splitParams(line, at + 1, &params, error)) {
+        *error = line.where(error->empty() ? "section [further] NAME value=V v2= v3= v4=" : *error);
         return false;
       }
-      Section* section = block.section(info->code);
+      Section* section = further ? block.further(info->code) : block.section(info->code);
       const char* const keys[] = {"value", "v2", "v3", "v4"};
       for (int k = 0; k < 4; ++k) {
         auto found = params.find(keys[k]);

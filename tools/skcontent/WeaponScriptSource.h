@@ -16,6 +16,7 @@
 //   names  anim run=0 escape=1 attack=4    # index=NAME: the kind's motion table
 //   action 0 first_hit=0                   # a block, up to the next action
 //     section anim value=6                 # the section row's values (value v2 v3 v4)
+//     section further arrow value=1        # a second section of a code in one block
 //     anim   0..12 from=0 to=120 index=attack table=kind
 //     hit    4..7  bone=blade2 stop=2 power=100 radius=60 height=8
 //     cancel 6 next=1 value=1 reserve=3
@@ -31,7 +32,9 @@
 //   1005 sound START sound value               1006 shake START strength
 //   1007 effect START id frame height scale turn   (id trail_a|trail_b: -1, -2)
 //   1008 cancel START next value reserve       1009 escape_window START
-//   1010 arrow START a b c d                   1011 jump START target limit
+//   1010 arrow START a b c d (its section: value the charge level or -1 the
+//        skill, v2 above 0 pierces, v4 the power in percent)
+//                                              1011 jump START target limit
 //   1012 reset_hit START row                   1013 change START kind value (kind heal|whetstone)
 //   1014 invincible START end                  1015 use_item START slot
 //   1016 charge START                          1017 afterimage START..END

@@ -27,7 +27,7 @@ import org.skengine.SKEngineActivity;
  * seen or the hunt has ended in a loss. Places are in the 480 x 320 layout,
  * doubled on display type 1.
  */
-public final class HuntBot {
+public class HuntBot {
   /** A figure draw as the inspection library describes it. */
   public static final class Figure {
     public final String name;
@@ -476,6 +476,29 @@ public final class HuntBot {
     plan.add(list(new Touch('m', dragX, dragY, 0)));
   }
 
+  /**
+   * Into striking distance: far, a run at the monster, the finger dragged
+   * from its place toward it as the screen shows it; under its body, where
+   * the blade misses, a step back out; near, the stop (the hunter turns to
+   * the monster). True when this frame's touches are planned.
+   */
+  boolean approach(double distance) {
+    if (distance > REACH) {
+      drag(1);
+      return true;
+    }
+    if (distance < TOO_NEAR) {
+      drag(-1);
+      return true;
+    }
+    if (dragging) {
+      endDrag();
+      waitFrames(1);
+      return true;
+    }
+    return false;
+  }
+
   // How near the bot goes before it strikes (ground units between the
   // hunter's and the monster's first bones; blows landed from 17 to 31).
   static final double REACH = 27, TOO_NEAR = 14;
@@ -502,7 +525,11 @@ public final class HuntBot {
     }
     if (passive || done())
       return;
+    fight();
+  }
 
+  /** The frame's decision in the fight, both figures on the screen: the sword's play. */
+  void fight() {
     double distance = distance();
     // A blow on its way: no new combo (the roll comes at its frame 8).
     if (dangerNear()) {
@@ -528,24 +555,10 @@ public final class HuntBot {
       endDrag();
       return;
     }
-    // Far: run at it, the finger dragged from its place toward the
-    // monster as the screen shows it.
-    if (distance > REACH) {
-      drag(1);
+    if (approach(distance))
       return;
-    }
-    // Under its body the blade misses: step back out first.
-    if (distance < TOO_NEAR) {
-      drag(-1);
-      return;
-    }
-    // Near: stop (the hunter turns to the monster), then the combo: a
-    // short run toward it first so that the stop faces it again.
-    if (dragging) {
-      endDrag();
-      waitFrames(1);
-      return;
-    }
+    // Near, stopped: the combo, a short run toward it first so that the
+    // stop faces it again.
     combos++;
     float sx = monster.x - hunter.x, sy = monster.y - hunter.y;
     double length = Math.max(1, Math.sqrt(sx * sx + sy * sy));

@@ -121,7 +121,9 @@ public final class HuntBotJvmTests {
     taps.put(QUEST_ZERO, new int[] {208, 200});
     taps.put(DEPART, new int[] {364, 288});
 
-    HuntBot bot = new HuntBot(host, type, passive, MONSTER, HUNTER);
+    // The great sword is played its own way (GreatSwordBot), the sword by the base.
+    HuntBot bot = weapon == 0 && !passive ? new GreatSwordBot(host, type, MONSTER, HUNTER)
+                                          : new HuntBot(host, type, passive, MONSTER, HUNTER);
     String[] figures = new String[0], rects = new String[0];
     Map<String, Integer> taken = new LinkedHashMap<>();
     List<String> empty = new ArrayList<>();
@@ -189,6 +191,9 @@ public final class HuntBotJvmTests {
           keep(host, taken, "roar", pictures, name, type);
         if (bot.hitsLanded > 0 && bot.frame > 0 && lastHits != bot.hitsLanded)
           keep(host, taken, "hit", pictures, name, type);
+        if (bot instanceof GreatSwordBot && lastHits != bot.hitsLanded
+            && ((GreatSwordBot) bot).chargeLanding())
+          keep(host, taken, "charged-slash", pictures, name, type);
         if (bot.health >= 0 && bot.health < 235 * 30 / 100)
           keep(host, taken, "low-health", pictures, name, type);
         if (monster != null && broken(monster))
@@ -229,6 +234,9 @@ public final class HuntBotJvmTests {
         break;
       raster = loop == DEPART + 59 || (fightStart < 0 && monster != null)
           || (!taken.containsKey("hit") && bot.combos > 0)
+          || (!taken.containsKey("charged-slash") && bot instanceof GreatSwordBot
+              && bot.frame + 1 - ((GreatSwordBot) bot).chargedAt > 30
+              && bot.frame + 1 - ((GreatSwordBot) bot).chargedAt <= GreatSwordBot.CHARGED)
           || (!taken.containsKey("low-health") && bot.health >= 0 && bot.health < 235 * 30 / 100)
           || (!taken.containsKey("break") && monster != null && broken(monster))
           || (deathAt > 0
@@ -260,6 +268,12 @@ public final class HuntBotJvmTests {
       // The clock runs a frame a 24th of a second from the battle flag on.
       Check.isTrue(deathAt - fightStart < HUNT_FRAMES,
           "cleared within 3:00.00: " + (deathAt - fightStart) + " frames" + on);
+      if (bot instanceof GreatSwordBot) {
+        GreatSwordBot great = (GreatSwordBot) bot;
+        System.out.println(name + ": charged slashes " + great.charged + " (" + great.chargedHits
+            + " hits), two taps " + great.doubles + ", single taps " + great.singles + ", guards "
+            + great.guards);
+      }
     } else {
       Check.isTrue(deathAt < 0, "the monster lives" + on);
       Check.isTrue(loop - lastMonsterAt > 120, "the lost hunt hands over" + on);

@@ -1,0 +1,130 @@
+package org.skengine.test;
+
+import java.util.Map;
+import org.skengine.SKEngineActivity;
+
+/**
+ * A scripted player for the weapon kinds beyond the sword and the great
+ * sword: {@link HuntBot} sees the hunt for it (the figures, the health bar,
+ * the damage numbers), rolls away from the monster's blows and answers the
+ * dialogs as it does, and this class decides the rest by the kind. The melee
+ * kinds walk up to the monster, turn to it with a short flick and strike
+ * with taps (the tap combo of each kind); the bow stays a little farther
+ * off and looses quick shots, which the draw aims at the monster itself,
+ * and every other strike closes in with the leaping stab.
+ */
+final class KindPlay {
+  final HuntBot bot;
+  final boolean ranged;
+  /** Strikes begun (a turning flick and its taps, or one shot). */
+  int strikes;
+
+  // How near the melee kinds go before they strike (as the hunt bot's
+  // sword), and the band the bow strikes from.
+  static final double REACH = 27, TOO_NEAR = 14;
+  static final double BOW_FAR = 36, BOW_NEAR = 14;
+
+  KindPlay(SKEngineActivity host, String kind, String monsterName, String hunterName) {
+    bot = new HuntBot(host, 0, false, monsterName, hunterName);
+    ranged = kind.equals("bow");
+  }
+
+  /** Reads the last draw and puts this frame's touches to the host. */
+  void step(String[] figureLines, String[] rectLines) {
+    bot.frame++;
+    bot.see(HuntBot.figures(figureLines), rectLines);
+    if (bot.dangerNear() && bot.monster.frame >= 8 && bot.frame - bot.rolledAt > 40) {
+      bot.plan.clear();
+      java.util.List<HuntBot.Touch> lift = HuntBot.none();
+      for (Map.Entry<Integer, int[]> f : bot.fingers.entrySet())
+        lift.add(new HuntBot.Touch('e', f.getValue()[0], f.getValue()[1], f.getKey()));
+      bot.dragging = false;
+      if (!lift.isEmpty())
+        bot.plan.add(lift);
+      bot.roll();
+    }
+    if (bot.plan.isEmpty())
+      decide();
+    if (!bot.plan.isEmpty()) {
+      for (HuntBot.Touch t : bot.plan.remove(0)) bot.touch(t);
+    }
+  }
+
+  void decide() {
+    if (bot.said("YES") && bot.said("NO")) {
+      bot.endDrag();
+      if (bot.frame - bot.answeredAt > 30) {
+        bot.answeredAt = bot.frame;
+        bot.tap(160, 160);
+      }
+      return;
+    }
+    if (bot.monster == null || bot.hunter == null || !bot.monster.onScreen
+        || !bot.hunter.onScreen) {
+      bot.endDrag();
+      return;
+    }
+    if (bot.dangerNear()) {
+      bot.endDrag();
+      return;
+    }
+    // Low health: stand, then the first item button (the Healing Tonic).
+    if (bot.health >= 0 && bot.health < HuntBot.BAR_FULL * 60 / 100 && bot.frame - bot.drankAt > 90
+        && bot.tonics < 10) {
+      bot.endDrag();
+      bot.drankAt = bot.frame;
+      bot.tonics++;
+      bot.waitFrames(12);
+      bot.tap(388, 288);
+      bot.waitFrames(50);
+      return;
+    }
+    double distance = bot.distance();
+    double far = ranged ? BOW_FAR : REACH, near = ranged ? BOW_NEAR : TOO_NEAR;
+    if (distance > far) {
+      bot.drag(1);
+      return;
+    }
+    if (distance < near) {
+      bot.drag(-1);
+      return;
+    }
+    if (bot.dragging) {
+      bot.endDrag();
+      bot.waitFrames(1);
+      return;
+    }
+    strikes++;
+    bot.event(ranged ? "shot" : "strike");
+    if (ranged) {
+      if (strikes % 2 == 0 && distance < REACH + 6) {
+        // Near enough: the leaping stab (a vertical flick at rest, up 60
+        // in two frames), which closes in with the arrow in the fist.
+        bot.flicks++;
+        bot.plan.add(HuntBot.list(new HuntBot.Touch('b', 240, 200, 0)));
+        bot.plan.add(HuntBot.list(new HuntBot.Touch('m', 240, 170, 0)));
+        bot.plan.add(HuntBot.list(new HuntBot.Touch('e', 240, 140, 0)));
+        bot.waitFrames(36);
+        return;
+      }
+      // A quick shot: the tap, then the shot's 27 frames.
+      bot.taps++;
+      bot.tap(240, 160);
+      bot.waitFrames(26);
+      return;
+    }
+    // The turning flick toward the monster (a plain flick strikes as a
+    // tap), then one tap more: the combo's first two blows.
+    float sx = bot.monster.x - bot.hunter.x, sy = bot.monster.y - bot.hunter.y;
+    double length = Math.max(1, Math.sqrt(sx * sx + sy * sy));
+    int ax = 240 + (int) Math.round(30 * sx / length),
+        ay = 180 + (int) Math.round(30 * sy / length);
+    bot.plan.add(HuntBot.list(new HuntBot.Touch('b', 240, 180, 0)));
+    bot.plan.add(HuntBot.list(new HuntBot.Touch('m', ax, ay, 0)));
+    bot.plan.add(HuntBot.list(new HuntBot.Touch('e', ax, ay, 0)));
+    bot.waitFrames(8);
+    bot.taps++;
+    bot.tap(240, 160);
+    bot.waitFrames(20);
+  }
+}

@@ -59,11 +59,11 @@ public final class HuntKindsJvmTests {
   static final int LAST = DEPART + 600 + FIGHT_FRAMES;
 
   static void hunt(Kind kind) throws Exception {
-    String content = HuntBotJvmTests.setting("SK_CONTENT_DIR");
-    Path saves = Paths.get(HuntBotJvmTests.setting("SK_SAVE_FOLDER"));
-    String pictures = HuntBotJvmTests.setting("SK_GAME_FRAMES_DIR");
+    String content = Settings.setting("SK_CONTENT_DIR");
+    Path saves = Paths.get(Settings.setting("SK_SAVE_FOLDER"));
+    String pictures = Settings.setting("SK_GAME_FRAMES_DIR");
     new File(pictures).mkdirs();
-    Inspector.load(HuntBotJvmTests.setting("SK_INSPECT_LIBRARY"));
+    Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
     String name = "hunt-kinds-" + kind.name;
     String on = " (" + name + ")";
     HuntBotJvmTests.setNumber(saves.resolve("playerData.bbf"), "PDM_EQ_WEAPON", kind.weapon);
@@ -71,7 +71,7 @@ public final class HuntKindsJvmTests {
     SKEngineActivity host = new SKEngineActivity();
     host.resourcePath = content + "/pack/";
     host.clockMillis = 0;
-    Coverage.start(host.resourcePath, HuntBotJvmTests.setting("SK_COVERAGE_CELLS"));
+    Coverage.start(host.resourcePath, Settings.setting("SK_COVERAGE_CELLS"));
     Check.equal(0, host.StartEngine(480, 320, false, 480, 320), "the library starts");
     Map<Integer, int[]> taps = new LinkedHashMap<>();
     taps.put(TITLE, new int[] {240, 160});

@@ -1,6 +1,7 @@
 #include "coop/MatchDialog.h"
 
 #include "engine/graphics/GraphicsMC.h"
+#include "town/DialogVeil.h"
 
 namespace matchdialog {
 
@@ -18,9 +19,7 @@ SimpleDialog* open(SimpleDialog::eDialogType type, GraphicsMC* graphics, String 
 
 void drawOver(GraphicsMC* graphics, SimpleDialog* dialog) {
   if (graphics == nullptr || dialog == nullptr || !dialog->m_bVisible) return;
-  graphics->setColorRGBA(0, 0, 0, 128);
-  graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-  graphics->fillRect(0, 0, 480, 320);
+  dialogveil::draw(graphics);
   dialog->draw();
 }
 

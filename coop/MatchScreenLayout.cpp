@@ -6,12 +6,12 @@
 
 namespace matchscreen {
 
-void setLayout(StateMenuListBase* screen, int titleText) {
+void setLayout(StateMenuBase* screen, int titleText, bool back) {
   screen->m_sBackgroundPath = "skarnh/Texture/Bg-02";
   screen->m_sTitle = DataBaseManager::getStringData(titleText);
   screen->m_sSubTitle = String();
   screen->m_sNextTitle = String();
-  screen->m_bRetEnable = false;
+  screen->m_bRetEnable = back;
   screen->m_bOptEnable = false;
 }
 
@@ -21,14 +21,14 @@ void openConnectingDialog(StateMenuListBase* screen) {
                                         DataBaseManager::getStringData(906), String(), String());
 }
 
-void draw(StateMenuListBase* screen) {
+void draw(StateMenuBase* screen, SimpleDialog* dialog) {
   GraphicsMC* graphics = screen->getGraphicsMC();
   if (graphics == nullptr) return;
   graphics->drawBegin();
-  // The title is set but not drawn: the list base draws only the picture.
+  // A list screen's title is set but not drawn: its base draws only the picture.
   screen->drawBase();
   screen->drawMenuButton();
-  matchdialog::drawOver(graphics, screen->m_pDialog);
+  matchdialog::drawOver(graphics, dialog);
   screen->drawMask(0, 0, 0);
   graphics->drawEnd();
 }

@@ -20,7 +20,7 @@ StateAdHocMatchConnecting::StateAdHocMatchConnecting() {}
 StateAdHocMatchConnecting::~StateAdHocMatchConnecting() { delete m_pNetworkManager; }
 
 StateAdHocMatchConnecting* StateAdHocMatchConnecting::initialize() {
-  matchscreen::setLayout(this, 867);
+  matchscreen::setLayout(this, 867, false);
   StateMenuBase::initialize();
   matchscreen::openConnectingDialog(this);
   delete m_pNetworkManager;
@@ -72,7 +72,7 @@ void StateAdHocMatchConnecting::run() {
   CheckClickDialogButton();
 }
 
-void StateAdHocMatchConnecting::draw() { matchscreen::draw(this); }
+void StateAdHocMatchConnecting::draw() { matchscreen::draw(this, m_pDialog); }
 
 void StateAdHocMatchConnecting::CheckClickDialogButton() {
   matchdialog::runButtons(this, m_pDialog, false);

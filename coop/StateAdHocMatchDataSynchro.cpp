@@ -20,7 +20,7 @@ StateAdHocMatchDataSynchro::StateAdHocMatchDataSynchro() {}
 StateAdHocMatchDataSynchro::~StateAdHocMatchDataSynchro() { delete m_pNetworkManager; }
 
 StateAdHocMatchDataSynchro* StateAdHocMatchDataSynchro::initialize() {
-  matchscreen::setLayout(this, 859);
+  matchscreen::setLayout(this, 859, false);
   m_bStageKnown = false;
   m_iSendCount = 0;
   StateMenuBase::initialize();
@@ -96,7 +96,7 @@ void StateAdHocMatchDataSynchro::run() {
   CheckClickDialogButton();
 }
 
-void StateAdHocMatchDataSynchro::draw() { matchscreen::draw(this); }
+void StateAdHocMatchDataSynchro::draw() { matchscreen::draw(this, m_pDialog); }
 
 void StateAdHocMatchDataSynchro::suspend() {
   if (IAdHocNetworkManager* session = getAdHocNetworkManager()) {

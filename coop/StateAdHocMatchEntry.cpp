@@ -3,13 +3,14 @@
 #include <new>
 
 #include "coop/AdHocMatchDataManager.h"
+#include "coop/MatchScreenLayout.h"
 #include "coop/StateAdHocMatchSearching.h"
 #include "data/DataBaseManager.h"
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
-#include "menus/StateMissionSelect.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMainMenu.h"
+#include "menus/StateMissionSelect.h"
 #include "ui/Image.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
@@ -43,12 +44,7 @@ void StateAdHocMatchEntry::initializeTexture() {
 }
 
 StateAdHocMatchEntry* StateAdHocMatchEntry::initialize() {
-  m_sBackgroundPath = "skarnh/Texture/Bg-02";
-  m_sTitle = DataBaseManager::getStringData(859);
-  m_sSubTitle = String();
-  m_sNextTitle = String();
-  m_bRetEnable = true;
-  m_bOptEnable = false;
+  matchscreen::setLayout(this, 859, true);
   StateMenuBase::initialize();
 
   if (m_pWindow == nullptr) m_pWindow = new (std::nothrow) Image();

@@ -4,6 +4,7 @@
 
 #include "coop/MatchDialog.h"
 #include "coop/MatchHandOver.h"
+#include "coop/MatchScreenLayout.h"
 #include "coop/StateAdHocMatchEntry.h"
 #include "data/DataBaseManager.h"
 #include "engine/graphics/GraphicsMC.h"
@@ -14,12 +15,7 @@ StateAdHocMatchError::StateAdHocMatchError() : StateMenuBase(0) { m_iButtonNum =
 StateAdHocMatchError::~StateAdHocMatchError() { delete m_pDialog; }
 
 StateAdHocMatchError* StateAdHocMatchError::initialize() {
-  m_sBackgroundPath = "skarnh/Texture/Bg-02";
-  m_sTitle = DataBaseManager::getStringData(859);
-  m_sSubTitle = String();
-  m_sNextTitle = String();
-  m_bRetEnable = false;
-  m_bOptEnable = false;
+  matchscreen::setLayout(this, 859, false);
   StateMenuBase::initialize();
   delete m_pDialog;
   m_pDialog = matchdialog::open(SimpleDialog::DIALOG_TYPE_OK, getGraphicsMC(),
@@ -35,16 +31,7 @@ void StateAdHocMatchError::run() {
   CheckClickDialogButton();
 }
 
-void StateAdHocMatchError::draw() {
-  GraphicsMC* graphics = getGraphicsMC();
-  if (graphics == nullptr) return;
-  graphics->drawBegin();
-  drawBase();
-  drawMenuButton();
-  matchdialog::drawOver(graphics, m_pDialog);
-  drawMask(0, 0, 0);
-  graphics->drawEnd();
-}
+void StateAdHocMatchError::draw() { matchscreen::draw(this, m_pDialog); }
 
 void StateAdHocMatchError::BackState() {
   StateAdHocMatchEntry* entry = new (std::nothrow) StateAdHocMatchEntry();

@@ -5,6 +5,7 @@
 #include "coop/AdHocMatchDataManager.h"
 #include "coop/MatchDialog.h"
 #include "coop/MatchHandOver.h"
+#include "coop/MatchScreenLayout.h"
 #include "coop/StateAdHocMatchConnecting.h"
 #include "coop/StateAdHocMatchEntry.h"
 #include "coop/StateAdHocMatchError.h"
@@ -21,12 +22,7 @@ StateAdHocMatchSearching::StateAdHocMatchSearching() : StateMenuBase(0) { m_iBut
 StateAdHocMatchSearching::~StateAdHocMatchSearching() { delete m_pDialog; }
 
 StateAdHocMatchSearching* StateAdHocMatchSearching::initialize() {
-  m_sBackgroundPath = "skarnh/Texture/Bg-02";
-  m_sTitle = DataBaseManager::getStringData(859);
-  m_sSubTitle = String();
-  m_sNextTitle = String();
-  m_bRetEnable = false;
-  m_bOptEnable = false;
+  matchscreen::setLayout(this, 859, false);
   m_iTimeOut = kTimeOutFrames;
   StateMenuBase::initialize();
   delete m_pDialog;
@@ -79,16 +75,7 @@ void StateAdHocMatchSearching::run() {
   }
 }
 
-void StateAdHocMatchSearching::draw() {
-  GraphicsMC* graphics = getGraphicsMC();
-  if (graphics == nullptr) return;
-  graphics->drawBegin();
-  drawBase();
-  drawMenuButton();
-  matchdialog::drawOver(graphics, m_pDialog);
-  drawMask(0, 0, 0);
-  graphics->drawEnd();
-}
+void StateAdHocMatchSearching::draw() { matchscreen::draw(this, m_pDialog); }
 
 void StateAdHocMatchSearching::CheckClickDialogButton() {
   matchdialog::runButtons(this, m_pDialog, false);

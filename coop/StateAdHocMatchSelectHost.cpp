@@ -7,6 +7,7 @@
 #include "coop/HostPage.h"
 #include "coop/MatchDialog.h"
 #include "coop/MatchHandOver.h"
+#include "coop/MatchScreenLayout.h"
 #include "coop/StateAdHocMatchConnecting.h"
 #include "coop/StateAdHocMatchEntry.h"
 #include "coop/StateAdHocMatchSearching.h"
@@ -19,6 +20,7 @@
 #include "engine/input/ITouchPoint.h"
 #include "engine/input/TouchManager.h"
 #include "engine/net/IAdHocNetworkManager.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -30,13 +32,6 @@ namespace {
 constexpr int kWindowSlot = 2;
 constexpr int kConfirm = 0;
 constexpr double kConnectTimeout = 20.0;
-
-void fade(Image* image, Image::eImageMotionFade kind) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionFade(kind, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
-}
 
 }  // namespace
 
@@ -68,12 +63,7 @@ void StateAdHocMatchSelectHost::initializeTexture() {
 }
 
 StateAdHocMatchSelectHost* StateAdHocMatchSelectHost::initialize() {
-  m_sBackgroundPath = "skarnh/Texture/Bg-02";
-  m_sTitle = DataBaseManager::getStringData(859);
-  m_sSubTitle = String();
-  m_sNextTitle = String();
-  m_bRetEnable = true;
-  m_bOptEnable = false;
+  matchscreen::setLayout(this, 859, true);
   StateMenuBase::initialize();
   for (Image*& window : m_pWindow) {
     if (window == nullptr) window = new (std::nothrow) Image();
@@ -308,23 +298,21 @@ void StateAdHocMatchSelectHost::setButtonNormalAnimation(int i) {
 
 void StateAdHocMatchSelectHost::setTitleStartAnimation() {
   StateMenuBase::setTitleStartAnimation();
-  for (Image* window : m_pWindow) fade(window, Image::FADE_IN);
-  for (int k = 0; k < kLinesPerHost; ++k) fade(hostLine(m_iPage, k), Image::FADE_IN);
+  for (Image* window : m_pWindow) startFade(window, Image::FADE_IN, kAnimationFrames);
+  for (int k = 0; k < kLinesPerHost; ++k)
+    startFade(hostLine(m_iPage, k), Image::FADE_IN, kAnimationFrames);
 }
 
 void StateAdHocMatchSelectHost::setTitleEndAnimation() {
   StateMenuBase::setTitleEndAnimation();
-  for (Image* window : m_pWindow) fade(window, Image::FADE_OUT);
-  for (int k = 0; k < kLinesPerHost; ++k) fade(hostLine(m_iPage, k), Image::FADE_OUT);
+  for (Image* window : m_pWindow) startFade(window, Image::FADE_OUT, kAnimationFrames);
+  for (int k = 0; k < kLinesPerHost; ++k)
+    startFade(hostLine(m_iPage, k), Image::FADE_OUT, kAnimationFrames);
 }
 
 void StateAdHocMatchSelectHost::InstAnimation(Image* image, Image::eImageMotionSlide slide,
                                               Image::eImageMotionFade fadeKind) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, 480, 0);
-  image->setMotionFade(fadeKind, 1.0f);
-  image->startAnimation(kSlideFrames);
+  startSlideFade(image, slide, 480, fadeKind, kSlideFrames);
 }
 
 void StateAdHocMatchSelectHost::NextState(int) {

@@ -23,6 +23,23 @@ const MotionScriptParam* openWindow(int n, float t, const MotionScriptParam* rec
   return nullptr;
 }
 
+// The setters' shared shapes: a window, or a time with one or two numbers.
+void setWindow(MotionScriptParam* p, float start, float length) {
+  p->start = start;
+  p->length = length;
+}
+
+void setTimedNumber(MotionScriptParam* p, float time, int n) {
+  p->start = time;
+  p->number1 = n;
+}
+
+void setTimedPair(MotionScriptParam* p, float time, int first, int second) {
+  p->start = time;
+  p->number1 = first;
+  p->number2 = second;
+}
+
 }  // namespace
 
 MotionScript::MotionScript() {}
@@ -38,8 +55,7 @@ void MotionScript::setAnimationParam(MotionScriptParam* p, float start, float le
 
 void MotionScript::setAnimationParam(MotionScriptParam* p, float start, float length, float first,
                                      float last, int action, int table) {
-  p->start = start;
-  p->length = length;
+  setWindow(p, start, length);
   p->value1 = first;
   p->value2 = last;
   p->number1 = action;
@@ -48,8 +64,7 @@ void MotionScript::setAnimationParam(MotionScriptParam* p, float start, float le
 
 void MotionScript::setMoveParam(MotionScriptParam* p, float start, float length, float distance,
                                 float factor, bool forward, int n) {
-  p->start = start;
-  p->length = length;
+  setWindow(p, start, length);
   p->value1 = distance;
   p->value2 = factor;
   p->number1 = n;
@@ -57,30 +72,24 @@ void MotionScript::setMoveParam(MotionScriptParam* p, float start, float length,
 }
 
 void MotionScript::setEscapeMoveParam(MotionScriptParam* p, float start, float length) {
-  p->start = start;
-  p->length = length;
+  setWindow(p, start, length);
 }
 
 void MotionScript::setInvincible(MotionScriptParam* p, float start, float length) {
-  p->start = start;
-  p->length = length;
+  setWindow(p, start, length);
 }
 
 void MotionScript::setZanzou(MotionScriptParam* p, float start, float length) {
-  p->start = start;
-  p->length = length;
+  setWindow(p, start, length);
 }
 
 void MotionScript::setDoutekiPolygonParam(MotionScriptParam* p, float time, int part, int show) {
-  p->start = time;
-  p->number1 = part;
-  p->number2 = show;
+  setTimedPair(p, time, part, show);
 }
 
 void MotionScript::setHitParam(MotionScriptParam* p, float start, float length, int i1, int i2,
                                int i3, float f1, int i4, int i5, float f2, float f3) {
-  p->start = start;
-  p->length = length;
+  setWindow(p, start, length);
   p->value1 = static_cast<float>(i1);
   p->value2 = static_cast<float>(i2);
   p->number1 = i3;
@@ -92,35 +101,28 @@ void MotionScript::setHitParam(MotionScriptParam* p, float start, float length, 
 }
 
 void MotionScript::setCancelParam(MotionScriptParam* p, float time, int first, int second, int x) {
-  p->start = time;
-  p->number1 = first;
-  p->number2 = second;
+  setTimedPair(p, time, first, second);
   p->value1 = static_cast<float>(x);
 }
 
 void MotionScript::setUseItem(MotionScriptParam* p, float time, int item) {
-  p->start = time;
-  p->number1 = item;
+  setTimedNumber(p, time, item);
 }
 
 void MotionScript::setStamina(MotionScriptParam* p, float time, int n) {
-  p->start = time;
-  p->number1 = n;
+  setTimedNumber(p, time, n);
 }
 
 void MotionScript::setVibeParam(MotionScriptParam* p, float time, int n) {
-  p->start = time;
-  p->number1 = n;
+  setTimedNumber(p, time, n);
 }
 
 void MotionScript::setResetHitParam(MotionScriptParam* p, float time, int n) {
-  p->start = time;
-  p->number1 = n;
+  setTimedNumber(p, time, n);
 }
 
 void MotionScript::setCpuEscapeParam(MotionScriptParam* p, float time, int n) {
-  p->start = time;
-  p->number1 = n;
+  setTimedNumber(p, time, n);
 }
 
 void MotionScript::setCharge(MotionScriptParam* p, float time) { p->start = time; }
@@ -130,16 +132,14 @@ void MotionScript::setFlash(MotionScriptParam* p, float time) { p->start = time;
 void MotionScript::setEscapeParam(MotionScriptParam* p, float time) { p->start = time; }
 
 void MotionScript::setAnten(MotionScriptParam* p, float start, float length, float a, float b) {
-  p->start = start;
-  p->length = length;
+  setWindow(p, start, length);
   p->value1 = a;
   p->value2 = b;
 }
 
 void MotionScript::setEffectParam(MotionScriptParam* p, float time, int n, float a, float b,
                                   float c, float d) {
-  p->start = time;
-  p->number1 = n;
+  setTimedNumber(p, time, n);
   p->value1 = a;
   p->value2 = b;
   p->value3 = c;
@@ -149,36 +149,28 @@ void MotionScript::setEffectParam(MotionScriptParam* p, float time, int n, float
 
 void MotionScript::setArrowParam(MotionScriptParam* p, float time, float a, float b, float c,
                                  float d, float e, int n) {
-  p->start = time;
+  setTimedNumber(p, time, n);
   p->value1 = a;
   p->value2 = b;
   p->value3 = c / 10.0f;
   p->value4 = d / 10.0f;
   p->value5 = e;
-  p->number1 = n;
 }
 
 void MotionScript::setSEParam(MotionScriptParam* p, float time, int cue, int value) {
-  p->start = time;
-  p->number1 = cue;
-  p->number2 = value;
+  setTimedPair(p, time, cue, value);
 }
 
 void MotionScript::setFrameJumpParam(MotionScriptParam* p, float time, int first, int second) {
-  p->start = time;
-  p->number1 = first;
-  p->number2 = second;
+  setTimedPair(p, time, first, second);
 }
 
 void MotionScript::setChangeParam(MotionScriptParam* p, float time, int kind, int value) {
-  p->start = time;
-  p->number1 = kind;
-  p->number2 = value;
+  setTimedPair(p, time, kind, value);
 }
 
 void MotionScript::setAttackElement(MotionScriptParam* p, int time, int element) {
-  p->start = static_cast<float>(time);
-  p->number1 = element;
+  setTimedNumber(p, static_cast<float>(time), element);
 }
 
 void MotionScript::setSkipParam(MotionSkipParam* skip, int count, int frame, int step) {

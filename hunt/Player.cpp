@@ -99,8 +99,17 @@ bool Player::isUseArmorSkill(int skill) {
 
 void Player::setVisible(bool visible) {
   m_bVisible = visible;
-  for (Effect* shadow : m_shadow) {
-    if (shadow != nullptr) shadow->setVisible(visible);
+  // A hidden effect goes back to the pool, which hands it out again (a
+  // swing's trail, a hit's flash): a hidden player lets go of its shadows
+  // rather than go on placing what is no longer its own, and takes fresh
+  // ones when it shows again.
+  if (!visible) {
+    for (Effect*& shadow : m_shadow) {
+      if (shadow != nullptr) shadow->setVisible(false);
+      shadow = nullptr;
+    }
+  } else {
+    takeShadows();
   }
 }
 

@@ -108,7 +108,12 @@ class Player : public GameFigure {
 
   void setUI(SKActionUI* actionUI) { m_actionUI = actionUI; }
   void setCamera(SKCamera* camera) { m_camera = camera; }
-  void setEffectManager(EffectManager* effectManager) { m_effectManager = effectManager; }
+  // Another pool: the shadows taken from the one before are not the
+  // player's any more (it takes fresh ones when shown).
+  void setEffectManager(EffectManager* effectManager) {
+    if (effectManager != m_effectManager) m_shadow[0] = m_shadow[1] = nullptr;
+    m_effectManager = effectManager;
+  }
   void setSoundManager(SKSoundManager* soundManager) { m_soundManager = soundManager; }
   void setTarget(Monster* monster) { m_target = monster; }
   Monster* getTarget() { return m_target; }
@@ -577,6 +582,8 @@ class Player : public GameFigure {
   void teammateEffects();
   void dispatchState();
   void followShadows();
+  // The two foot shadows from the pool, under the feet (the ones not held).
+  void takeShadows();
   void animateJudge();
   void drainGauge();
   void fillGauge();

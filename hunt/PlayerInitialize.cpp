@@ -182,13 +182,8 @@ void Player::initialize() {
   }
 
   // 5. The two foot shadows.
-  for (int i = 0; i < 2; ++i) {
-    Vector3D feet = {getPositionX(), 0.1f, getPositionZ()};
-    m_shadow[i] =
-        createEffect(&feet, kShadowFigure, -1, kShadowTexture, 0.0f, 1.0f, false,
-                     i == 0 ? MCFigure::eBlendModeNotSet : MCFigure::eBlendModeAlpha, 1.0f);
-    if (m_shadow[i] != nullptr) m_shadow[i]->setScale(2.0f);
-  }
+  m_shadow[0] = m_shadow[1] = nullptr;
+  takeShadows();
 
   // 6. The stand, then the player table.
   changeWeaponAnimation(7, false);
@@ -363,5 +358,19 @@ void Player::readParam() {
       default:
         break;  // other row types are skipped
     }
+  }
+}
+
+void Player::takeShadows() {
+  for (int i = 0; i < 2; ++i) {
+    if (m_shadow[i] != nullptr) {
+      m_shadow[i]->setVisible(true);
+      continue;
+    }
+    Vector3D feet = {getPositionX(), 0.1f, getPositionZ()};
+    m_shadow[i] =
+        createEffect(&feet, kShadowFigure, -1, kShadowTexture, 0.0f, 1.0f, false,
+                     i == 0 ? MCFigure::eBlendModeNotSet : MCFigure::eBlendModeAlpha, 1.0f);
+    if (m_shadow[i] != nullptr) m_shadow[i]->setScale(2.0f);
   }
 }

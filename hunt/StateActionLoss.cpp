@@ -15,6 +15,7 @@
 #include "hunt/StateAction.h"
 #include "monsters/Monster.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 
 namespace {
@@ -50,12 +51,7 @@ constexpr int kFailureMusic = 27;
 constexpr int kSelectSound = 30;
 constexpr int kConfirmSound = 31;
 
-void fadeOut(Image* image, int steps) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionFade(Image::FADE_OUT, 1.0f);
-  image->startAnimation(steps);
-}
+void fadeOut(Image* image, int steps) { startFade(image, Image::FADE_OUT, steps); }
 
 void pulse(MenuButton* button) {
   if (button == nullptr) return;

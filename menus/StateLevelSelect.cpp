@@ -7,6 +7,7 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateGameModeselect.h"
 #include "menus/StateMissionReady.h"
+#include "ui/ImageMotion.h"
 #include "ui/LevelSelectButton.h"
 #include "ui/MenuButton.h"
 
@@ -16,7 +17,6 @@ using PDM = PlayerDataManager;
 
 constexpr int kDrawnRows = 4;
 constexpr int kSlide = 200;
-constexpr int kGlowPulseFrames = 20;
 constexpr float kGlowPulseFade = 0.6f;
 constexpr float kChosenGrowth = 0.16f;
 constexpr int kBannerHeight = 160;
@@ -267,9 +267,7 @@ void StateLevelSelect::setButtonNormalAnimation(int r) {
     if (b == nullptr) continue;
     b->resetAnimation();
     if (k != r) continue;
-    b->setEffectMotionFade(Image::FADE_OUT, kGlowPulseFade);
-    b->setMotionLoop(true);
-    b->startAnimation(kGlowPulseFrames);
+    startGlowPulse(b, kGlowPulseFade);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "town/StateHuntLogGuildCard.h"
 #include "town/StateTrainingSchool.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
@@ -56,11 +57,7 @@ Image* makeImage(GraphicsMC* graphics, int slot, const Place& p) {
 }
 
 void startSlide(Image* image, Image::eImageMotionSlide slide, Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kSlideDistance, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
+  startSlideFade(image, slide, kSlideDistance, fade, StateMenuBase::kAnimationFrames);
 }
 
 }  // namespace

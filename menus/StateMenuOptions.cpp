@@ -6,6 +6,7 @@
 #include "data/OptionData.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMainMenu.h"
+#include "town/DialogVeil.h"
 #include "ui/MenuButton.h"
 
 namespace {
@@ -72,9 +73,7 @@ void StateMenuOptions::draw() {
   drawBase();
   drawMenuButton();
   if (open) {
-    graphics->setColorRGBA(0, 0, 0, 128);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
+    dialogveil::draw(graphics);
     m_pLanguageDialog->draw();
   }
   drawMask(0, 0, 0);

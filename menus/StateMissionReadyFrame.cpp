@@ -6,6 +6,7 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMissionReady.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kSlideDistance = 100;
-constexpr int kGlowPulseFrames = 20;
 constexpr float kGlowPulseFade = 0.6f;
 constexpr float kChosenGrowth = 0.2f;
 
@@ -186,26 +186,13 @@ void StateMissionReady::setButtonNormalAnimation(int) {
     MenuButton* button = getMenuButton(i);
     if (button == nullptr) continue;
     button->resetAnimation();
-    button->setEffectMotionFade(Image::FADE_OUT, kGlowPulseFade);
-    button->setMotionLoop(true);
-    button->startAnimation(kGlowPulseFrames);
+    startGlowPulse(button, kGlowPulseFade);
   }
 }
 
 void StateMissionReady::setButtonEndAnimation(int i) {
   for (int k = 0; k < buttonCount(); ++k) {
-    MenuButton* button = getMenuButton(k);
-    if (button == nullptr) continue;
-    button->resetAnimation();
-    if (k == i) {
-      button->setMotionExpand(Image::EXPAND_GROW_OUT, kChosenGrowth);
-      button->setEffectMotionFade(Image::FADE_OUT, 1.0f);
-      button->setEffectMotionExpand(Image::EXPAND_GROW_OUT, 1.0f);
-    } else {
-      button->setMotionExpand(Image::EXPAND_SHRINK_OUT, 1.0f);
-    }
-    button->setMotionFade(Image::FADE_OUT, 1.0f);
-    button->startAnimation(kAnimationFrames);
+    startButtonLeaving(getMenuButton(k), k == i, kChosenGrowth, kAnimationFrames);
   }
 }
 

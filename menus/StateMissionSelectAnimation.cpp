@@ -5,6 +5,7 @@
 
 #include "menus/StateMissionSelect.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -13,18 +14,13 @@
 namespace {
 
 constexpr int kSlideDistance = 100;
-constexpr int kGlowPulseFrames = 20;
 constexpr float kChosenGrowth = 0.16f;
 
 }  // namespace
 
 void StateMissionSelect::startImage(Image* image, Image::eImageMotionSlide slide,
                                     Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kSlideDistance, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(kAnimationFrames);
+  startSlideFade(image, slide, kSlideDistance, fade, kAnimationFrames);
 }
 
 void StateMissionSelect::setButtonStartAnimation(int i) {
@@ -56,9 +52,7 @@ void StateMissionSelect::setButtonNormalAnimation(int i) {
       if (quest == nullptr) continue;
       quest->resetAnimation();
       if (q != m_iSelectQuest) continue;
-      quest->setEffectMotionFade(Image::FADE_OUT, 1.0f);
-      quest->setMotionLoop(true);
-      quest->startAnimation(kGlowPulseFrames);
+      startGlowPulse(quest, 1.0f);
     }
   }
   for (int r = 0; r < rowCount(); ++r) {

@@ -9,6 +9,7 @@
 #include "menus/StateMainMenu.h"
 #include "menus/StateMissionReady.h"
 #include "menus/StateMissionSelect.h"
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 
 namespace {
@@ -23,7 +24,6 @@ const char* const kModeInformation[StateMultiModeSelect::kModeCount] = {
 };
 constexpr int kSlide = 100;
 constexpr int kLevelSlide = 200;
-constexpr int kGlowPulseFrames = 20;
 constexpr float kGlowPulseFade = 0.6f;
 constexpr float kChosenGrowth = 0.16f;
 
@@ -109,15 +109,8 @@ void StateMultiModeSelect::run() {
   CheckClickLvButton();
 }
 
-void StateMultiModeSelect::draw() {
-  GraphicsMC* graphics = getGraphicsMC();
-  if (graphics == nullptr) return;
-  graphics->drawBegin();
-  drawBase();
-  drawMenuButton();
-  drawMask(0, 0, 0);
-  graphics->drawEnd();
-}
+// The level buttons draw with the menu buttons (drawMenuButton).
+void StateMultiModeSelect::draw() { StateMenuBase::draw(); }
 
 void StateMultiModeSelect::runMenuButton() {
   StateMenuBase::runMenuButton();
@@ -231,9 +224,7 @@ void StateMultiModeSelect::setLvButtonNormalAnimation(int level) {
     if (button == nullptr) continue;
     button->resetAnimation();
     if (L != level) continue;
-    button->setEffectMotionFade(Image::FADE_OUT, kGlowPulseFade);
-    button->setMotionLoop(true);
-    button->startAnimation(kGlowPulseFrames);
+    startGlowPulse(button, kGlowPulseFade);
   }
 }
 

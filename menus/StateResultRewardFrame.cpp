@@ -5,6 +5,7 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/input/TouchManager.h"
 #include "menus/StateResultReward.h"
+#include "town/DialogVeil.h"
 #include "ui/Image.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
@@ -261,9 +262,7 @@ void StateResultReward::draw() {
     }
   }
   if (dialog) {
-    graphics->setColorRGBA(0, 0, 0, 128);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
+    dialogveil::draw(graphics);
     m_pDialog->draw();
   }
   drawMask(0, 0, 0);

@@ -33,12 +33,6 @@ constexpr int kHuntingText = 889;
 // An extra quest's number is its monster's plus this.
 constexpr int kExtraQuest = 100;
 
-// The rows are 32 units narrower than the base's, cut further into their cell.
-constexpr int kRowNarrowing = 32;
-constexpr int kRowSourceX = 32;
-constexpr int kRowSelectSourceX = 280;
-constexpr int kRowSourceY = 80;
-constexpr int kRowFontSize = 14;
 constexpr int kLabelWidthLimit = 1024;
 
 struct Colour {
@@ -151,16 +145,7 @@ StateReplay* StateReplay::initialize() {
 }
 
 void StateReplay::SetCommonList1(MenuButton* row, int x, int y, String label) {
-  if (row == nullptr) return;
-  const int w = m_iRowWidth - kRowNarrowing;
-  row->setGraphics(getGraphicsMC());
-  row->setTextureNum(kSheetSlot);
-  row->setDrawRect(x, y, w, m_iRowHeight);
-  row->setClipRect(kRowSourceX, kRowSourceY, w, m_iRowHeight);
-  row->setClipRectSelect(kRowSelectSourceX, kRowSourceY, w, m_iRowHeight);
-  row->setFontSize(kRowFontSize);
-  row->setStringPosW(ImageString::STRING_POS_W_LEFT);
-  row->setString(label, kLabelWidthLimit);
+  setNarrowRow(row, x, y, label);
 }
 
 // ---- The records ----

@@ -2,6 +2,7 @@
 // animations, and the drawing with the dialog over the list.
 #include "engine/graphics/GraphicsMC.h"
 #include "side/StateReplay.h"
+#include "town/DialogVeil.h"
 #include "ui/Image.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
@@ -93,12 +94,7 @@ void StateReplay::draw() {
       if (label != nullptr) label->draw();
     }
   }
-  if (dialog) {
-    graphics->setColorRGBA(0, 0, 0, 128);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
-    m_pDialog->draw();
-  }
+  dialogveil::drawDialog(this, graphics, dialog);
   drawMask(0, 0, 0);
   graphics->drawEnd();
 }

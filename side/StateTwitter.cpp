@@ -12,6 +12,7 @@
 #include "side/SocialScreen.h"
 #include "town/NGWordFilter.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
 
@@ -188,10 +189,7 @@ void StateTwitter::draw() {
 void StateTwitter::setTitleStartAnimation() {
   StateMenuBase::setTitleStartAnimation();
   eachImage([](Image* image) {
-    if (image == nullptr) return;
-    image->resetAnimation();
-    image->setMotionSlide(Image::SLIDE_EASE_IN_FROM_MINUS, kSlideDistance, 0);
-    image->startAnimation(kSlideFrames);
+    startSlide(image, Image::SLIDE_EASE_IN_FROM_MINUS, kSlideDistance, kSlideFrames);
   });
 }
 

@@ -12,8 +12,10 @@
 #include "menus/base/MenuDialog.h"
 #include "side/SocialScreen.h"
 #include "side/StateTwitterLicense.h"
+#include "town/DialogVeil.h"
 #include "town/NGWordFilter.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -261,9 +263,7 @@ void StateTwitterAccount::draw() {
   }
   const int veils = (m_bSigningIn || m_bFollowing ? 1 : 0) + (dialogShown ? 1 : 0);
   for (int i = 0; i < veils; ++i) {
-    graphics->setColorRGBA(0, 0, 0, 128);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
+    dialogveil::draw(graphics);
   }
   if (dialogShown) m_pDialog->draw();
   drawMask(0, 0, 0);
@@ -274,10 +274,7 @@ void StateTwitterAccount::setTitleStartAnimation() {
   StateMenuBase::setTitleStartAnimation();
   // The captions come in from the left, the values and boxes from the right.
   auto slideIn = [](Image* image, Image::eImageMotionSlide slide) {
-    if (image == nullptr) return;
-    image->resetAnimation();
-    image->setMotionSlide(slide, kSlideDistance, 0);
-    image->startAnimation(kAnimationFrames);
+    startSlide(image, slide, kSlideDistance, kAnimationFrames);
   };
   for (Image* image :
        {static_cast<Image*>(m_pNameCaption), static_cast<Image*>(m_pPasswordCaption)}) {

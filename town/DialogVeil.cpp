@@ -2,8 +2,9 @@
 #include "town/DialogVeil.h"
 
 #include "engine/graphics/GraphicsMC.h"
-#include "menus/base/StateMenuBase.h"
+#include "menus/base/StateMenuListBase.h"
 #include "ui/MenuButton.h"
+#include "ui/SimpleDialog.h"
 
 namespace dialogveil {
 
@@ -17,6 +18,22 @@ void draw(GraphicsMC* graphics) {
   graphics->setColorRGBA(0, 0, 0, 128);
   graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
   graphics->fillRect(0, 0, 480, 320);
+}
+
+bool beginList(StateMenuListBase* screen, GraphicsMC* graphics) {
+  graphics->drawBegin();
+  const bool shown = screen->isDialogShown();
+  hideRowLabels(screen, shown);
+  screen->drawBase();
+  screen->drawMenuButton();
+  screen->drawListParts();
+  return shown;
+}
+
+void drawDialog(StateMenuListBase* screen, GraphicsMC* graphics, bool shown) {
+  if (!shown) return;
+  draw(graphics);
+  screen->m_pDialog->draw();
 }
 
 }  // namespace dialogveil

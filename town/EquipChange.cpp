@@ -1,9 +1,15 @@
 // The weapon and armour change's equipped mark, question and hand-over.
 #include "town/EquipChange.h"
 
+#include <new>
+
+#include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMissionReady.h"
+#include "town/DialogVeil.h"
+#include "town/ItemPreview.h"
+#include "town/StateEquipment.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 #include "ui/SimpleDialog.h"
@@ -14,8 +20,67 @@ namespace {
 
 constexpr int kFadeToBlackStep = 51;  // 255 over five frames
 const char* const kEquippedMark = "E\u3000 ";
+constexpr int kQuestionText = 938;
+constexpr int kRowWidthLimit = 128;
 
 }  // namespace
+
+void openList(StateMenuListBase* s, const String& title, const String& subTitle) {
+  s->m_sTitle = title;
+  s->m_sSubTitle = subTitle;
+  s->m_sNextTitle = String();
+  s->m_sInformation = String();
+  s->m_bRetEnable = true;
+  s->m_bOptEnable = false;
+  s->StateMenuListBase::initialize();
+}
+
+bool fillRow(StateMenuListBase* s, MenuButton* row, const String& name, MenuButton::eIconID icon,
+             int held, bool equipped) {
+  s->SetCommonList1(row, 0, 0, name, kRowWidthLimit);
+  row->setIcon(StateMenuListBase::kIconSlot, icon);
+  if (held >= 2) row->setStringSub(String("+") + (held - 1));
+  if (equipped) markEquipped(row);
+  return equipped;
+}
+
+void closeList(StateMenuListBase* s, int initialRow) {
+  s->SetDialog(DataBaseManager::getStringData(kQuestionText), String(), String());
+  s->m_eDecideSound = MENU_SOUND_EQUIP;
+  s->m_iSelectIndex = initialRow;
+  s->SetSelectIndex(initialRow);
+  s->setItemParam();
+}
+
+void turnPreview(StateMenuListBase* s, ItemPreview* preview) {
+  if (s->isDialogShown()) return;
+  preview->turn(s->getTouchManager());
+}
+
+void followPreview(StateMenuListBase* s, ItemPreview* preview) {
+  preview->fade(s->m_eAnimationState);
+  if (s->m_pDialog != nullptr) s->m_pDialog->motion();
+}
+
+void draw(StateMenuListBase* s, ItemPreview* preview, bool listHidden, bool frameUnderRows,
+          bool panel) {
+  GraphicsMC* graphics = s->getGraphicsMC();
+  if (graphics == nullptr) return;
+  preview->bindCamera(graphics);
+  graphics->drawBegin();
+  hideRowLabels(s);
+  s->drawBase();
+  preview->draw(graphics);
+  if (!listHidden) {
+    if (frameUnderRows) s->drawListParts();
+    s->drawMenuButton();
+    if (!frameUnderRows) s->drawListParts();
+    if (panel) s->drawParam();
+  }
+  drawQuestion(s);
+  s->drawMask(0, 0, 0);
+  graphics->drawEnd();
+}
 
 void markEquipped(MenuButton* row) {
   if (row == nullptr) return;
@@ -76,20 +141,12 @@ void checkDialog(StateMenuListBase* s, bool* listHidden) {
   }
 }
 
-void hideRowLabels(StateMenuListBase* s) {
-  const bool shown = s->isDialogShown();
-  for (int row = 0; row < s->m_iButtonNum; ++row) {
-    if (MenuButton* button = s->getMenuButton(row)) button->m_bTextHidden = shown;
-  }
-}
+void hideRowLabels(StateMenuListBase* s) { dialogveil::hideRowLabels(s, s->isDialogShown()); }
 
 void drawQuestion(StateMenuListBase* s) {
   GraphicsMC* graphics = s->getGraphicsMC();
-  if (!s->isDialogShown() || graphics == nullptr) return;
-  graphics->setColorRGBA(0, 0, 0, 128);
-  graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-  graphics->fillRect(0, 0, 480, 320);
-  s->m_pDialog->draw();
+  if (graphics == nullptr) return;
+  dialogveil::drawDialog(s, graphics, s->isDialogShown());
 }
 
 void afterAccept(StateMenuListBase* s, bool* listHidden) {
@@ -111,6 +168,11 @@ void returnToPreparation(StateMenuListBase* s, bool* listHidden) {
   s->m_iMaskStep = 0;
   s->m_iMaskAlpha = 0;
   s->setAnimationState(StateMenuBase::MENU_ANIMATION_START);
+}
+
+void backToEquipment(StateMenuListBase* s) {
+  StateEquipment* equipment = new (std::nothrow) StateEquipment(0);
+  if (equipment != nullptr) s->setNextState(equipment->initialize());
 }
 
 }  // namespace equipchange

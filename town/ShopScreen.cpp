@@ -26,6 +26,15 @@ bool validRow(const StateMenuListBase* list, int row) {
 
 namespace shopscreen {
 
+void closeList(StateMenuListBase* list) {
+  list->SetDialog(String(), String(), String());
+  list->m_eDecideSound = MENU_SOUND_BUY;
+  list->m_iSelectIndex = 0;
+  list->SetSelectIndex(0);
+  list->setItemParam();
+  list->SetMoney(PDM::m_iHaveMoney);
+}
+
 void updateRows(StateMenuListBase* list, const ShopRecipe& recipe) {
   for (int i = 0; validRow(list, i); ++i) {
     const int id = list->m_iRowID[i];
@@ -115,10 +124,7 @@ void draw(StateMenuListBase* list, ItemPreview* preview) {
   list->drawListParts();
   if (list->m_bDetail) list->drawParam();
   if (list->m_pMoney != nullptr) list->m_pMoney->draw();
-  if (dialogShown) {
-    dialogveil::draw(graphics);
-    list->m_pDialog->draw();
-  }
+  dialogveil::drawDialog(list, graphics, dialogShown);
   list->drawMask(0, 0, 0);
   graphics->drawEnd();
 }

@@ -13,6 +13,9 @@ struct ShopRecipe;
 // and whether it is unlocked as its second; only a row with both decides.
 namespace shopscreen {
 
+// The end of the list's initialize: the dialog (empty until a question),
+// the buy sound, the first row selected with its panel, and the money.
+void closeList(StateMenuListBase* list);
 // Every row's flags and look, from the progress and the money now.
 void updateRows(StateMenuListBase* list, const ShopRecipe& recipe);
 bool isUnlocked(const StateMenuListBase* list, int row);

@@ -10,10 +10,12 @@
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMainMenu.h"
+#include "town/DialogVeil.h"
 #include "town/HuntLogPages.h"
 #include "town/StateHuntLogGuildCard.h"
 #include "town/StateHuntLogWeponUse.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
@@ -28,14 +30,6 @@ constexpr int kFirstCondition = 660;
 constexpr const char* kIdeographicSpace = "　";
 constexpr const char* kUnknown = "？？？";
 constexpr int kMainMenuLogButton = 1;
-
-// The rows are 32 units narrower than the base's, cut further into their cell.
-constexpr int kRowNarrowing = 32;
-constexpr int kRowSourceX = 32;
-constexpr int kRowSelectSourceX = 280;
-constexpr int kRowSourceY = 80;
-constexpr int kRowFontSize = 14;
-constexpr int kLabelWidthLimit = 1024;
 
 constexpr int kEmblemsPerSheet = 16;
 constexpr int kEmblemsPerLine = 4;
@@ -132,16 +126,7 @@ StateHuntLogGetOrder* StateHuntLogGetOrder::initialize() {
 }
 
 void StateHuntLogGetOrder::SetCommonList1(MenuButton* row, int x, int y, String label) {
-  if (row == nullptr) return;
-  const int w = m_iRowWidth - kRowNarrowing;
-  row->setGraphics(getGraphicsMC());
-  row->setTextureNum(kSheetSlot);
-  row->setDrawRect(x, y, w, m_iRowHeight);
-  row->setClipRect(kRowSourceX, kRowSourceY, w, m_iRowHeight);
-  row->setClipRectSelect(kRowSelectSourceX, kRowSourceY, w, m_iRowHeight);
-  row->setFontSize(kRowFontSize);
-  row->setStringPosW(ImageString::STRING_POS_W_LEFT);
-  row->setString(label, kLabelWidthLimit);
+  setNarrowRow(row, x, y, label);
 }
 
 void StateHuntLogGetOrder::colourRow(int row) {
@@ -203,11 +188,7 @@ void StateHuntLogGetOrder::SelectDialogItem(SimpleDialog::eDialogButton button) 
 
 void StateHuntLogGetOrder::IconAnimation(Image* image, Image::eImageMotionSlide slide,
                                          Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kIconSlide, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(kAnimationFrames);
+  startSlideFade(image, slide, kIconSlide, fade, kAnimationFrames);
 }
 
 void StateHuntLogGetOrder::setTitleStartAnimation() {
@@ -258,12 +239,7 @@ void StateHuntLogGetOrder::draw() {
   drawListParts();
   if (m_pFrame != nullptr) m_pFrame->draw();
   if (m_pLargeIcon != nullptr) m_pLargeIcon->draw();
-  if (dialog) {
-    graphics->setColorRGBA(0, 0, 0, 128);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
-    m_pDialog->draw();
-  }
+  dialogveil::drawDialog(this, graphics, dialog);
   drawMask(0, 0, 0);
   graphics->drawEnd();
 }

@@ -14,6 +14,7 @@
 #include "town/StateHuntLogGuildCard.h"
 #include "town/StateHuntLogWeponUse.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 #include "ui/NormalButton.h"
 
@@ -294,11 +295,7 @@ void StateHuntLogScore::setGrade(int page) {
 
 void StateHuntLogScore::ScoreAnimation(Image* image, Image::eImageMotionSlide slide,
                                        Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kTurnSlide, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(kTurnFrames);
+  startSlideFade(image, slide, kTurnSlide, fade, kTurnFrames);
 }
 
 void StateHuntLogScore::turnPieces(Image::eImageMotionSlide slide, Image::eImageMotionFade fade) {

@@ -12,6 +12,7 @@
 #include "town/StateScreenInfo.h"
 #include "town/StateTrainingSelect.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/NormalButton.h"
 
 namespace {
@@ -39,13 +40,6 @@ void blink(Image* image) {
   image->setMotionFade(Image::FADE_OUT, kBlinkFade);
   image->setMotionLoop(true);
   image->startAnimation(kBlinkFrames);
-}
-
-void fade(Image* image, Image::eImageMotionFade kind) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionFade(kind, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
 }
 
 }  // namespace
@@ -167,11 +161,7 @@ void StatePlayInfo::CheckTouchScreen() {
 
 void StatePlayInfo::InstAnimation(int page, Image::eImageMotionSlide slide,
                                   Image::eImageMotionFade) {
-  Image* image = picture(page);
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kSlideDistance, 0);
-  image->startAnimation(kSlideFrames);
+  startSlide(picture(page), slide, kSlideDistance, kSlideFrames);
 }
 
 void StatePlayInfo::turnPage(NormalButton* arrow, int step) {
@@ -264,10 +254,10 @@ void StatePlayInfo::setButtonNormalAnimation(int) {
 }
 
 void StatePlayInfo::setTitleStartAnimation() {
-  fade(m_pRetButton, Image::FADE_IN);
+  startFade(m_pRetButton, Image::FADE_IN, kAnimationFrames);
   if (m_pSwitchL != nullptr) m_pSwitchL->resetAnimation();
   if (m_pSwitchR != nullptr) m_pSwitchR->resetAnimation();
-  for (Image* image : m_pInst) fade(image, Image::FADE_IN);
+  for (Image* image : m_pInst) startFade(image, Image::FADE_IN, kAnimationFrames);
 }
 
 void StatePlayInfo::setTitleNormalAnimation() {
@@ -276,8 +266,8 @@ void StatePlayInfo::setTitleNormalAnimation() {
 }
 
 void StatePlayInfo::setTitleEndAnimation() {
-  fade(m_pRetButton, Image::FADE_OUT);
-  fade(m_pSwitchL, Image::FADE_OUT);
-  fade(m_pSwitchR, Image::FADE_OUT);
-  for (Image* image : m_pInst) fade(image, Image::FADE_OUT);
+  startFade(m_pRetButton, Image::FADE_OUT, kAnimationFrames);
+  startFade(m_pSwitchL, Image::FADE_OUT, kAnimationFrames);
+  startFade(m_pSwitchR, Image::FADE_OUT, kAnimationFrames);
+  for (Image* image : m_pInst) startFade(image, Image::FADE_OUT, kAnimationFrames);
 }

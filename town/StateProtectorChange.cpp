@@ -2,13 +2,10 @@
 // it leads.
 #include "town/StateProtectorChange.h"
 
-#include <new>
-
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "town/EquipChange.h"
-#include "town/StateEquipment.h"
 #include "town/WeaponKind.h"
 #include "ui/MenuButton.h"
 
@@ -19,9 +16,7 @@ using PDM = PlayerDataManager;
 
 constexpr int kTitleText = 777;
 constexpr int kDefenseText = 761;
-constexpr int kQuestionText = 938;
 constexpr int kArmorIcon = 8;
-constexpr int kRowWidthLimit = 128;
 // A bow user reads description 415 (the bow cut's) in place of 411.
 constexpr int kDescriptionSwappedForBow = 411;
 constexpr int kBowCutDescription = 415;
@@ -42,13 +37,7 @@ StateProtectorChange::StateProtectorChange()
 StateProtectorChange::~StateProtectorChange() {}
 
 StateProtectorChange* StateProtectorChange::initialize() {
-  m_sTitle = DB::getStringData(kTitleText);
-  m_sSubTitle = String();
-  m_sNextTitle = String();
-  m_sInformation = String();
-  m_bRetEnable = true;
-  m_bOptEnable = false;
-  StateMenuListBase::initialize();
+  equipchange::openList(this, DB::getStringData(kTitleText), String());
 
   int rows = 0;
   for (int j = 0; j < m_iCandidateCount && rows < kMaxButtons; ++j) {
@@ -60,23 +49,15 @@ StateProtectorChange* StateProtectorChange::initialize() {
 
   int initialRow = buttonCount() > 0 ? 0 : -1;
   for (int row = 0; row < buttonCount(); ++row) {
-    MenuButton* button = getMenuButton(row);
     const int armor = m_iRowID[row];
-    SetCommonList1(button, 0, 0, DB::getStringData(DB::getArmorData(armor, DB::ARMOR_NAME, 0)),
-                   kRowWidthLimit);
-    button->setIcon(kIconSlot, static_cast<MenuButton::eIconID>(kArmorIcon));
-    const int held = PDM::getHaveArmor(armor);
-    if (held >= 2) button->setStringSub(String("+") + (held - 1));
-    if (armor == PDM::m_iEquipArmor) {
-      equipchange::markEquipped(button);
+    if (equipchange::fillRow(this, getMenuButton(row),
+                             DB::getStringData(DB::getArmorData(armor, DB::ARMOR_NAME, 0)),
+                             static_cast<MenuButton::eIconID>(kArmorIcon), PDM::getHaveArmor(armor),
+                             armor == PDM::m_iEquipArmor)) {
       initialRow = row;
     }
   }
-  SetDialog(DB::getStringData(kQuestionText), String(), String());
-  m_eDecideSound = MENU_SOUND_EQUIP;
-  m_iSelectIndex = initialRow;
-  SetSelectIndex(initialRow);
-  setItemParam();
+  equipchange::closeList(this, initialRow);
   return this;
 }
 
@@ -117,35 +98,17 @@ void StateProtectorChange::setItem3DModel(int armorId) {
   m_preview.show(getGraphicsMC(), getResourceFileSystem(), armorId, ArmorPreview::isBowEquipped());
 }
 
-void StateProtectorChange::runTouch3DModel() {
-  if (isDialogShown()) return;
-  m_preview.turn(getTouchManager());
-}
+void StateProtectorChange::runTouch3DModel() { equipchange::turnPreview(this, &m_preview); }
 
 void StateProtectorChange::run() {
   StateMenuListBase::run();
   runTouch3DModel();
-  m_preview.fade(m_eAnimationState);
-  if (m_pDialog != nullptr) m_pDialog->motion();
+  equipchange::followPreview(this, &m_preview);
 }
 
 void StateProtectorChange::draw() {
-  GraphicsMC* graphics = getGraphicsMC();
-  if (graphics == nullptr) return;
-  m_preview.bindCamera(graphics);
-  graphics->drawBegin();
-  equipchange::hideRowLabels(this);
-  drawBase();
-  m_preview.draw(graphics);
-  if (!m_bListHidden) {
-    // The list frame first, the rows over it.
-    drawListParts();
-    drawMenuButton();
-    if (selectedArmor() >= 0) drawParam();
-  }
-  equipchange::drawQuestion(this);
-  drawMask(0, 0, 0);
-  graphics->drawEnd();
+  // The list frame first, the rows over it.
+  equipchange::draw(this, &m_preview, m_bListHidden, true, selectedArmor() >= 0);
 }
 
 void StateProtectorChange::CheckClickDialogButton() {
@@ -160,7 +123,4 @@ void StateProtectorChange::SelectDialogItem(SimpleDialog::eDialogButton button) 
   equipchange::afterAccept(this, &m_bListHidden);
 }
 
-void StateProtectorChange::BackState() {
-  StateEquipment* equipment = new (std::nothrow) StateEquipment(0);
-  if (equipment != nullptr) setNextState(equipment->initialize());
-}
+void StateProtectorChange::BackState() { equipchange::backToEquipment(this); }

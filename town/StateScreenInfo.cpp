@@ -8,8 +8,10 @@
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "menus/StateMissionReady.h"
+#include "town/DialogVeil.h"
 #include "town/StateTrainingSelect.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/NormalButton.h"
 
 namespace {
@@ -20,16 +22,8 @@ constexpr int kReturnSourceX = 224, kReturnSourceY = 392;
 constexpr int kReturnMargin = 16;
 constexpr int kBlinkFrames = 20;
 constexpr float kBlinkFade = 0.6f;
-constexpr int kVeilAlpha = 128;
 // The basics menu's Game Screen button.
 constexpr int kGameScreenButton = 2;
-
-void fade(Image* image, Image::eImageMotionFade kind) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionFade(kind, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
-}
 
 }  // namespace
 
@@ -93,9 +87,7 @@ void StateScreenInfo::draw() {
   drawMenuButton();
   if (m_bRetEnable && m_pRetButton != nullptr) m_pRetButton->draw();
   if (m_bCaptionShown) {
-    graphics->setColorRGBA(0, 0, 0, kVeilAlpha);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
+    dialogveil::draw(graphics);
     drawWindows();
   }
   drawMask(0, 0, 0);
@@ -131,11 +123,11 @@ void StateScreenInfo::setButtonNormalAnimation(int) {
 }
 
 void StateScreenInfo::setTitleStartAnimation() {
-  fade(m_pRetButton, Image::FADE_IN);
-  fade(m_pPicture, Image::FADE_IN);
+  startFade(m_pRetButton, Image::FADE_IN, kAnimationFrames);
+  startFade(m_pPicture, Image::FADE_IN, kAnimationFrames);
 }
 
 void StateScreenInfo::setTitleEndAnimation() {
-  fade(m_pRetButton, Image::FADE_OUT);
-  fade(m_pPicture, Image::FADE_OUT);
+  startFade(m_pRetButton, Image::FADE_OUT, kAnimationFrames);
+  startFade(m_pPicture, Image::FADE_OUT, kAnimationFrames);
 }

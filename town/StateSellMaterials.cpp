@@ -141,18 +141,10 @@ void StateSellMaterials::run() {
 void StateSellMaterials::draw() {
   GraphicsMC* graphics = getGraphicsMC();
   if (graphics == nullptr) return;
-  graphics->drawBegin();
-  const bool dialogShown = isDialogShown();
-  dialogveil::hideRowLabels(this, dialogShown);
-  drawBase();
-  drawMenuButton();
-  drawListParts();
+  const bool dialogShown = dialogveil::beginList(this, graphics);
   if (m_pMoney != nullptr) m_pMoney->draw();
   drawMask(0, 0, 0);
-  if (dialogShown) {
-    dialogveil::draw(graphics);
-    m_pDialog->draw();
-  }
+  dialogveil::drawDialog(this, graphics, dialogShown);
   graphics->drawEnd();
 }
 

@@ -13,6 +13,7 @@
 #include "town/ReleaseRows.h"
 #include "town/StateShopRoot.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
@@ -31,11 +32,7 @@ constexpr int kPictureSlide = 200;
 constexpr int kGrey = 128;
 
 void slidePicture(Image* image, Image::eImageMotionSlide slide, Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kPictureSlide, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
+  startSlideFade(image, slide, kPictureSlide, fade, StateMenuBase::kAnimationFrames);
 }
 
 }  // namespace
@@ -186,19 +183,11 @@ void StateShopItems::run() {
 void StateShopItems::draw() {
   GraphicsMC* graphics = getGraphicsMC();
   if (graphics == nullptr) return;
-  graphics->drawBegin();
-  const bool dialogShown = isDialogShown();
-  dialogveil::hideRowLabels(this, dialogShown);
-  drawBase();
-  drawMenuButton();
-  drawListParts();
+  const bool dialogShown = dialogveil::beginList(this, graphics);
   if (m_pFrame != nullptr) m_pFrame->draw();
   if (m_pLargeIcon != nullptr) m_pLargeIcon->draw();
   if (m_pMoney != nullptr) m_pMoney->draw();
-  if (dialogShown) {
-    dialogveil::draw(graphics);
-    m_pDialog->draw();
-  }
+  dialogveil::drawDialog(this, graphics, dialogShown);
   drawMask(0, 0, 0);
   graphics->drawEnd();
 }

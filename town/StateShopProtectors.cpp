@@ -52,12 +52,7 @@ StateShopProtectors* StateShopProtectors::initialize() {
     if (row != nullptr) row->setIcon(kIconSlot, static_cast<MenuButton::eIconID>(kArmorIcon));
   }
   updataListItem();
-  SetDialog(String(), String(), String());
-  m_eDecideSound = MENU_SOUND_BUY;
-  m_iSelectIndex = 0;
-  SetSelectIndex(0);
-  setItemParam();
-  SetMoney(PDM::m_iHaveMoney);
+  shopscreen::closeList(this);
   return this;
 }
 

@@ -52,12 +52,7 @@ StateShopWepons* StateShopWepons::initialize() {
   updataListItem();
   SetSwitchLButton(128, 0);
   SetSwitchRButton(328, 0);
-  SetDialog(String(), String(), String());
-  m_eDecideSound = MENU_SOUND_BUY;
-  m_iSelectIndex = 0;
-  SetSelectIndex(0);
-  setItemParam();
-  SetMoney(PDM::m_iHaveMoney);
+  shopscreen::closeList(this);
   return this;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "town/StateTrainingSchool.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 #include "ui/MenuButton.h"
 
@@ -179,10 +180,7 @@ void StateTrainingSchool::drawWindows() {
 // ---- Animations ----
 
 void StateTrainingSchool::fadeImage(Image* image, Image::eImageMotionFade fade, int n) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(n);
+  startFade(image, fade, n);
 }
 
 void StateTrainingSchool::fadeLines(int first, int last, Image::eImageMotionFade fade) {

@@ -7,6 +7,7 @@
 #include "data/DataBaseManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
+#include "town/DialogVeil.h"
 #include "town/StateTrainingSelect.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
@@ -19,7 +20,6 @@ constexpr int kTextShell = 1708;
 constexpr int kWindowX = 56, kWindowY = 76, kWindowW = 368, kWindowH = 168;
 constexpr int kAnswerW = 152, kAnswerH = 48;
 constexpr int kDashX = 88, kShellX = 240, kAnswerY = 136;
-constexpr int kVeilAlpha = 128;
 
 }  // namespace
 
@@ -44,9 +44,7 @@ void StateTrainingSelect::draw() {
   m_bHideText = shown;
   drawSchool();
   if (shown) {
-    graphics->setColorRGBA(0, 0, 0, kVeilAlpha);
-    graphics->setPrimitiveBlendMode(GraphicsMC::ePrimitiveBlendAlpha);
-    graphics->fillRect(0, 0, 480, 320);
+    dialogveil::draw(graphics);
     m_pDialog->draw();
   }
   graphics->drawEnd();

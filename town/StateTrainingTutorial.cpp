@@ -14,6 +14,7 @@
 #include "town/NGWordFilter.h"
 #include "town/StatePlayInfo.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/ImageString.h"
 
 namespace {
@@ -56,17 +57,7 @@ String takeHostText(char* text) {
 }
 
 void slideIn(Image* image) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(Image::SLIDE_EASE_IN_FROM_PLUS, kPlateSlideDistance, 0);
-  image->startAnimation(kPlateSlideFrames);
-}
-
-void fade(Image* image, Image::eImageMotionFade kind) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionFade(kind, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
+  startSlide(image, Image::SLIDE_EASE_IN_FROM_PLUS, kPlateSlideDistance, kPlateSlideFrames);
 }
 
 }  // namespace
@@ -252,17 +243,17 @@ void StateTrainingTutorial::setTitleStartAnimation() {
     m_pTeacher->setMotionFade(Image::FADE_IN, 1.0f);
     m_pTeacher->startAnimation(kAnimationFrames);
   }
-  fade(m_pWindow, Image::FADE_IN);
+  startFade(m_pWindow, Image::FADE_IN, kAnimationFrames);
   fadeLines(0, 7, Image::FADE_IN);
 }
 
 void StateTrainingTutorial::setTitleEndAnimation() {
   StateMenuBase::setTitleEndAnimation();
   // The teacher stays.
-  fade(m_pWindow, Image::FADE_OUT);
+  startFade(m_pWindow, Image::FADE_OUT, kAnimationFrames);
   fadeLines(0, 7, Image::FADE_OUT);
-  fade(m_pNamePlate, Image::FADE_OUT);
-  fade(m_pNameCaption, Image::FADE_OUT);
+  startFade(m_pNamePlate, Image::FADE_OUT, kAnimationFrames);
+  startFade(m_pNameCaption, Image::FADE_OUT, kAnimationFrames);
 }
 
 String StateTrainingTutorial::checkStringNGWord(String name) {

@@ -12,6 +12,7 @@
 #include "town/ReleaseRows.h"
 #include "town/StateEquipment.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 
 namespace {
@@ -43,11 +44,7 @@ Image* makeImage(GraphicsMC* graphics, int slot, int x, int y, int w, int h) {
 
 void slide(Image* image, Image::eImageMotionSlide kind, int distance,
            Image::eImageMotionFade fade) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(kind, distance, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(StateMenuBase::kAnimationFrames);
+  startSlideFade(image, kind, distance, fade, StateMenuBase::kAnimationFrames);
 }
 
 }  // namespace
@@ -180,21 +177,13 @@ void StateUseDrink::run() {
 void StateUseDrink::draw() {
   GraphicsMC* graphics = getGraphicsMC();
   if (graphics == nullptr) return;
-  graphics->drawBegin();
-  const bool dialogShown = isDialogShown();
-  dialogveil::hideRowLabels(this, dialogShown);
-  drawBase();
-  drawMenuButton();
-  drawListParts();
+  const bool dialogShown = dialogveil::beginList(this, graphics);
   if (m_pFrame != nullptr) m_pFrame->draw();
   if (m_pLargeIcon != nullptr) m_pLargeIcon->draw();
   for (Image* icon : m_pSlotIcon) {
     if (icon != nullptr) icon->draw();
   }
-  if (dialogShown) {
-    dialogveil::draw(graphics);
-    m_pDialog->draw();
-  }
+  dialogveil::drawDialog(this, graphics, dialogShown);
   drawMask(0, 0, 0);
   graphics->drawEnd();
 }

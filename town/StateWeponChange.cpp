@@ -8,7 +8,6 @@
 #include "data/PlayerDataManager.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "town/EquipChange.h"
-#include "town/StateEquipment.h"
 #include "town/WeaponClassLook.h"
 #include "town/WeaponKind.h"
 #include "ui/MenuButton.h"
@@ -19,8 +18,6 @@ using DB = DataBaseManager;
 using PDM = PlayerDataManager;
 
 constexpr int kAttackText = 750;
-constexpr int kQuestionText = 938;
-constexpr int kRowWidthLimit = 128;
 
 int attackOf(int weapon) {
   return DB::getWeaponData(weapon, DB::WEAPON_ATTACK, PDM::getHaveWeapon(weapon) - 1);
@@ -37,13 +34,8 @@ StateWeponChange::StateWeponChange(int kind)
 StateWeponChange::~StateWeponChange() {}
 
 StateWeponChange* StateWeponChange::initialize() {
-  m_sTitle = DB::getStringData(weaponkind::titleText(m_iKind));
-  m_sSubTitle = m_sTitle;
-  m_sNextTitle = String();
-  m_sInformation = String();
-  m_bRetEnable = true;
-  m_bOptEnable = false;
-  StateMenuListBase::initialize();
+  const String title = DB::getStringData(weaponkind::titleText(m_iKind));
+  equipchange::openList(this, title, title);
 
   // The held candidates, packed in candidate order.
   int rows = 0;
@@ -58,16 +50,11 @@ StateWeponChange* StateWeponChange::initialize() {
 
   int initialRow = -1;
   for (int row = 0; row < buttonCount(); ++row) {
-    MenuButton* button = getMenuButton(row);
     const int weapon = m_iRowID[row];
-    SetCommonList1(button, 0, 0, DB::getStringData(DB::getWeaponData(weapon, DB::WEAPON_NAME, 0)),
-                   kRowWidthLimit);
-    button->setIcon(kIconSlot,
-                    weaponClassLook(DB::getWeaponData(weapon, DB::WEAPON_CLASS, 0)).icon);
-    const int held = PDM::getHaveWeapon(weapon);
-    if (held >= 2) button->setStringSub(String("+") + (held - 1));
-    if (weapon == PDM::m_iEquipWeapon) {
-      equipchange::markEquipped(button);
+    if (equipchange::fillRow(this, getMenuButton(row),
+                             DB::getStringData(DB::getWeaponData(weapon, DB::WEAPON_NAME, 0)),
+                             weaponClassLook(DB::getWeaponData(weapon, DB::WEAPON_CLASS, 0)).icon,
+                             PDM::getHaveWeapon(weapon), weapon == PDM::m_iEquipWeapon)) {
       initialRow = row;
     }
   }
@@ -80,11 +67,7 @@ StateWeponChange* StateWeponChange::initialize() {
       if (m_iRowID[row] == last) initialRow = row;
     }
   }
-  SetDialog(DB::getStringData(kQuestionText), String(), String());
-  m_eDecideSound = MENU_SOUND_EQUIP;
-  m_iSelectIndex = initialRow;
-  SetSelectIndex(initialRow);
-  setItemParam();
+  equipchange::closeList(this, initialRow);
   return this;
 }
 
@@ -118,35 +101,16 @@ void StateWeponChange::setItem3DModel(int weaponId) {
   m_preview.show(getGraphicsMC(), getResourceFileSystem(), weaponId);
 }
 
-void StateWeponChange::runTouch3DModel() {
-  // Nothing turns, nor springs back, while the question is up.
-  if (isDialogShown()) return;
-  m_preview.turn(getTouchManager());
-}
+void StateWeponChange::runTouch3DModel() { equipchange::turnPreview(this, &m_preview); }
 
 void StateWeponChange::run() {
   StateMenuListBase::run();
   runTouch3DModel();
-  m_preview.fade(m_eAnimationState);
-  if (m_pDialog != nullptr) m_pDialog->motion();
+  equipchange::followPreview(this, &m_preview);
 }
 
 void StateWeponChange::draw() {
-  GraphicsMC* graphics = getGraphicsMC();
-  if (graphics == nullptr) return;
-  m_preview.bindCamera(graphics);
-  graphics->drawBegin();
-  equipchange::hideRowLabels(this);
-  drawBase();
-  m_preview.draw(graphics);
-  if (!m_bListHidden) {
-    drawMenuButton();
-    drawListParts();
-    if (selectedWeapon() >= 0) drawParam();
-  }
-  equipchange::drawQuestion(this);
-  drawMask(0, 0, 0);
-  graphics->drawEnd();
+  equipchange::draw(this, &m_preview, m_bListHidden, false, selectedWeapon() >= 0);
 }
 
 void StateWeponChange::CheckClickDialogButton() { equipchange::checkDialog(this, &m_bListHidden); }
@@ -159,10 +123,7 @@ void StateWeponChange::SelectDialogItem(SimpleDialog::eDialogButton button) {
   equipchange::afterAccept(this, &m_bListHidden);
 }
 
-void StateWeponChange::BackState() {
-  StateEquipment* equipment = new (std::nothrow) StateEquipment(0);
-  if (equipment != nullptr) setNextState(equipment->initialize());
-}
+void StateWeponChange::BackState() { equipchange::backToEquipment(this); }
 
 void StateWeponChange::switchTo(int kind) {
   StateWeponChange* next = new (std::nothrow) StateWeponChange(kind);

@@ -570,8 +570,9 @@ class Weapon : public GameFigure {
   // One built-in animation table played at the frame.
   int playBuiltInAnimation(const float (*rows)[4], int count, int action, int lastRowsAction,
                            int lastRowsFrom);
-  // Step 0 a common reaction, step 1 the weapon drawn again.
-  void playReaction(int commonAction);
+  // Step `firstStep` a common reaction, the step after it the weapon drawn
+  // again.
+  void playReaction(int commonAction, int firstStep);
   // Sleep (true) or paralysis.
   void playHeldDown(bool asleep);
   // The struggle count of a sleep or paralysis frame; timer loses one per
@@ -599,15 +600,29 @@ class Weapon : public GameFigure {
   // On the back: the sheathed parts (also on the afterimage figure when
   // asked), and action table 0, the owner's common motions.
   void putOnBack(int shown, int hidden, bool afterimage);
+  // The in-hand parts on the weapon and, for this device's hunter, on the
+  // afterimage figure too.
+  void applyKindParts(int shown, int hidden);
   // One frame of an attack: the hit stop counts down, and the action time
   // counts frames while neither charging nor stopped by a hit.
   void countAttackFrame();
+  // The same, then the sound cue the kind's windows give for this frame.
+  void countAttackFrameWithCue();
+  // The kind script's step of an attack frame, and the end of the attack
+  // once it finishes. With `skipInHitStop` the script stands still while a
+  // hit stop holds the action.
+  void stepKindScript(bool skipInHitStop);
+  // The skill ends whenever the owner is not attacking.
+  void endSkillOutsideAttack();
   // The ending every gesture and replay shares: the action starts at once
   // when the owner is idle or the decision is forced, else it waits as the
   // next action while the cancel reserve window is open, else it is
   // dropped. An action equal to the current one does nothing unless
   // `evenWhenCurrent`.
   void decideAttack(int action, bool forced, bool evenWhenCurrent);
+  // A gesture's end: 0 without an action; else the action decided (only
+  // when `decide`) and recorded as the frame's parameter, and 1.
+  int takeTouchedAttack(int action, bool forced, bool evenWhenCurrent, bool decide);
   // The steps that end most kinds' start of an attack: the owner's running
   // attack, shake and release attack off, its charge frames 0, state attack
   // and the action current.

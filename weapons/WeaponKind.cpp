@@ -5,6 +5,7 @@
 #include "engine/Sphere.h"
 #include "engine/graphics/Figure.h"
 #include "engine/graphics/GraphicsMC.h"
+#include "engine/sound/SKSoundManager.h"
 #include "hunt/MotionScript.h"
 #include "hunt/Player.h"
 #include "weapons/Weapon.h"
@@ -179,6 +180,11 @@ void Weapon::putOnBack(int shown, int hidden, bool afterimage) {
 
 // ---- Attacks ----
 
+void Weapon::applyKindParts(int shown, int hidden) {
+  applyParts(this, shown, hidden);
+  if (isLocalHunter()) applyParts(m_zanzouFigure, shown, hidden);
+}
+
 void Weapon::countAttackFrame() {
   if (m_bHitStop) {
     --m_iHitStopTime;
@@ -190,6 +196,21 @@ void Weapon::countAttackFrame() {
   if (!m_bCharging && !m_bHitStop) ++m_iActionTime;
 }
 
+void Weapon::countAttackFrameWithCue() {
+  countAttackFrame();
+  const int cue = checkCondition_playSE();
+  if (cue >= 0 && m_soundManager != nullptr) m_soundManager->play(cue, false, 0);
+}
+
+void Weapon::stepKindScript(bool skipInHitStop) {
+  const int result = skipInHitStop && m_bHitStop ? 0 : exeScript(m_kindScript);
+  endAttack(result == 1);
+}
+
+void Weapon::endSkillOutsideAttack() {
+  if (m_owner->getState() != PLAYER_STATE_ATTACK) m_owner->endSkill();
+}
+
 void Weapon::decideAttack(int action, bool forced, bool evenWhenCurrent) {
   if (m_owner == nullptr) return;
   const int current = m_owner->getCurrentAction();
@@ -199,6 +220,13 @@ void Weapon::decideAttack(int action, bool forced, bool evenWhenCurrent) {
   } else if (m_bCancelReserve) {
     m_owner->setNextAction(action);
   }
+}
+
+int Weapon::takeTouchedAttack(int action, bool forced, bool evenWhenCurrent, bool decide) {
+  if (action == PLAYER_ACTION_NONE) return 0;
+  if (decide) decideAttack(action, forced, evenWhenCurrent);
+  writeReplayParam(action);
+  return 1;
 }
 
 void Weapon::enterAttack(ePlayerAction action) {

@@ -170,24 +170,24 @@ void Weapon::motion_damage() {
 
 // ---- Reactions: wind, roar, tremor ----
 
-void Weapon::playReaction(int commonAction) {
-  if (m_iActionStep == 0) {
+void Weapon::playReaction(int commonAction, int firstStep) {
+  if (m_iActionStep == firstStep) {
     m_owner->setCurrentAction(commonAction);
     if (exeScript(m_commonScript) == 1) {
       m_owner->changeWeaponAnimation(getAnimation_use(), false);
-      m_iActionStep = 1;
+      m_iActionStep = firstStep + 1;
     }
-  } else if (m_iActionStep == 1) {
+  } else if (m_iActionStep == firstStep + 1) {
     m_owner->setCurrentAction(getActionNumber_use());
     if (exeScript(m_kindScript) == 1) stopWith(getAnimation_stop());
   }
 }
 
-void Weapon::motion_huuatu() { playReaction(PLAYER_ACTION_BRACE); }
+void Weapon::motion_huuatu() { playReaction(PLAYER_ACTION_BRACE, 0); }
 
-void Weapon::motion_huratuki() { playReaction(PLAYER_ACTION_STAGGER); }
+void Weapon::motion_huratuki() { playReaction(PLAYER_ACTION_STAGGER, 0); }
 
-void Weapon::motion_mimihusagi() { playReaction(PLAYER_ACTION_COVER_EARS); }
+void Weapon::motion_mimihusagi() { playReaction(PLAYER_ACTION_COVER_EARS, 0); }
 
 // ---- Ailments ----
 
@@ -241,15 +241,8 @@ void Weapon::playHeldDown(bool asleep) {
       }
       m_fFrame = 0.0f;
     }
-  } else if (m_iActionStep == 1) {
-    m_owner->setCurrentAction(PLAYER_ACTION_GET_UP);
-    if (exeScript(m_commonScript) == 1) {
-      m_owner->changeWeaponAnimation(getAnimation_use(), false);
-      m_iActionStep = 2;
-    }
-  } else if (m_iActionStep == 2) {
-    m_owner->setCurrentAction(getActionNumber_use());
-    if (exeScript(m_kindScript) == 1) stopWith(getAnimation_stop());
+  } else {
+    playReaction(PLAYER_ACTION_GET_UP, 1);
   }
 }
 
@@ -257,18 +250,7 @@ void Weapon::motion_sleep() { playHeldDown(true); }
 
 void Weapon::motion_paralisys() { playHeldDown(false); }
 
-void Weapon::motion_revival() {
-  if (m_iActionStep == 0) {
-    m_owner->setCurrentAction(PLAYER_ACTION_GET_UP);
-    if (exeScript(m_commonScript) == 1) {
-      m_owner->changeWeaponAnimation(getAnimation_use(), false);
-      m_iActionStep = 1;
-    }
-  } else if (m_iActionStep == 1) {
-    m_owner->setCurrentAction(getActionNumber_use());
-    if (exeScript(m_kindScript) == 1) stopWith(getAnimation_stop());
-  }
-}
+void Weapon::motion_revival() { playReaction(PLAYER_ACTION_GET_UP, 0); }
 
 void Weapon::motion_die() {
   m_owner->setCurrentAction(PLAYER_ACTION_COLLAPSE);

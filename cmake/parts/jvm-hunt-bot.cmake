@@ -26,22 +26,33 @@ endforeach()
 list(APPEND sk_hunt_bot_environment "LD_PRELOAD=${sk_coverage_preload}:$<TARGET_FILE:sk_pinned_time>"
      "SK_COVERAGE_CELLS=${CMAKE_BINARY_DIR}/content/cells.txt")
 
-set(sk_hunt_bot_work ${CMAKE_BINARY_DIR}/jvm-game)
+# One whole hunt of the shipped game as the test jvm.GROUP: the class's
+# group on libSKEngine.so with a fresh copy of the veteran preset, time()
+# pinned at PINNED seconds, the coverage preload and the inspection library.
+#   sk_add_pinned_hunt_test(GROUP g CLASS c PINNED seconds TIMEOUT s)
+function(sk_add_pinned_hunt_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "GROUP;CLASS;PINNED;TIMEOUT" "")
+  set(saves ${CMAKE_BINARY_DIR}/jvm-game/${arg_GROUP}/saves)
+  add_test(NAME jvm.${arg_GROUP}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${saves})
+  add_test(NAME jvm.${arg_GROUP}.saves
+           COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/content/saves/veteran ${saves})
+  set_tests_properties(jvm.${arg_GROUP}.clean jvm.${arg_GROUP}.saves PROPERTIES
+                       FIXTURES_SETUP ${arg_GROUP}-saves)
+  set_tests_properties(jvm.${arg_GROUP}.saves PROPERTIES DEPENDS jvm.${arg_GROUP}.clean)
+  sk_add_jvm_test(GROUP ${arg_GROUP} CLASS ${arg_CLASS} LIBRARY SKEngine
+                  CLASSPATH "${sk_host_jar}:${sk_tests_jar}:${sk_game_tests_jar}"
+                  OPTIONS -Xshare:auto -Djava.awt.headless=true
+                  ENVIRONMENT ${sk_hunt_bot_environment}
+                              "SK_PINNED_TIME=${arg_PINNED}"
+                              "SK_CONTENT_DIR=${CMAKE_BINARY_DIR}/content"
+                              "SK_SAVE_FOLDER=${saves}/"
+                              "SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>"
+                              "SK_GAME_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/game"
+                  TIMEOUT ${arg_TIMEOUT})
+  set_tests_properties(jvm.${arg_GROUP} PROPERTIES FIXTURES_REQUIRED ${arg_GROUP}-saves)
+endfunction()
+
 foreach(group hunt-bot-sword hunt-bot-sword-large hunt-bot-claymore hunt-bot-claymore-large
               hunt-bot-passive)
-  set(saves ${sk_hunt_bot_work}/${group}/saves)
-  add_test(NAME jvm.${group}.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${saves})
-  add_test(NAME jvm.${group}.saves
-           COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/content/saves/veteran ${saves})
-  set_tests_properties(jvm.${group}.clean jvm.${group}.saves PROPERTIES FIXTURES_SETUP ${group}-saves)
-  set_tests_properties(jvm.${group}.saves PROPERTIES DEPENDS jvm.${group}.clean)
-  add_test(NAME jvm.${group}
-           COMMAND ${Java_JAVA_EXECUTABLE} -Xshare:auto -Djava.awt.headless=true
-                   -cp "${sk_host_jar}:${sk_tests_jar}:${sk_game_tests_jar}"
-                   org.skengine.test.HuntBotJvmTests ${group} $<TARGET_FILE:SKEngine>)
-  set_tests_properties(jvm.${group} PROPERTIES
-    FIXTURES_REQUIRED ${group}-saves
-    ENVIRONMENT "${sk_hunt_bot_environment};SK_PINNED_TIME=1766570400;SK_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;SK_SAVE_FOLDER=${saves}/;SK_INSPECT_LIBRARY=$<TARGET_FILE:SKInspect>;SK_GAME_FRAMES_DIR=${CMAKE_BINARY_DIR}/frames/game"
-    FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|ERROR: AddressSanitizer|runtime error:"
-    TIMEOUT 1500)
+  sk_add_pinned_hunt_test(GROUP ${group} CLASS HuntBotJvmTests PINNED 1766570400 TIMEOUT 1500)
 endforeach()

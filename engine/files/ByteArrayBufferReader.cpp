@@ -27,9 +27,6 @@ int ByteArrayBufferReader::readBuffer(void* dst, int len) {
 
 int ByteArrayBufferReader::seek(eSeekType type, int offset) {
   if (type != eSeekCurrent && type != eSeekSet) return 1;
-  const int position = ByteBlock::seekPosition(
-      type == eSeekCurrent, static_cast<int>(m_pCurrent - m_pOrigin), offset, m_iTotal);
-  m_pCurrent = m_pOrigin + position;
-  m_iRemaining = m_iTotal - position;
+  ByteBlock::seek(type == eSeekCurrent, offset, m_pOrigin, m_iTotal, &m_pCurrent, &m_iRemaining);
   return 0;
 }

@@ -34,4 +34,12 @@ int seekPosition(bool fromCurrent, int current, int offset, int total) {
   return static_cast<int>(position);
 }
 
+void seek(bool fromCurrent, int offset, unsigned char* origin, int total, unsigned char** current,
+          int* remaining) {
+  const int position =
+      seekPosition(fromCurrent, static_cast<int>(*current - origin), offset, total);
+  *current = origin + position;
+  *remaining = total - position;
+}
+
 }  // namespace ByteBlock

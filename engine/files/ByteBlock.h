@@ -12,5 +12,9 @@ void giveBack(int memoryType, void* block);
 // Where a seek lands in a block of `total` bytes: offset bytes from the
 // current position or from the origin, held to 0..total.
 int seekPosition(bool fromCurrent, int current, int offset, int total);
+// A seek of a buffer over the block at origin: its current pointer and the
+// bytes it has left move to where seekPosition lands.
+void seek(bool fromCurrent, int offset, unsigned char* origin, int total, unsigned char** current,
+          int* remaining);
 
 }  // namespace ByteBlock

@@ -3,13 +3,13 @@
 // decision.
 #include "menus/base/StateMenuBase.h"
 
+#include "ui/ImageMotion.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
 namespace {
 
 constexpr int kSlideDistance = 100;
-constexpr int kGlowPulseFrames = 20;
 constexpr float kGlowPulseFade = 0.6f;
 constexpr int kArrowSwayDistance = 8;
 constexpr int kArrowSwayFrames = 7;
@@ -19,11 +19,7 @@ constexpr float kChosenGrowth = 0.16f;
 
 void StateMenuBase::StartAnimationImage(Image* image, Image::eImageMotionSlide slide,
                                         Image::eImageMotionFade fade, int n) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, kSlideDistance, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(n);
+  startSlideFade(image, slide, kSlideDistance, fade, n);
 }
 
 void StateMenuBase::EndAnimationImage(Image* image, Image::eImageMotionSlide slide,
@@ -54,9 +50,7 @@ void StateMenuBase::setButtonNormalAnimation(int i) {
     if (button == nullptr) continue;
     button->resetAnimation();
     if (k != i) continue;
-    button->setEffectMotionFade(Image::FADE_OUT, kGlowPulseFade);
-    button->setMotionLoop(true);
-    button->startAnimation(kGlowPulseFrames);
+    startGlowPulse(button, kGlowPulseFade);
   }
   // The arrows sway outwards.
   NormalButton* const arrows[2] = {m_pSwitchL, m_pSwitchR};
@@ -73,18 +67,7 @@ void StateMenuBase::setButtonNormalAnimation(int i) {
 void StateMenuBase::setButtonEndAnimation(int i) {
   const int count = buttonCount();
   for (int k = 0; k < count; ++k) {
-    MenuButton* button = m_ppMenuButton[k];
-    if (button == nullptr) continue;
-    button->resetAnimation();
-    if (k == i) {
-      button->setMotionExpand(Image::EXPAND_GROW_OUT, kChosenGrowth);
-      button->setEffectMotionFade(Image::FADE_OUT, 1.0f);
-      button->setEffectMotionExpand(Image::EXPAND_GROW_OUT, 1.0f);
-    } else {
-      button->setMotionExpand(Image::EXPAND_SHRINK_OUT, 1.0f);
-    }
-    button->setMotionFade(Image::FADE_OUT, 1.0f);
-    button->startAnimation(kAnimationFrames);
+    startButtonLeaving(m_ppMenuButton[k], k == i, kChosenGrowth, kAnimationFrames);
   }
   NormalButton* const arrows[2] = {m_pSwitchL, m_pSwitchR};
   for (NormalButton* arrow : arrows) {

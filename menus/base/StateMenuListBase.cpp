@@ -7,6 +7,8 @@
 
 #include "engine/graphics/GraphicsMC.h"
 #include "ui/Image.h"
+#include "ui/ImageMotion.h"
+#include "ui/ImageString.h"
 #include "ui/MenuButton.h"
 #include "ui/NormalButton.h"
 
@@ -18,13 +20,17 @@ constexpr int kRowSlide = 200;
 constexpr int kPartSlide = 100;
 constexpr float kChosenGrowth = 0.16f;
 
+// The narrow row.
+constexpr int kNarrowing = 32;
+constexpr int kNarrowSourceX = 32;
+constexpr int kNarrowSourceY = 80;
+constexpr int kNarrowSelectSourceX = 280;
+constexpr int kNarrowFontSize = 14;
+constexpr int kNarrowLabelWidthLimit = 1024;
+
 void startMotion(Image* image, Image::eImageMotionSlide slide, int distance,
                  Image::eImageMotionFade fade, int n) {
-  if (image == nullptr) return;
-  image->resetAnimation();
-  image->setMotionSlide(slide, distance, 0);
-  image->setMotionFade(fade, 1.0f);
-  image->startAnimation(n);
+  startSlideFade(image, slide, distance, fade, n);
 }
 
 }  // namespace
@@ -116,6 +122,19 @@ void StateMenuListBase::SetCommonList1(MenuButton* row, int x, int y, String lab
   row->setClipRectSelect(248, 40, 248, 40);
   row->setFontSize(kRowFontSize);
   row->setString(label, widthLimit);
+}
+
+void StateMenuListBase::setNarrowRow(MenuButton* row, int x, int y, const String& label) {
+  if (row == nullptr) return;
+  const int w = m_iRowWidth - kNarrowing;
+  row->setGraphics(getGraphicsMC());
+  row->setTextureNum(kSheetSlot);
+  row->setDrawRect(x, y, w, m_iRowHeight);
+  row->setClipRect(kNarrowSourceX, kNarrowSourceY, w, m_iRowHeight);
+  row->setClipRectSelect(kNarrowSelectSourceX, kNarrowSourceY, w, m_iRowHeight);
+  row->setFontSize(kNarrowFontSize);
+  row->setStringPosW(ImageString::STRING_POS_W_LEFT);
+  row->setString(label, kNarrowLabelWidthLimit);
 }
 
 void StateMenuListBase::SetMoney(int amount) {

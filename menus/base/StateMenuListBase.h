@@ -147,4 +147,8 @@ class StateMenuListBase : public StateMenuBase {
   void selectRow(int row);
   // The three texts of value row 1 emptied and its mark moved off screen.
   void clearValueRow(int row);
+  // The narrow row of the record lists (the hunt log's orders, the
+  // replays): 32 narrower than the list's rows, drawn from the sheet's
+  // narrow row pictures, font size 14, its label at the left.
+  void setNarrowRow(MenuButton* row, int x, int y, const String& label);
 };

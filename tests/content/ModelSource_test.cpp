@@ -40,7 +40,9 @@ class ModelSourceTest : public ::testing::Test {
           "region red  0 0 16 16\n"
           "region blue 16 0 16 16\n"
           "part 3 ambient=#808080 diffuse=#101010 cull=2\n"
-          "  box arm 1 2 0  2 4 6  blue\n");
+          "  box arm 1 2 0  2 4 6  blue\n"
+          "part 4 blend=1 zwrite=0\n"
+          "  box arm 1 2 0  2 4 6  red\n");
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
   void write(const std::string& name, const std::string& text) {
@@ -58,16 +60,23 @@ TEST_F(ModelSourceTest, APrimitiveIsPutIntoItsBonesSpaceWithItsFacesOutwards) {
   ASSERT_EQ(m.model.bones.size(), 4u) << "the rig's three and the model's tip";
   EXPECT_EQ(m.model.bones[3].parent, 2);
   EXPECT_EQ(m.model.bones[1].rest.translation.x, 1.0f) << "offsets from the parent";
-  ASSERT_EQ(m.model.parts.size(), 1u);
+  ASSERT_EQ(m.model.parts.size(), 2u);
   const McmPart& part = m.model.parts[0];
   EXPECT_EQ(part.userId, 3);
   EXPECT_EQ(part.ambient, 0xFF808080u);
   EXPECT_EQ(part.diffuse, 0xFF101010u);
   EXPECT_EQ(part.cullingMode, 2);
+  EXPECT_EQ(part.blendMode, 0) << "alpha blending unless a part says otherwise";
+  EXPECT_EQ(part.properties, 0x418u) << "visible, depth tested and written";
+  // A glow: added to the frame, depth tested but not written.
+  EXPECT_EQ(m.model.parts[1].blendMode, 1);
+  EXPECT_EQ(m.model.parts[1].properties, 0x408u);
   EXPECT_EQ(part.indices.size(), 36u) << "six faces of two triangles";
   // The box stands at (1, 2, 0) of the model, the arm's rest place: in the
   // arm's space it is centred on 0.
-  for (const McmVertex& v : m.model.vertices) {
+  ASSERT_EQ(m.model.vertices.size(), 48u) << "two boxes of six faces of four corners";
+  for (std::size_t i = 0; i < 24; ++i) {
+    const McmVertex& v = m.model.vertices[i];
     EXPECT_EQ(v.bone, 1);
     EXPECT_EQ(std::fabs(v.position.x), 1.0f);
     EXPECT_EQ(std::fabs(v.position.y), 2.0f);
@@ -103,6 +112,8 @@ TEST_F(ModelSourceTest, ErrorsNameTheirLine) {
       {"  box arm 0 0 0 1 1 red\n", "bad.model:8: a box BONE"},
       {"  cone arm 0 0 0 0 0 0 1 0 red\n", "bad.model:8: the two ends are one point"},
       {"  prism arm 0 0 0 red\n", "bad.model:8: unknown line prism"},
+      {"part 1 blend=5\n", "bad.model:8: blend= wants a whole number from 0 to 4"},
+      {"part 1 zwrite=2\n", "bad.model:8: zwrite= wants a whole number from 0 to 1"},
   };
   for (const Case& c : cases) {
     write("models/bad.model", std::string("model skarnh/test/bad\nrig tiny\nlayout 32 16\n") +
@@ -122,6 +133,9 @@ TEST_F(ModelSourceTest, MotionsKeyPosesAndPlaceAPresentedBone) {
         "action 1 length=10\n"
         "  key 0 rest\n"
         "  key 6 lifted\n"
+        "action 2 length=4\n"
+        "  key 0 hand scale 0.5\n"
+        "  key 4 hand scale 2 1 3 rotate 0 0 90\n"
         "action 3 length=0\n"
         "  key 0 root rotate 0 90 0 at hand 5 5 5\n");
   content::CompiledMotion motion;
@@ -140,6 +154,18 @@ TEST_F(ModelSourceTest, MotionsKeyPosesAndPlaceAPresentedBone) {
   EXPECT_NEAR(arm.keys[1].pose.rotation.z, std::sqrt(0.5), 1e-6) << "90 degrees about z";
   EXPECT_NEAR(arm.keys[1].pose.rotation.w, std::sqrt(0.5), 1e-6);
   EXPECT_EQ(arm.keys[1].pose.translation.x, 1.0f) << "the rest offset kept";
+  // A flash that grows: one factor for every axis, or one per axis; keys
+  // that do not scale keep 1.
+  const McaTrack& grow = motion.actions[2].tracks.at(0);
+  EXPECT_EQ(grow.bone, 2);
+  ASSERT_EQ(grow.keys.size(), 2u);
+  EXPECT_EQ(grow.keys[0].pose.scale.x, 0.5f);
+  EXPECT_EQ(grow.keys[0].pose.scale.z, 0.5f);
+  EXPECT_EQ(grow.keys[1].pose.scale.x, 2.0f);
+  EXPECT_EQ(grow.keys[1].pose.scale.y, 1.0f);
+  EXPECT_EQ(grow.keys[1].pose.scale.z, 3.0f);
+  EXPECT_NEAR(grow.keys[1].pose.rotation.z, std::sqrt(0.5), 1e-6) << "scale and turn together";
+  EXPECT_EQ(arm.keys[1].pose.scale.y, 1.0f);
   // A quarter turn about y takes +x to -z: the hand (1, -1, 0) from the
   // root lands at (0, -1, -1) from it, so the root goes to (5, 6, 6).
   const McaAction& present = motion.actions[3];
@@ -149,6 +175,16 @@ TEST_F(ModelSourceTest, MotionsKeyPosesAndPlaceAPresentedBone) {
   EXPECT_NEAR(t.y, 6.0f, 1e-5);
   EXPECT_NEAR(t.z, 6.0f, 1e-5);
   EXPECT_EQ(content::seriesFile(motion.name, 3), "skarnh/test/m_tiny_03.mca");
+
+  // A scale of two factors, or one that would turn the bone inside out.
+  for (const char* bad : {"  key 0 hand scale 1 2\n", "  key 0 hand scale 0\n"}) {
+    write("models/bad.motion",
+          std::string("motion skarnh/test/m_bad rig=tiny actions=1\naction 0 length=1\n") + bad);
+    content::CompiledMotion wrong;
+    EXPECT_FALSE(content::compileMotion(root_, root_ + "/models/bad.motion", &wrong, &error));
+    EXPECT_NE(error.find("bad.motion:3: "), std::string::npos) << error;
+    EXPECT_NE(error.find("scale"), std::string::npos) << error;
+  }
 }
 
 TEST_F(ModelSourceTest, SkinsPaintEachRegionWithADarkerRim) {

@@ -63,8 +63,9 @@ TEST_F(PlayerFrame, WithoutTheBattleFlagNoGestureIsReadAndNothingRecorded) {
 }
 
 TEST_F(PlayerFrame, AnInvisibleHunterOnlyAdvancesTheReplayRecord) {
+  Effect* shadow = hunter->m_shadow[0];
   hunter->setVisible(false);
-  EXPECT_FALSE(hunter->m_shadow[0]->isVisible()) << "the shadows go with it";
+  EXPECT_FALSE(shadow->isVisible()) << "the shadows go with it";
   monster.m_bSlot30Flag = 1;
   EXPECT_TRUE(frames(1).empty());
   EXPECT_EQ(hunter->getWeapon()->getReplayFrame(), 1) << "only the replay record moves";
@@ -403,6 +404,46 @@ TEST_F(PlayerFrame, TheShadowsStandUnderTheFeet) {
   frame();
   expectVector(*hunter->m_shadow[0]->getPosition(), 8, 0.1f, 0);   // bone 3
   expectVector(*hunter->m_shadow[1]->getPosition(), 12, 0.1f, 0);  // bone 6
+}
+
+// A hidden effect goes back to the pool after its next pass and is handed
+// out again: the shadows of a hidden hunter (a teammate of a single hunt)
+// became a swing's trail or a hit's flash, which the hunt's draw then put
+// back under the hidden hunter's feet, far from where they were made.
+TEST_F(PlayerFrame, AHiddenHuntersShadowsGoBackToThePoolAndFreshOnesComeWithIt) {
+  Effect* left = hunter->m_shadow[0];
+  Effect* right = hunter->m_shadow[1];
+  hunter->setVisible(false);
+  EXPECT_FALSE(left->isVisible());
+  EXPECT_FALSE(right->isVisible());
+  EXPECT_EQ(hunter->m_shadow[0], nullptr) << "no longer the hunter's";
+  EXPECT_EQ(hunter->m_shadow[1], nullptr);
+  pool.motion();  // both released
+  Vector3D at = {50.0f, 8.0f, -20.0f};
+  Effect* trail = pool.createEffect(&at, 46, 40, 26);
+  ASSERT_EQ(trail, left) << "the lowest free slot: the left shadow's";
+  hunter->setPosition(10, 0, 0);
+  hunter->updateShadow();  // as the hunt's draw does for every hunter
+  expectVector(*trail->getPosition(), 50.0f, 8.0f, -20.0f);
+
+  // Shown again: two shadows from the pool at its feet, the trail left alone.
+  hunter->setVisible(true);
+  ASSERT_NE(hunter->m_shadow[0], nullptr);
+  ASSERT_NE(hunter->m_shadow[1], nullptr);
+  EXPECT_NE(hunter->m_shadow[0], trail);
+  EXPECT_NE(hunter->m_shadow[1], trail);
+  EXPECT_TRUE(hunter->m_shadow[0]->isVisible());
+  EXPECT_EQ(hunter->m_shadow[0]->getScale()->x, 2.0f);
+  EXPECT_EQ(hunter->m_shadow[1]->getBlendMode(), MCFigure::eBlendModeAlpha);
+  frame();
+  expectVector(*hunter->m_shadow[0]->getPosition(), 8, 0.1f, 0);   // bone 3
+  expectVector(*hunter->m_shadow[1]->getPosition(), 12, 0.1f, 0);  // bone 6
+  expectVector(*trail->getPosition(), 50.0f, 8.0f, -20.0f);
+
+  // Shown while shown: the same two.
+  Effect* kept = hunter->m_shadow[0];
+  hunter->setVisible(true);
+  EXPECT_EQ(hunter->m_shadow[0], kept);
 }
 
 TEST_F(PlayerFrame, AfterimagesEverySixthFrameOfACombo) {

@@ -14,6 +14,8 @@ namespace content {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// The stand-in's part property that writes the depth of what is drawn.
+constexpr uint32_t kDepthWriteProperty = 0x10;
 
 std::vector<std::string> sourcesOf(const std::string& contentDir, const std::string& extension) {
   return sourceFiles(contentDir + "/models", extension);
@@ -465,9 +467,11 @@ bool compileModel(const std::string& contentDir, const std::string& file, Compil
       m->regionOrder.push_back(name);
     } else if (word == "part") {
       const Options o = splitOptions(line);
-      long long id = 0, cull = 0, texture = 0;
+      long long id = 0, cull = 0, texture = 0, blend = 0, depthWrite = 1;
       if (o.positional.size() != 2 || !parseWhole(o.positional[1].text, &id)) {
-        *error = line.where("a part is: part ID [ambient=#..] [diffuse=#..] [cull=N] [texture=N]");
+        *error = line.where(
+            "a part is: part ID [ambient=#..] [diffuse=#..] [cull=N] [texture=N] [blend=N] "
+            "[zwrite=0|1]");
         return false;
       }
       McmPart p;
@@ -475,9 +479,13 @@ bool compileModel(const std::string& contentDir, const std::string& file, Compil
       if (!colourOption(line, o, "ambient", 0xFFFFFFFFu, &p.ambient, error) ||
           !colourOption(line, o, "diffuse", 0xFFFFFFFFu, &p.diffuse, error) ||
           !intOption(line, o, "cull", 0, 0, 2, &cull, error) ||
-          !intOption(line, o, "texture", 0, -1, 1023, &texture, error)) {
+          !intOption(line, o, "texture", 0, -1, 1023, &texture, error) ||
+          !intOption(line, o, "blend", 0, 0, 4, &blend, error) ||
+          !intOption(line, o, "zwrite", 1, 0, 1, &depthWrite, error)) {
         return false;
       }
+      p.blendMode = static_cast<int32_t>(blend);
+      if (depthWrite == 0) p.properties &= ~kDepthWriteProperty;
       p.cullingMode = static_cast<int32_t>(cull);
       p.textureIndex = static_cast<int32_t>(texture);
       m->model.parts.push_back(p);

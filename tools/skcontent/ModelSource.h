@@ -30,7 +30,7 @@
 //   bone    grip  hand_r  0 0 0.2      # bones after the rig's, as in a rig
 //   layout  64 64                      # the texels of the textures the skins paint
 //   region  skin  0 0 16 16            # NAME X Y W H in texels of the layout
-//   part    0  ambient=#737373 diffuse=#0b0b0b  cull=0  texture=0
+//   part    0  ambient=#737373 diffuse=#0b0b0b  cull=0  texture=0  blend=1  zwrite=0
 //     box      BONE CX CY CZ SX SY SZ REGION
 //     beam     BONE X1 Y1 Z1 X2 Y2 Z2 WIDTH THICKNESS REGION [up=X,Y,Z]
 //     cylinder BONE X1 Y1 Z1 X2 Y2 Z2 R REGION [sides=8]
@@ -43,7 +43,10 @@
 // its edges. Faces are wound counter-clockwise seen from outside. A part's
 // colours feed the stand-in's lighting: the ambient colour times the
 // ambient light, the diffuse colour times each directional light (alpha is
-// the diffuse colour's).
+// the diffuse colour's). blend= is the part's own blend mode with the frame
+// (0 alpha, the default, 1 add, 2 multiply, 3 subtract, 4 replace), which a
+// figure drawn with the unset blend mode keeps; zwrite=0 leaves the depth
+// buffer alone (a glow that must not hide what is drawn after it).
 namespace content {
 
 struct RigBone {

@@ -53,6 +53,7 @@ Quat conjugate(const Quat& q) { return Quat{-q.x, -q.y, -q.z, q.w}; }
 struct BoneKey {
   Quat rotation;
   Vec move;
+  Vec scale{1, 1, 1};
   bool absolute = false;
   Vec translation;
   // "at": where another bone must land.
@@ -76,7 +77,8 @@ bool number(const SourceLine& line, std::size_t k, double* value, std::string* e
   return true;
 }
 
-// BONE [rotate RX RY RZ] [move DX DY DZ] [at BONE X Y Z], from token k.
+// BONE [rotate RX RY RZ] [move DX DY DZ] [scale S | scale SX SY SZ]
+// [at BONE X Y Z], from token k.
 bool boneKey(const SourceLine& line, std::size_t k, const Rig& rig, int* bone, BoneKey* key,
              std::string* error) {
   *bone = rig.index(line.tokens[k].text);
@@ -98,6 +100,27 @@ bool boneKey(const SourceLine& line, std::size_t k, const Rig& rig, int* bone, B
         key->move = Vec{v[0], v[1], v[2]};
       }
       i += 4;
+    } else if (word == "scale") {
+      // One factor for all three axes, or one per axis.
+      double f[3];
+      std::size_t given = 0;
+      while (given < 3 && i + 1 + given < line.tokens.size() &&
+             parseDecimal(line.tokens[i + 1 + given].text, &f[given])) {
+        ++given;
+      }
+      if (given != 1 && given != 3) {
+        *error = line.where("scale wants one factor or three");
+        return false;
+      }
+      if (given == 1) f[1] = f[2] = f[0];
+      for (double factor : f) {
+        if (!(factor > 0)) {
+          *error = line.where("a scale factor is above 0");
+          return false;
+        }
+      }
+      key->scale = Vec{f[0], f[1], f[2]};
+      i += 1 + given;
     } else if (word == "at" && i + 4 < line.tokens.size()) {
       key->atBone = rig.index(line.tokens[i + 1].text);
       if (key->atBone < 0) {
@@ -110,7 +133,8 @@ bool boneKey(const SourceLine& line, std::size_t k, const Rig& rig, int* bone, B
       key->atPlace = Vec{v[0], v[1], v[2]};
       i += 5;
     } else {
-      *error = line.where("after a bone: rotate RX RY RZ, move DX DY DZ or at BONE X Y Z");
+      *error = line.where(
+          "after a bone: rotate RX RY RZ, move DX DY DZ, scale S (or SX SY SZ) or at BONE X Y Z");
       return false;
     }
   }
@@ -198,6 +222,8 @@ McmPose toPose(const Rig& rig, int bone, const BoneKey& key) {
       McmVec3{static_cast<float>(t.x), static_cast<float>(t.y), static_cast<float>(t.z)};
   pose.rotation = McmQuat{static_cast<float>(key.rotation.x), static_cast<float>(key.rotation.y),
                           static_cast<float>(key.rotation.z), static_cast<float>(key.rotation.w)};
+  pose.scale = McmVec3{static_cast<float>(key.scale.x), static_cast<float>(key.scale.y),
+                       static_cast<float>(key.scale.z)};
   return pose;
 }
 

@@ -21,6 +21,8 @@
 //     key 12 forearm_l rotate -20 0 0        # one bone keyed
 //     key 0  rest                            # every bone of the rig at rest
 //     key 0  hips rotate 0 90 45  at blade3 0 2 0
+//     key 4  core scale 2.5                  # the bone and what hangs on it grown
+//     key 4  core scale 1 0.2 1              # (one factor, or one per axis)
 //
 // "at BONE X Y Z" moves the keyed bone so that BONE lands at (X, Y, Z) of the
 // model's space, the bones above and between them posed as keyed at that

@@ -59,8 +59,7 @@ void Bow::initialize() {
   placeKindSpheres(21, -1, 8.0f);
   m_iMaxLevel = 1;
   readScript(String(kKindScript));
-  applyParts(this, kInHandShown, kInHandHidden);
-  if (isLocalHunter()) applyParts(m_zanzouFigure, kInHandShown, kInHandHidden);
+  applyKindParts(kInHandShown, kInHandHidden);
 
   m_bDrawArrow = false;
   if (m_arrowFigure != nullptr && getGraphics() != nullptr) {
@@ -100,8 +99,7 @@ void Bow::motion_attack() {
   Weapon::motion_attack();
   attack();
   m_owner->setReleaseAttack(true);
-  const int result = m_bHitStop ? 0 : exeScript(m_kindScript);
-  endAttack(result == 1);
+  stepKindScript(true);
 }
 
 void Bow::motion_guard() { Weapon::motion_guard(); }
@@ -133,11 +131,8 @@ int Bow::checkTouch_attack() {
       action = 4;
     }
   }
-  if (action == PLAYER_ACTION_NONE) return 0;
-  decideAttack(action, forced, false);
   // Recorded like every kind's, so a bow hunt replays.
-  writeReplayParam(action);
-  return 1;
+  return takeTouchedAttack(action, forced, false, true);
 }
 
 void Bow::checkReplay_attack() { decideAttack(getReplayParam(), false, false); }

@@ -41,8 +41,7 @@ void Claymore::initialize() {
   placeKindSpheres(14, -1, 10.0f);
   m_iMaxLevel = 1;
   readScript(String(kKindScript));
-  applyParts(this, kInHandShown, kInHandHidden);
-  if (isLocalHunter()) applyParts(m_zanzouFigure, kInHandShown, kInHandHidden);
+  applyKindParts(kInHandShown, kInHandHidden);
 }
 
 void Claymore::use(bool) { takeInHand(); }
@@ -59,7 +58,7 @@ void Claymore::motion_attack() {
   Weapon::motion_attack();
   attack();
   // The script steps during hit stop too (the step itself stands still).
-  endAttack(exeScript(m_kindScript) == 1);
+  stepKindScript(false);
 }
 
 void Claymore::motion_guard() { Weapon::motion_guard(); }
@@ -128,10 +127,7 @@ int Claymore::checkTouch_attack() {
       if (count == 3) action = 19;
     }
   }
-  if (action == PLAYER_ACTION_NONE) return 0;
-  decideAttack(action, forced, false);
-  writeReplayParam(action);
-  return 1;
+  return takeTouchedAttack(action, forced, false, true);
 }
 
 void Claymore::checkReplay_attack() {

@@ -45,8 +45,7 @@ void GunLance::initialize() {
   setUpKindFigure(false, ELEMENT_CUT_OR_IMPACT, ELEMENT2_NONE);
   placeKindSpheres(14, -1, 10.0f);
   readScript(String(kKindScript));
-  applyParts(this, kInHandShown, kInHandHidden);
-  if (isLocalHunter()) applyParts(m_zanzouFigure, kInHandShown, kInHandHidden);
+  applyKindParts(kInHandShown, kInHandHidden);
 }
 
 void GunLance::use(bool) { takeInHand(); }
@@ -71,8 +70,7 @@ void GunLance::attack() { countAttackFrame(); }
 void GunLance::motion_attack() {
   Weapon::motion_attack();
   attack();
-  const int result = m_bHitStop ? 0 : exeScript(m_kindScript);
-  endAttack(result == 1);
+  stepKindScript(true);
 }
 
 // ---- Guard ----
@@ -106,11 +104,8 @@ int GunLance::checkTouch_attack() {
       if (count >= 0 && count <= 2) action = count;  // 0, 1, 2
     }
   }
-  if (action == PLAYER_ACTION_NONE) return 0;
   // The next action is compared with the escape animation's number (0).
-  if (m_owner->getNextAction() != getAnimation_escape()) decideAttack(action, forced, true);
-  writeReplayParam(action);
-  return 1;
+  return takeTouchedAttack(action, forced, true, m_owner->getNextAction() != getAnimation_escape());
 }
 
 void GunLance::checkReplay_attack() {

@@ -40,8 +40,7 @@ void Hammer::initialize() {
   placeKindSpheres(14, -1, 20.0f);
   m_iMaxLevel = 2;
   readScript(String(kKindScript));
-  applyParts(this, kInHandShown, kInHandHidden);
-  if (isLocalHunter()) applyParts(m_zanzouFigure, kInHandShown, kInHandHidden);
+  applyKindParts(kInHandShown, kInHandHidden);
 }
 
 void Hammer::use(bool) { takeInHand(); }
@@ -52,7 +51,7 @@ void Hammer::keep() { putOnBack(kSheathedShown, kSheathedHidden, false); }
 
 void Hammer::motion() {
   Weapon::motion();
-  if (m_owner->getState() != PLAYER_STATE_ATTACK) m_owner->endSkill();
+  endSkillOutsideAttack();
 }
 
 void Hammer::attack() { countAttackFrame(); }
@@ -61,7 +60,7 @@ void Hammer::motion_attack() {
   Weapon::motion_attack();
   attack();
   if (m_owner->getCurrentAction() == kChargeAction) checkChargeRelease();
-  endAttack(exeScript(m_kindScript) == 1);
+  stepKindScript(false);
 }
 
 // The charge lets go once every finger is up (live) or on the frame whose
@@ -90,7 +89,7 @@ void Hammer::setLevel(int level) { m_iLevel = level; }
 
 void Hammer::motion_guard() {
   Weapon::motion_guard();
-  if (m_owner->getState() != PLAYER_STATE_ATTACK) m_owner->endSkill();
+  endSkillOutsideAttack();
 }
 
 void Hammer::motion_skill() { playSkillToEnd(); }
@@ -120,10 +119,7 @@ int Hammer::checkTouch_attack() {
       action = kChargeAction;
     }
   }
-  if (action == PLAYER_ACTION_NONE) return 0;
-  if (m_owner->getNextAction() != kLockedNextAction) decideAttack(action, forced, true);
-  writeReplayParam(action);
-  return 1;
+  return takeTouchedAttack(action, forced, true, m_owner->getNextAction() != kLockedNextAction);
 }
 
 void Hammer::checkReplay_attack() {

@@ -3,7 +3,6 @@
 // three-blow combo, two skill flicks and the weapon button's skill.
 #include "weapons/kinds/Lance.h"
 
-#include "engine/sound/SKSoundManager.h"
 #include "hud/SKActionUI.h"
 #include "hunt/Player.h"
 
@@ -48,8 +47,7 @@ void Lance::initialize() {
 
 void Lance::use(bool) {
   takeInHand();
-  applyParts(this, kInHandShown, kInHandHidden);
-  if (isLocalHunter()) applyParts(m_zanzouFigure, kInHandShown, kInHandHidden);
+  applyKindParts(kInHandShown, kInHandHidden);
 }
 
 void Lance::keep() { putOnBack(kSheathedShown, kSheathedHidden, true); }
@@ -58,20 +56,16 @@ void Lance::keep() { putOnBack(kSheathedShown, kSheathedHidden, true); }
 
 void Lance::motion() {
   Weapon::motion();
-  if (m_owner->getState() != PLAYER_STATE_ATTACK) m_owner->endSkill();
+  endSkillOutsideAttack();
 }
 
-void Lance::attack() {
-  countAttackFrame();
-  const int cue = checkCondition_playSE();
-  if (cue >= 0 && m_soundManager != nullptr) m_soundManager->play(cue, false, 0);
-}
+void Lance::attack() { countAttackFrameWithCue(); }
 
 void Lance::motion_attack() {
   Weapon::motion_attack();
   if (m_owner->getCurrentAction() == kSkillAction) faceMonster();
   attack();
-  endAttack(exeScript(m_kindScript) == 1);
+  stepKindScript(false);
 }
 
 // ---- Guard ----
@@ -112,10 +106,7 @@ int Lance::checkTouch_attack() {
       }
     }
   }
-  if (action == PLAYER_ACTION_NONE) return 0;
-  decideAttack(action, forced, true);
-  writeReplayParam(action);
-  return 1;
+  return takeTouchedAttack(action, forced, true, true);
 }
 
 void Lance::checkReplay_attack() {

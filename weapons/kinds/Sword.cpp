@@ -42,8 +42,7 @@ void Sword::initialize() {
   setUpKindFigure(true, ELEMENT_CUT, ELEMENT2_NONE);
   placeKindSpheres(14, -1, 10.0f);
   readScript(String(kKindScript));
-  applyParts(this, kInHandShown, kInHandHidden);
-  if (isLocalHunter()) applyParts(m_zanzouFigure, kInHandShown, kInHandHidden);
+  applyKindParts(kInHandShown, kInHandHidden);
 }
 
 void Sword::use(bool) { takeInHand(); }
@@ -54,7 +53,7 @@ void Sword::keep() { putOnBack(kSheathedShown, kSheathedHidden, true); }
 
 void Sword::motion() {
   Weapon::motion();
-  if (m_owner->getState() != PLAYER_STATE_ATTACK) m_owner->endSkill();
+  endSkillOutsideAttack();
 }
 
 void Sword::attack() { countAttackFrame(); }
@@ -62,8 +61,7 @@ void Sword::attack() { countAttackFrame(); }
 void Sword::motion_attack() {
   Weapon::motion_attack();
   attack();
-  const int result = m_bHitStop ? 0 : exeScript(m_kindScript);
-  endAttack(result == 1);
+  stepKindScript(true);
 }
 
 void Sword::motion_guard() {
@@ -106,10 +104,7 @@ int Sword::checkTouch_attack() {
       m_owner->m_iActionFrame2 = 0;
     }
   }
-  if (action == PLAYER_ACTION_NONE) return 0;
-  decideAttack(action, forced, false);
-  writeReplayParam(action);
-  return 1;
+  return takeTouchedAttack(action, forced, false, true);
 }
 
 void Sword::checkReplay_attack() {

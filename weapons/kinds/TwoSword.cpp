@@ -3,7 +3,6 @@
 // normal textures put back whenever the hunter is not attacking.
 #include "weapons/kinds/TwoSword.h"
 
-#include "engine/sound/SKSoundManager.h"
 #include "hunt/Player.h"
 
 namespace {
@@ -42,8 +41,7 @@ void TwoSword::initialize() {
   setUpKindFigure(true, ELEMENT_CUT, ELEMENT2_NONE);
   placeKindSpheres(14, 23, 5.0f);
   readScript(String(kKindScript));
-  applyParts(this, kInHandShown, kInHandHidden);
-  if (isLocalHunter()) applyParts(m_zanzouFigure, kInHandShown, kInHandHidden);
+  applyKindParts(kInHandShown, kInHandHidden);
 }
 
 void TwoSword::use(bool) { takeInHand(); }
@@ -64,17 +62,12 @@ void TwoSword::endSkill() {
   addTexture(m_iTextureNumber2);
 }
 
-void TwoSword::attack() {
-  countAttackFrame();
-  const int cue = checkCondition_playSE();
-  if (cue >= 0 && m_soundManager != nullptr) m_soundManager->play(cue, false, 0);
-}
+void TwoSword::attack() { countAttackFrameWithCue(); }
 
 void TwoSword::motion_attack() {
   Weapon::motion_attack();
   attack();
-  const int result = m_bHitStop ? 0 : exeScript(m_kindScript);
-  endAttack(result == 1);
+  stepKindScript(true);
 }
 
 // ---- Gestures ----
@@ -101,10 +94,7 @@ int TwoSword::checkTouch_attack() {
       m_owner->m_iActionFrame2 = 0;
     }
   }
-  if (action == PLAYER_ACTION_NONE) return 0;
-  decideAttack(action, forced, false);
-  writeReplayParam(action);
-  return 1;
+  return takeTouchedAttack(action, forced, false, true);
 }
 
 void TwoSword::checkReplay_attack() {

@@ -79,6 +79,8 @@ public class HuntBot {
   // The Quillbeak's motions by their length (content/models/m_em_035.motion):
   // its bite and tail sweep (36 frames), its charge (60) and its death (59).
   static final float BITE_OR_TAIL = 36, CHARGE = 60, DEATH = 59;
+  // Its idle, which also stands for the breath after each attack (27).
+  static final float IDLE = 27;
   // The health bar: 235 wide at full health, at (82, 285), 7 high.
   static final int BAR_X = 82, BAR_H = 7, BAR_FULL = 235;
 
@@ -126,6 +128,24 @@ public class HuntBot {
   boolean stampTouched;
 
   /**
+   * Careful play, for a hunt that must end without a faint (a hunt with a
+   * continue keeps no replay): the bot strikes and drinks only in the
+   * monster's pause after one of its attacks and stands still otherwise,
+   * free to roll from the bite and the tail; it runs across a charge's path
+   * (rolling only once the charge is upon it) and holds its guard through
+   * a roar. Off unless asked for; the Sword's strikes are the same.
+   */
+  public boolean careful;
+  // Where the monster's latest attack motion ended, and whether it showed one.
+  int attackEndedAt = -1000;
+  boolean monsterAttacking;
+  // After an attack's motion the monster stands in its idle some 28 frames
+  // before the next begins: a strike begun within 14 frames of the
+  // attack's end (the gesture and the 12-frame slash) leaves the hunter
+  // free to roll from the next attack's frame 8.
+  static final int STRIKE_WINDOW = 14;
+
+  /**
    * A bot for the local hunter of a hunt on a display of type 0 or 1; the
    * monster and the hunter are the figures whose stored names end so.
    */
@@ -152,15 +172,11 @@ public class HuntBot {
     // gesture begun as the blow's frame 8 shows rolls from its frame 12 or
     // so, safe through the bite's blow (frames 14 to 20) and most of the
     // sweep's (12 to 26).
+    if (!passive && careful)
+      guardOrGo();
     if (!passive && rollWanted()) {
       // The attack comes first: whatever was under way is dropped.
-      plan.clear();
-      List<Touch> lift = none();
-      for (Map.Entry<Integer, int[]> f : fingers.entrySet())
-        lift.add(new Touch('e', f.getValue()[0], f.getValue()[1], f.getKey()));
-      dragging = false;
-      if (!lift.isEmpty())
-        plan.add(lift);
+      dropPlan();
       roll();
     }
     if (plan.isEmpty())
@@ -173,9 +189,24 @@ public class HuntBot {
   /**
    * Whether this frame starts a roll: an attack of the monster near, its
    * blow coming (the roll begins as the attack's frame 8 shows), and no roll
-   * in the last 40 frames.
+   * in the last 40 frames; careful, not while guarding or running across a
+   * charge.
    */
-  boolean rollWanted() { return dangerNear() && monster.frame >= 8 && frame - rolledAt > 40; }
+  boolean rollWanted() {
+    return !guarding && !dodging && dangerNear() && monster.frame >= rollFrom()
+        && frame - rolledAt > 40;
+  }
+
+  /** Whatever was under way dropped: the plan emptied, every finger down lifted next. */
+  void dropPlan() {
+    plan.clear();
+    List<Touch> lift = none();
+    for (Map.Entry<Integer, int[]> f : fingers.entrySet())
+      lift.add(new Touch('e', f.getValue()[0], f.getValue()[1], f.getKey()));
+    dragging = false;
+    if (!lift.isEmpty())
+      plan.add(lift);
+  }
 
   final Map<Integer, int[]> fingers = new HashMap<>();
 
@@ -204,6 +235,11 @@ public class HuntBot {
     }
     if (monster != null && monster.actionLength == DEATH && deathSeenAt < 0)
       deathSeenAt = frame;
+    boolean attacking =
+        monster != null && (monster.actionLength == BITE_OR_TAIL || monster.actionLength == CHARGE);
+    if (monsterAttacking && !attacking)
+      attackEndedAt = frame;
+    monsterAttacking = attacking;
     if (monster != null && hunter != null && monster.onScreen && hunter.onScreen)
       fightFrames++;
     health = -1;
@@ -312,6 +348,77 @@ public class HuntBot {
     plan.add(list(new Touch('e', x, y, 0)));
   }
 
+  // Careful: the guard is up (two fingers held); running across a charge.
+  boolean guarding, dodging;
+  // The roar's motion (the rage's and the roar action's).
+  static final float ROAR = 72;
+
+  /**
+   * The monster's frame from which its attack is rolled from: the 8th;
+   * careful, a charge only once it is within 45 (it runs 2.5 units a
+   * frame): from further off the hunter runs across its path.
+   */
+  int rollFrom() {
+    if (careful && monster.actionLength == CHARGE)
+      return distance() < 45 ? 6 : 1000;
+    return 8;
+  }
+
+  /**
+   * A charge whose blow may still come: a guard does not hold it (its
+   * impact breaks the guard); it turns at its start only, then runs 60
+   * units straight from frame 14 to 38.
+   */
+  boolean charging() {
+    return monster != null && hunter != null && !done() && monster.actionLength == CHARGE
+        && monster.frame < 40 && distance() < 130;
+  }
+
+  /** A roar that may still make the hunter cover its ears (its reach of 120, up to frame 40). */
+  boolean roaring() {
+    return monster != null && hunter != null && !done() && monster.actionLength == ROAR
+        && monster.frame < 42 && distance() < 140;
+  }
+
+  /**
+   * Careful play's defence, before the frame's other decisions: across a
+   * charge's path while it is further than a roll's reach; the guard
+   * raised as a roar starts, whatever was under way, and held till it is
+   * over (a guarding hunter does not cover its ears).
+   */
+  void guardOrGo() {
+    if (charging() && !guarding && distance() >= 45) {
+      if (!dodging) {
+        plan.clear();
+        endDrag();
+        dodging = true;
+        event("dodge");
+      }
+      if (plan.isEmpty())
+        dragAcross();
+      return;
+    }
+    if (dodging) {
+      dodging = false;
+      endDrag();
+    }
+    boolean threat = roaring();
+    if (threat && !guarding) {
+      dropPlan();
+      plan.add(list(new Touch('b', 180, 170, 0), new Touch('b', 300, 170, 1)));
+      guarding = true;
+      event("guard");
+    } else if (threat) {
+      if (plan.isEmpty())
+        plan.add(none());
+    } else if (guarding) {
+      plan.clear();
+      plan.add(list(new Touch('e', 180, 170, 0), new Touch('e', 300, 170, 1)));
+      waitFrames(1);
+      guarding = false;
+    }
+  }
+
   /** The distance on the ground from the hunter to the monster. */
   public double distance() {
     float dx = monster.worldX - hunter.worldX, dz = monster.worldZ - hunter.worldZ;
@@ -346,8 +453,13 @@ public class HuntBot {
   }
 
   /** The run's finger, dragged toward the monster (1) or away from it (-1) as the screen shows it. */
-  void drag(int sign) {
-    float sx = sign * (monster.x - hunter.x), sy = sign * (monster.y - hunter.y);
+  void drag(int sign) { dragAlong(sign * (monster.x - hunter.x), sign * (monster.y - hunter.y)); }
+
+  /** The run's finger, dragged across the line to the monster as the screen shows it. */
+  void dragAcross() { dragAlong(-(monster.y - hunter.y), monster.x - hunter.x); }
+
+  /** The run's finger put down, or dragged from its place along (sx, sy). */
+  void dragAlong(float sx, float sy) {
     double length = Math.sqrt(sx * sx + sy * sy);
     int tx = 240, ty = 180;
     if (!dragging) {
@@ -425,13 +537,22 @@ public class HuntBot {
       return;
     }
     // Low health: stand, then the first item button (the Healing Tonic).
-    if (health >= 0 && health < BAR_FULL * 60 / 100 && frame - drankAt > 90 && tonics < 10) {
+    // Careful, at once as the monster's pause begins (the drink's 24
+    // frames are over before its next attack).
+    int drinkBelow = careful ? 70 : 60;
+    if (health >= 0 && health < BAR_FULL * drinkBelow / 100 && frame - drankAt > 90 && tonics < 10
+        && (!careful || (frame - attackEndedAt < 3 && monster.actionLength == IDLE))) {
       endDrag();
       drankAt = frame;
       tonics++;
-      waitFrames(12);
+      waitFrames(careful ? 1 : 12);
       tap(388, 288);
       waitFrames(50);
+      return;
+    }
+    // Careful: outside the pause after an attack, still (free to roll).
+    if (careful && (frame - attackEndedAt >= STRIKE_WINDOW || monster.actionLength != IDLE)) {
+      endDrag();
       return;
     }
     if (approach(distance))

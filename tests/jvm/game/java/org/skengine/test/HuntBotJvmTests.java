@@ -27,8 +27,9 @@ import org.skengine.SKEngineActivity;
  * in the save before the start) the bot clears within 3:00.00; a bot that
  * does nothing but answer the dialogs faints three times (or runs out of
  * time). The moments a player looks at are written as PNGs with the host's
- * texts: the loading screen, the opening roar, a hit with its damage
- * number, low health, a break, the monster's death and the result screen.
+ * texts: the loading screen, the opening roar, a swing with its trail, a
+ * hit with its damage number, low health, a break, the monster's death and
+ * the result screen.
  * {@code HuntBotJvmTests GROUP PATH/libSKEngine.so}.
  */
 public final class HuntBotJvmTests {
@@ -194,6 +195,9 @@ public final class HuntBotJvmTests {
         if (bot instanceof GreatSwordBot && lastHits != bot.hitsLanded
             && ((GreatSwordBot) bot).chargeLanding())
           keep(host, taken, "charged-slash", pictures, name, type);
+        // A swing with its trail (the weapon's trail A) in its first frames.
+        if (!taken.containsKey("swing") && swinging(drawn))
+          keep(host, taken, "swing", pictures, name, type);
         if (bot.health >= 0 && bot.health < 235 * 30 / 100)
           keep(host, taken, "low-health", pictures, name, type);
         if (monster != null && broken(monster))
@@ -237,6 +241,7 @@ public final class HuntBotJvmTests {
           || (!taken.containsKey("charged-slash") && bot instanceof GreatSwordBot
               && bot.frame + 1 - ((GreatSwordBot) bot).chargedAt > 30
               && bot.frame + 1 - ((GreatSwordBot) bot).chargedAt <= GreatSwordBot.CHARGED)
+          || (!taken.containsKey("swing") && bot.combos > 0)
           || (!taken.containsKey("low-health") && bot.health >= 0 && bot.health < 235 * 30 / 100)
           || (!taken.containsKey("break") && monster != null && broken(monster))
           || (deathAt > 0
@@ -283,14 +288,14 @@ public final class HuntBotJvmTests {
               + fought + " frames" + on);
     }
     Check.lines(new ArrayList<>(), empty, "no draw lacks its texture" + on);
-    // No file refused, no image draw outside its texture's cells. The files
-    // the hunt looks for and the pack lacks are listed, not yet held
-    // against (the ends of the motion series it probes among them).
+    // Every file the road and the hunt look for is in the pack and loads,
+    // and no image draw lies outside its texture's cells. The sheets the
+    // quest list and the preparation read and never draw are the walk's
+    // allowance; a draw of an empty source (0,0,0,0: an icon slot with
+    // nothing in it) samples nothing and is only listed.
     List<String> faults = new ArrayList<>();
-    // A draw of an empty source (0,0,0,0: an icon slot with nothing in it)
-    // samples nothing and is listed too.
     for (String fault : Coverage.faults()) {
-      if (fault.startsWith("missing ") || fault.endsWith(" 0,0,0,0"))
+      if (Walker.READ_NOT_DRAWN.contains(fault) || fault.endsWith(" 0,0,0,0"))
         System.out.println("  coverage: " + fault);
       else
         faults.add(fault);
@@ -321,6 +326,15 @@ public final class HuntBotJvmTests {
   }
 
   static int lastHits = 0;
+
+  /** A swing trail drawn in its first frames. */
+  static boolean swinging(List<HuntBot.Figure> drawn) {
+    for (HuntBot.Figure f : drawn) {
+      if (f.name.endsWith("/ef_62") && f.frame >= 1 && f.frame <= 3)
+        return true;
+    }
+    return false;
+  }
 
   /** The crest drawn in one of its broken looks (mesh parts 2 and 3). */
   static boolean broken(HuntBot.Figure monster) {

@@ -9,9 +9,9 @@ import org.skengine.SKEngineActivity;
  * the damage numbers), rolls away from the monster's blows and answers the
  * dialogs as it does, and this class decides the rest by the kind. The melee
  * kinds walk up to the monster, turn to it with a short flick and strike
- * with taps (the tap combo of each kind); the bow stays a little farther
- * off and looses quick shots, which the draw aims at the monster itself,
- * and every other strike closes in with the leaping stab.
+ * with taps (the tap combo of each kind); the bow keeps out of the bite's
+ * reach and looses quick shots, which the draw aims at the monster itself,
+ * from far enough that each arrow is seen flying to it.
  */
 final class KindPlay {
   final HuntBot bot;
@@ -20,12 +20,19 @@ final class KindPlay {
   int strikes;
 
   // How near the melee kinds go before they strike (as the hunt bot's
-  // sword), and the band the bow strikes from.
+  // sword), and the band the bow shoots from: beyond the bite's 50, near
+  // enough for the arrow's flat flight (6 units a frame) to reach the
+  // monster in a few frames.
   static final double REACH = 27, TOO_NEAR = 14;
-  static final double BOW_FAR = 36, BOW_NEAR = 14;
+  static final double BOW_FAR = 85, BOW_NEAR = 50;
+  // The bow's hunter standing or running (its motion 7, 24 frames long):
+  // the only states that take a tap from rest. A tap during a roll (14), a
+  // shot (16) or an ailment is refused, so the player waits for the stand.
+  static final float BOW_STAND = 24;
 
-  KindPlay(SKEngineActivity host, String kind, String monsterName, String hunterName) {
-    bot = new HuntBot(host, 0, false, monsterName, hunterName);
+  KindPlay(
+      SKEngineActivity host, int displayType, String kind, String monsterName, String hunterName) {
+    bot = new HuntBot(host, displayType, false, monsterName, hunterName);
     ranged = kind.equals("bow");
   }
 
@@ -90,26 +97,17 @@ final class KindPlay {
       return;
     }
     if (bot.dragging) {
-      // The bow's hunter takes no tap while it comes to a halt from a run
-      // (a tap there is stale by the time attacks are read again, so no
-      // arrow is loosed): let it stand first.
       bot.endDrag();
-      bot.waitFrames(ranged ? 13 : 1);
+      bot.waitFrames(1);
+      return;
+    }
+    if (ranged && bot.hunter.actionLength != BOW_STAND) {
+      bot.waitFrames(1);
       return;
     }
     strikes++;
     bot.event(ranged ? "shot" : "strike");
     if (ranged) {
-      if (strikes % 2 == 0 && distance < REACH + 6) {
-        // Near enough: the leaping stab (a vertical flick at rest, up 60
-        // in two frames), which closes in with the arrow in the fist.
-        bot.flicks++;
-        bot.plan.add(HuntBot.list(new HuntBot.Touch('b', 240, 200, 0)));
-        bot.plan.add(HuntBot.list(new HuntBot.Touch('m', 240, 170, 0)));
-        bot.plan.add(HuntBot.list(new HuntBot.Touch('e', 240, 140, 0)));
-        bot.waitFrames(36);
-        return;
-      }
       // A quick shot: the tap, then the shot's 27 frames.
       bot.taps++;
       bot.tap(240, 160);

@@ -185,10 +185,14 @@ public final class HuntKindsJvmTests {
         System.out.println("  " + play.bot.events.get(printed++));
       // Every frame from the first strike on is rastered until a blow has
       // landed in one: that frame shows the hunter mid-swing. The bow's
-      // frames stay rastered until an arrow was kept in flight and striking.
+      // shots are rastered until an arrow was kept in flight and striking,
+      // each from its tap for as long as its arrow may fly (loosed at the
+      // shot's 10th frame, it strikes or is gone well within 30).
       boolean arrowsKept =
           kind != BOW || (taken.containsKey("arrow") && taken.containsKey("arrow-strike"));
-      raster = play.strikes > 0 && (!taken.containsKey("swing") || !arrowsKept);
+      boolean shooting = kind == BOW && play.bot.frame - play.shotAt <= 30;
+      raster = play.strikes > 0 && (kind != BOW || shooting)
+          && (!taken.containsKey("swing") || !arrowsKept);
       if (fightStart > 0 && play.bot.hitsLanded >= 6 && taken.containsKey("swing") && arrowsKept)
         break;
       if (loop % 250 == 0)

@@ -18,6 +18,8 @@ final class KindPlay {
   final boolean ranged;
   /** Strikes begun (a turning flick and its taps, or one shot). */
   int strikes;
+  /** The frame of the latest shot's tap. */
+  int shotAt = -1000;
 
   // How near the melee kinds go before they strike (as the hunt bot's
   // sword), and the band the bow shoots from: beyond the bite's 50, near
@@ -109,6 +111,7 @@ final class KindPlay {
     bot.event(ranged ? "shot" : "strike");
     if (ranged) {
       // A quick shot: the tap, then the shot's 27 frames.
+      shotAt = bot.frame;
       bot.taps++;
       bot.tap(240, 160);
       bot.waitFrames(26);

@@ -211,8 +211,7 @@ public final class ReplayClearJvmTests {
     HuntRoadJvmTests.onTheRoad("replay-clear", hunt -> {
       Path saves = hunt.saves;
       Path progress = saves.resolve("playerData.bbf");
-      Check.equal(1500, HuntLogWalkJvmTests.numbers(progress).get("PDM_PLAYTIME"),
-          "the preset's play time");
+      Check.equal(1500, SaveFile.numbers(progress).get("PDM_PLAYTIME"), "the preset's play time");
       HuntBot bot = new HuntBot(hunt.host, 0, false, MONSTER, HUNTER);
       bot.careful = true;
       bot.frame = STEPS_BEFORE_THE_HUNT;
@@ -255,7 +254,7 @@ public final class ReplayClearJvmTests {
       Check.equal(course.released, lastRelease(hunt), "the hunt's cues let go on S + 252");
       // One second of play a wrap of the clock's hundredths, none after the clear.
       Check.equal(1500 + HuntRoadJvmTests.wraps(atTheClear),
-          HuntLogWalkJvmTests.numbers(progress).get("PDM_PLAYTIME"), "the play time");
+          SaveFile.numbers(progress).get("PDM_PLAYTIME"), "the play time");
       framesTo(hunt, course, course.handedOver - 1);
       Check.isTrue(!Files.exists(saves.resolve("Replay.bbf")), "no replay before the hand-over");
       framesTo(hunt, course, course.handedOver);

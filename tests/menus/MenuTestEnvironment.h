@@ -349,6 +349,18 @@ class MenuTest : public ::testing::Test {
     }
     return out;
   }
+  // Whether the last frame drew the cell cut from (sx, sy) of a slot of a
+  // context; the first such rectangle goes to found when one is given.
+  bool drewCellOf(GraphicsMC* graphics, int slot, float sx, float sy,
+                  Drawn* found = nullptr) const {
+    for (const Drawn& d : drawnFrom(graphics, slot)) {
+      if (d.sx == sx && d.sy == sy) {
+        if (found != nullptr) *found = d;
+        return true;
+      }
+    }
+    return false;
+  }
   // The untextured rectangles (fills) of the last frame.
   std::vector<Drawn> fills() const {
     std::vector<Drawn> out;

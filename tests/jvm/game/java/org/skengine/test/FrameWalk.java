@@ -81,8 +81,7 @@ final class FrameWalk {
     if (picture == null)
       return;
     String path = pictures + "/" + name + "-" + picture + "-type" + type + ".png";
-    Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-    Inspector.setRaster(false);
+    Pictures.keep(host, path, type);
   }
 
   /** No empty draw in the walk and no handle the stand-in refused. */

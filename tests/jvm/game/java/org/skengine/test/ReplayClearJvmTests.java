@@ -417,8 +417,7 @@ public final class ReplayClearJvmTests {
         played.see(hunt, Inspector.figureDraws());
         if (shot != null) {
           String path = pictures + "/replay-clear-" + shot + "-type0.png";
-          Check.isTrue(Inspector.writePicture(host, path, 0), "the picture " + path);
-          Inspector.setRaster(false);
+          Pictures.keep(host, path, 0);
         }
         // Over everything: the last image drawn. The clear step that ends
         // the tally (on S + 226) sets its rectangle to (0, 0, 0, 0).

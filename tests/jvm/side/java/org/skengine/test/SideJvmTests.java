@@ -114,8 +114,7 @@ public final class SideJvmTests {
       Inspector.setRaster(true);
       List<String> texts = frame(null, name);
       String path = pictures + "/side-" + name + "-type" + type + ".png";
-      Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-      Inspector.setRaster(false);
+      Pictures.keep(host, path, type);
       return texts;
     }
   }

@@ -160,6 +160,8 @@ public final class HuntKindsJvmTests {
               && Math.hypot(f.worldX - hunter.worldX, f.worldZ - hunter.worldZ) > 12;
           if (clear && raster) {
             clearLoop = loop;
+            // Written here, not by Pictures.keep: the frame's own picture
+            // may follow it and needs the rasteriser left on.
             Check.isTrue(Inspector.writePicture(host, clearFrame.getPath(), type),
                 "the picture " + clearFrame);
             if (!taken.containsKey("arrow"))

@@ -98,7 +98,7 @@ class SampleHitFlash : public RasterTest {
 };
 
 // A cut's flash at scale 22 (a sword's, (1.4 x 15 + 10) x 0.7) at frame 2,
-// where its action table has grown it to full size: its white core, 1.1
+// where its action table has grown it to full size: its white core, 2.9
 // units across at that scale, is added over the wall, so the pixels round
 // the centre turn white; its glow and rays (3.7 units long) cover far more
 // of the wall than the core.

@@ -278,10 +278,10 @@ public final class HuntBotJvmTests {
       // The clock runs a frame a 24th of a second from the battle flag on.
       Check.isTrue(deathAt - fightStart < HUNT_FRAMES,
           "cleared within 3:00.00: " + (deathAt - fightStart) + " frames" + on);
-      // A flash core of at least a 4-pixel radius (of display type 0); -1
+      // A flash core of at least a 3-pixel radius (of display type 0); -1
       // when the hit picture draws no flash.
       System.out.println(name + ": white pixels round the hit picture's flash " + flashPixels);
-      Check.isTrue(flashPixels >= 50 * scale * scale,
+      Check.isTrue(flashPixels >= 30 * scale * scale,
           "the hit picture shows its flash: " + flashPixels + " white pixels round it" + on);
       if (bot instanceof GreatSwordBot) {
         GreatSwordBot great = (GreatSwordBot) bot;

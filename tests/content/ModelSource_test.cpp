@@ -42,6 +42,8 @@ class ModelSourceTest : public ::testing::Test {
           "part 3 ambient=#808080 diffuse=#101010 cull=2\n"
           "  box arm 1 2 0  2 4 6  blue\n"
           "part 4 blend=1 zwrite=0\n"
+          "  box arm 1 2 0  2 4 6  red\n"
+          "part 5 blend=1 ztest=0 zwrite=0\n"
           "  box arm 1 2 0  2 4 6  red\n");
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
@@ -60,7 +62,7 @@ TEST_F(ModelSourceTest, APrimitiveIsPutIntoItsBonesSpaceWithItsFacesOutwards) {
   ASSERT_EQ(m.model.bones.size(), 4u) << "the rig's three and the model's tip";
   EXPECT_EQ(m.model.bones[3].parent, 2);
   EXPECT_EQ(m.model.bones[1].rest.translation.x, 1.0f) << "offsets from the parent";
-  ASSERT_EQ(m.model.parts.size(), 2u);
+  ASSERT_EQ(m.model.parts.size(), 3u);
   const McmPart& part = m.model.parts[0];
   EXPECT_EQ(part.userId, 3);
   EXPECT_EQ(part.ambient, 0xFF808080u);
@@ -71,10 +73,12 @@ TEST_F(ModelSourceTest, APrimitiveIsPutIntoItsBonesSpaceWithItsFacesOutwards) {
   // A glow: added to the frame, depth tested but not written.
   EXPECT_EQ(m.model.parts[1].blendMode, 1);
   EXPECT_EQ(m.model.parts[1].properties, 0x408u);
+  // A flash: drawn over whatever is nearer, leaving the depth alone.
+  EXPECT_EQ(m.model.parts[2].properties, 0x400u);
   EXPECT_EQ(part.indices.size(), 36u) << "six faces of two triangles";
   // The box stands at (1, 2, 0) of the model, the arm's rest place: in the
   // arm's space it is centred on 0.
-  ASSERT_EQ(m.model.vertices.size(), 48u) << "two boxes of six faces of four corners";
+  ASSERT_EQ(m.model.vertices.size(), 72u) << "three boxes of six faces of four corners";
   for (std::size_t i = 0; i < 24; ++i) {
     const McmVertex& v = m.model.vertices[i];
     EXPECT_EQ(v.bone, 1);
@@ -114,6 +118,7 @@ TEST_F(ModelSourceTest, ErrorsNameTheirLine) {
       {"  prism arm 0 0 0 red\n", "bad.model:8: unknown line prism"},
       {"part 1 blend=5\n", "bad.model:8: blend= wants a whole number from 0 to 4"},
       {"part 1 zwrite=2\n", "bad.model:8: zwrite= wants a whole number from 0 to 1"},
+      {"part 1 ztest=-1\n", "bad.model:8: ztest= wants a whole number from 0 to 1"},
   };
   for (const Case& c : cases) {
     write("models/bad.model", std::string("model skarnh/test/bad\nrig tiny\nlayout 32 16\n") +

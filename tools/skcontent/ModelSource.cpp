@@ -14,7 +14,9 @@ namespace content {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// The stand-in's part property that writes the depth of what is drawn.
+// The stand-in's part properties that test what is drawn against the depth
+// buffer and write its depth.
+constexpr uint32_t kDepthTestProperty = 0x08;
 constexpr uint32_t kDepthWriteProperty = 0x10;
 
 std::vector<std::string> sourcesOf(const std::string& contentDir, const std::string& extension) {
@@ -467,11 +469,11 @@ bool compileModel(const std::string& contentDir, const std::string& file, Compil
       m->regionOrder.push_back(name);
     } else if (word == "part") {
       const Options o = splitOptions(line);
-      long long id = 0, cull = 0, texture = 0, blend = 0, depthWrite = 1;
+      long long id = 0, cull = 0, texture = 0, blend = 0, depthTest = 1, depthWrite = 1;
       if (o.positional.size() != 2 || !parseWhole(o.positional[1].text, &id)) {
         *error = line.where(
             "a part is: part ID [ambient=#..] [diffuse=#..] [cull=N] [texture=N] [blend=N] "
-            "[zwrite=0|1]");
+            "[ztest=0|1] [zwrite=0|1]");
         return false;
       }
       McmPart p;
@@ -481,10 +483,12 @@ bool compileModel(const std::string& contentDir, const std::string& file, Compil
           !intOption(line, o, "cull", 0, 0, 2, &cull, error) ||
           !intOption(line, o, "texture", 0, -1, 1023, &texture, error) ||
           !intOption(line, o, "blend", 0, 0, 4, &blend, error) ||
+          !intOption(line, o, "ztest", 1, 0, 1, &depthTest, error) ||
           !intOption(line, o, "zwrite", 1, 0, 1, &depthWrite, error)) {
         return false;
       }
       p.blendMode = static_cast<int32_t>(blend);
+      if (depthTest == 0) p.properties &= ~kDepthTestProperty;
       if (depthWrite == 0) p.properties &= ~kDepthWriteProperty;
       p.cullingMode = static_cast<int32_t>(cull);
       p.textureIndex = static_cast<int32_t>(texture);

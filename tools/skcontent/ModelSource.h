@@ -46,7 +46,9 @@
 // the diffuse colour's). blend= is the part's own blend mode with the frame
 // (0 alpha, the default, 1 add, 2 multiply, 3 subtract, 4 replace), which a
 // figure drawn with the unset blend mode keeps; zwrite=0 leaves the depth
-// buffer alone (a glow that must not hide what is drawn after it).
+// buffer alone (a glow that must not hide what is drawn after it); ztest=0
+// draws the part over whatever is nearer (a hit's flash, which the striking
+// hunter would otherwise hide from the camera behind it).
 namespace content {
 
 struct RigBone {

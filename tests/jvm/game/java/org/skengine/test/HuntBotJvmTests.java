@@ -10,6 +10,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
@@ -104,6 +105,7 @@ public final class HuntBotJvmTests {
     int scale = type + 1;
     String name = "hunt-bot-" + (passive ? "passive" : weapon == 0 ? "claymore" : "sword");
     String on = " (" + name + ", " + width + "x" + height + ")";
+    flashPixels = -1;
     Path progress = saves.resolve("playerData.bbf");
     Map<String, Object> before = SaveFile.read(progress);
     if (weapon != 27)
@@ -190,8 +192,11 @@ public final class HuntBotJvmTests {
         if (monster != null && monster.actionLength == 72 && monster.frame >= 30
             && fightStart < 0)
           keep(host, taken, "roar", pictures, name, type);
-        if (bot.hitsLanded > 0 && bot.frame > 0 && lastHits != bot.hitsLanded)
+        if (bot.hitsLanded > 0 && bot.frame > 0 && lastHits != bot.hitsLanded) {
+          if (!taken.containsKey("hit"))
+            flashPixels = flashPixels(drawn, width, height, scale);
           keep(host, taken, "hit", pictures, name, type);
+        }
         if (bot instanceof GreatSwordBot && lastHits != bot.hitsLanded
             && ((GreatSwordBot) bot).chargeLanding())
           keep(host, taken, "charged-slash", pictures, name, type);
@@ -273,6 +278,11 @@ public final class HuntBotJvmTests {
       // The clock runs a frame a 24th of a second from the battle flag on.
       Check.isTrue(deathAt - fightStart < HUNT_FRAMES,
           "cleared within 3:00.00: " + (deathAt - fightStart) + " frames" + on);
+      // A flash core of at least a 3-pixel radius (of display type 0); -1
+      // when the hit picture draws no flash.
+      System.out.println(name + ": white pixels round the hit picture's flash " + flashPixels);
+      Check.isTrue(flashPixels >= 30 * scale * scale,
+          "the hit picture shows its flash: " + flashPixels + " white pixels round it" + on);
       if (bot instanceof GreatSwordBot) {
         GreatSwordBot great = (GreatSwordBot) bot;
         System.out.println(name + ": charged slashes " + great.charged + " (" + great.chargedHits
@@ -326,6 +336,43 @@ public final class HuntBotJvmTests {
   }
 
   static int lastHits = 0;
+  static int flashPixels = -1;
+  /** A hit's flashes: a cut's or a shot's, a head blow's, a bounce's two. */
+  static final List<String> FLASHES = Arrays.asList("ef_37", "ef_39", "ef_41", "ef_43", "ef_44");
+
+  /**
+   * The white pixels of the frame (each channel 250 or more) within 16
+   * pixels of display type 0 of a hit's flash drawn on the screen, the most
+   * round any one: a flash's core, added to the frame, is white wherever it
+   * shows. -1 when the frame draws no flash.
+   */
+  static int flashPixels(List<HuntBot.Figure> drawn, int width, int height, int scale) {
+    int most = -1;
+    int[] pixels = null;
+    int radius = 16 * scale;
+    for (HuntBot.Figure f : drawn) {
+      if (!FLASHES.contains(f.name.substring(f.name.lastIndexOf('/') + 1)) || !f.onScreen)
+        continue;
+      if (pixels == null) {
+        pixels = new int[width * height];
+        if (!Inspector.readFrame(pixels, width, height))
+          return most;
+      }
+      int white = 0;
+      for (int y = Math.max(0, (int) f.y - radius); y < Math.min(height, (int) f.y + radius); y++) {
+        for (int x = Math.max(0, (int) f.x - radius); x < Math.min(width, (int) f.x + radius);
+             x++) {
+          int p = pixels[y * width + x];
+          float dx = x + 0.5f - f.x, dy = y + 0.5f - f.y;
+          if (dx * dx + dy * dy <= radius * radius && (p >> 16 & 255) >= 250
+              && (p >> 8 & 255) >= 250 && (p & 255) >= 250)
+            white++;
+        }
+      }
+      most = Math.max(most, white);
+    }
+    return most;
+  }
 
   /** A swing trail drawn in its first frames. */
   static boolean swinging(List<HuntBot.Figure> drawn) {

@@ -25,6 +25,16 @@ namespace hudtest {
 
 using uitest::HostText;
 
+// The lines of a frame's draws that hold a part ("src 80,408 56x56", say).
+inline std::vector<std::string> withPart(const std::vector<std::string>& frame,
+                                         const std::string& part) {
+  std::vector<std::string> found;
+  for (const std::string& line : frame) {
+    if (line.find(part) != std::string::npos) found.push_back(line);
+  }
+  return found;
+}
+
 class HudTest : public ::testing::Test, public HudScene {
  protected:
   virtual int displayWidth() const { return 480; }

@@ -119,14 +119,7 @@ TEST_F(HudFrameLarge, ReferenceFrameDoublesPositionsButNotSourcesOrTexts) {
 namespace {
 
 using hudtest::sheet34;
-
-std::vector<std::string> withPart(const std::vector<std::string>& frame, const std::string& part) {
-  std::vector<std::string> found;
-  for (const std::string& line : frame) {
-    if (line.find(part) != std::string::npos) found.push_back(line);
-  }
-  return found;
-}
+using hudtest::withPart;
 
 class HudParts : public HudTest {
  protected:

@@ -17,14 +17,7 @@ namespace {
 
 using hudtest::HudTest;
 using hudtest::sheet34;
-
-std::vector<std::string> withPart(const std::vector<std::string>& frame, const std::string& part) {
-  std::vector<std::string> found;
-  for (const std::string& line : frame) {
-    if (line.find(part) != std::string::npos) found.push_back(line);
-  }
-  return found;
-}
+using hudtest::withPart;
 
 class HudEffects : public HudTest {
  protected:

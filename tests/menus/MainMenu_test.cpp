@@ -34,13 +34,7 @@ class MainMenuTest : public Display {
   }
   int s() { return this->scale(); }
   bool drewCell(int slot, float sx, float sy, Drawn* found = nullptr) {
-    for (const Drawn& d : this->drawnFrom(menu->getGraphicsMC(), slot)) {
-      if (d.sx == sx && d.sy == sy) {
-        if (found != nullptr) *found = d;
-        return true;
-      }
-    }
-    return false;
+    return this->drewCellOf(menu->getGraphicsMC(), slot, sx, sy, found);
   }
   static std::string text(int id) { return DataBaseManager::getStringData(id).toCharArray(); }
   // A tap on menu button i (two a row from 88, 80; 56 apart).

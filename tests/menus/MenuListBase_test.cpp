@@ -41,13 +41,7 @@ class ListTest : public Display {
   }
   // The bar's parts of the last frame by their source cell.
   bool drewCell(float sx, float sy, Drawn* found = nullptr) {
-    for (const Drawn& d : this->drawnFrom(graphics(), 1)) {
-      if (d.sx == sx && d.sy == sy) {
-        if (found != nullptr) *found = d;
-        return true;
-      }
-    }
-    return false;
+    return this->drewCellOf(graphics(), 1, sx, sy, found);
   }
   // A hold on the scroll track at a height of the logical screen.
   void holdBar(int y) { this->touchBegin(470, y); }

@@ -37,11 +37,12 @@
 #include "engine/host/HostEntry.h"
 #include "engine/host/SKIF.h"
 #include "engine/input/TouchHandlers.h"
-#include "engine/sound/ISoundManager.h"
 #include "menus/StateOptions.h"
 #include "platform/mce/mce_inspect.h"
+#include "tests/engine/sound/SilentSound.h"
 #include "tests/support/TestFolders.h"
 #include "tests/ui/FakeTextHost.h"
+#include "tests/ui/RecordedRects.h"
 #include "tools/fixtures/MceByteWriter.h"
 #include "tools/fixtures/MctWriter.h"
 
@@ -50,46 +51,27 @@ namespace menutest {
 // Every call the screens make of the sound service, spelled like the call:
 // "readSound(7, iphone_sk_s001, 4, 1)", "playSE(8, 0)", "playBGM(1, 1)",
 // "stopBGM()", "setMasterVolume(0.75)".
-class RecordingSound : public ISoundManager {
+class RecordingSound : public SilentSound {
  public:
   std::vector<std::string> calls;
   int nowBgm = 0;
 
   void initSePorts(int ports) override { calls.push_back("initSePorts(" + n(ports) + ")"); }
   void initSounds(int sounds) override { calls.push_back("initSounds(" + n(sounds) + ")"); }
-  int getSePorts() override { return 0; }
-  int getSePlayPorts() override { return 0; }
-  int getSeFreePorts() override { return 0; }
-  int getPortPriority(int) override { return 0; }
-  String getPortdataName(int) override { return String(); }
-  void setAlRolloffFactor(float) override {}
-  void setAlMaxDistance(float) override {}
-  void setAlReferenceDistance(float) override {}
-  void setAlDistanceModel(int) override {}
-  float getAlRolloffFactor(int) override { return 0; }
-  float getAlMaxDistance(int) override { return 0; }
-  float getAlReferenceDistance(int) override { return 0; }
-  int getAlDistanceModel(int) override { return 0; }
-  void setLoopTimeOffset(float, int) override {}
-  float getLoopTimeOffset(int) override { return 0; }
   void setMasterVolume(float volume) override {
     master_ = volume;
     calls.push_back("setMasterVolume(" + f(volume) + ")");
   }
   float getMasterVolume() override { return master_; }
-  ISoundData* getSoundData(int) override { return nullptr; }
   int playSE(int slot, int value, bool flag) override {
     calls.push_back("playSE(" + n(slot) + ", " + n(value) + (flag ? ", true)" : ")"));
     return 0;
   }
-  int playSE3D(int, int, Vector3D*) override { return 0; }
   int playBGM(int slot, bool loop) override {
     nowBgm = slot;
     calls.push_back("playBGM(" + n(slot) + ", " + n(loop) + ")");
     return 0;
   }
-  bool pushBGM(int, bool) override { return false; }
-  void setLisner(Vector3D*) override {}
   int readSound(int slot, String name, ISoundData::eFileType type, IFileSystem*,
                 int option) override {
     calls.push_back("readSound(" + n(slot) + ", " + name.toCharArray() + ", " + n(type) + ", " +
@@ -100,16 +82,7 @@ class RecordingSound : public ISoundManager {
                 int option) override {
     return readSound(slot, name, type, files, option);
   }
-  void onLoop() override {}
-  int getMsTime() override { return 0; }
   void stopBGM() override { calls.push_back("stopBGM()"); }
-  void stopSE() override {}
-  int getElapsedTime(int) override { return 0; }
-  void release(int, int) override {}
-  int getOffset(int) override { return 0; }
-  void setOffset(int, int) override {}
-  void onSuspend() override {}
-  void onResume() override {}
   void initialize() override { calls.push_back("initialize()"); }
   bool isPlayingSE() override { return true; }
   int getNowBgmIndex() override { return nowBgm; }
@@ -221,22 +194,11 @@ class MenuTestApplication : public IApplication {
   IGameState* current = nullptr;
 };
 
-// One 2D rectangle of the frame as the stand-in recorded it, in display
-// pixels, with its source turned back into the units of GraphicsMC by slot
-// (every texture here is 1024 texture pixels a side).
-struct Drawn {
-  int x, y, w, h;
-  uint32_t color;  // the library's number: red in the low byte
-  int blendMode;   // the library's numbers: 0 alpha, 1 add, 4 replace
-  uint32_t textureSerial;
-  float sx, sy, sw, sh;
-
-  int alpha() const { return static_cast<int>(color >> 24); }
-};
-
-constexpr int kBlendAlpha = 0;
-constexpr int kBlendAdd = 1;
-constexpr int kBlendReplace = 4;
+// The rectangles of a frame as the stand-in recorded them (RecordedRects.h).
+using uitest::Drawn;
+using uitest::kBlendAdd;
+using uitest::kBlendAlpha;
+using uitest::kBlendReplace;
 
 // A texture the engine sees as 1024 a side, stored as 2 x 2 pixels of one
 // colour: where only that a slot holds a texture of its own matters.
@@ -370,25 +332,11 @@ class MenuTest : public ::testing::Test {
     touchEnd(x, y);
   }
 
-  // The rectangles of the last frame.
+  // The rectangles of the last frame; a fill's texture serial is 0.
   std::vector<Drawn> drawn() const {
-    std::vector<Drawn> out;
-    for (int32_t i = 0; i < mceTest_recordCount(); ++i) {
-      const mceTestRecord* r = mceTest_record(i);
-      if (r->kind != MCE_REC_DRAW_RECT) continue;
-      Drawn d{};
-      d.x = r->rect.x;
-      d.y = r->rect.y;
-      d.w = r->rect.w;
-      d.h = r->rect.h;
-      d.color = r->rect.color;
-      d.blendMode = r->rect.blendMode;
-      d.textureSerial = r->rect.hasRegion != 0 ? r->rect.textureSerial : 0;
-      d.sx = r->rect.region.left * 512.0f;
-      d.sy = r->rect.region.top * 512.0f;
-      d.sw = (r->rect.region.right - r->rect.region.left) * 512.0f;
-      d.sh = (r->rect.region.bottom - r->rect.region.top) * 512.0f;
-      out.push_back(d);
+    std::vector<Drawn> out = uitest::recordedRects();
+    for (Drawn& d : out) {
+      if (!d.textured) d.textureSerial = 0;
     }
     return out;
   }
@@ -401,6 +349,18 @@ class MenuTest : public ::testing::Test {
     }
     return out;
   }
+  // Whether the last frame drew the cell cut from (sx, sy) of a slot of a
+  // context; the first such rectangle goes to found when one is given.
+  bool drewCellOf(GraphicsMC* graphics, int slot, float sx, float sy,
+                  Drawn* found = nullptr) const {
+    for (const Drawn& d : drawnFrom(graphics, slot)) {
+      if (d.sx == sx && d.sy == sy) {
+        if (found != nullptr) *found = d;
+        return true;
+      }
+    }
+    return false;
+  }
   // The untextured rectangles (fills) of the last frame.
   std::vector<Drawn> fills() const {
     std::vector<Drawn> out;
@@ -410,8 +370,7 @@ class MenuTest : public ::testing::Test {
     return out;
   }
   static uint32_t serialOf(GraphicsMC* graphics, int slot) {
-    MCTextureTable* table = graphics != nullptr ? graphics->getTexture(slot) : nullptr;
-    return table != nullptr ? mceTest_serial(table->getSpriteTexture()) : 0;
+    return uitest::textureSerialOf(graphics, slot);
   }
   // The texts of the last frame.
   const std::vector<uitest::HostText>& texts() const { return host_.texts; }
@@ -427,6 +386,15 @@ class MenuTest : public ::testing::Test {
   void clearHost() { host_.clear(); }
   // The test host itself (its editor's script, say).
   uitest::FakeTextHost& host() { return host_; }
+  // One frame with the host editor's two answers and what it holds.
+  void editorFrame(int first, int second, const std::string& typing,
+                   const std::string& final = "") {
+    host_.editorStates = {first, second};
+    host_.editorTyping = typing;
+    host_.editorFinal = final;
+    host_.editorCalls.clear();
+    frame();
+  }
   const std::string& saveFolder() const { return saveFolder_ = root_ + "/save/"; }
 
   // ---- The saved "playerData.bbf", read back from the disk ----

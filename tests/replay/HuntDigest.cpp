@@ -92,17 +92,4 @@ std::string huntLine(StateAction& hunt) {
   return line;
 }
 
-std::string digestOf(const std::vector<std::string>& lines) {
-  uint64_t h = 0xcbf29ce484222325ull;
-  for (const std::string& line : lines) {
-    for (char c : line + "\n") {
-      h ^= static_cast<uint8_t>(c);
-      h *= 0x100000001b3ull;
-    }
-  }
-  char out[17];
-  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
-  return out;
-}
-
 }  // namespace replayroad

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/replay/LinesDigest.h"
+
 class StateAction;
 
 namespace replayroad {
@@ -21,7 +23,5 @@ int currentScreen();
 StateAction* runningHunt();
 // The state line of the hunt's frame.
 std::string huntLine(StateAction& hunt);
-// 64-bit FNV-1a over the lines, each ended by a line feed, in hex.
-std::string digestOf(const std::vector<std::string>& lines);
 
 }  // namespace replayroad

@@ -122,11 +122,11 @@ void RoadPlayer::liftAll(std::vector<Touch>* out) {
   m_gesture = NONE;
 }
 
-void RoadPlayer::tap(std::vector<Touch>* out, int x, int y) {
-  out->push_back({Touch::BEGAN, x, y, 0});
-  m_fingerDown[0] = true;
-  m_fingerX[0] = x;
-  m_fingerY[0] = y;
+void RoadPlayer::tap(std::vector<Touch>* out, int x, int y, int id) {
+  out->push_back({Touch::BEGAN, x, y, id});
+  m_fingerDown[id] = true;
+  m_fingerX[id] = x;
+  m_fingerY[id] = y;
 }
 
 std::vector<Touch> RoadPlayer::before(int loop) {
@@ -323,10 +323,7 @@ std::vector<Touch> RoadPlayer::hunter(int) {
     case GUARD:  // two fingers held
       if (f == 0) {
         tap(&out, 180, 170);
-        out.push_back({Touch::BEGAN, 300, 170, 1});
-        m_fingerDown[1] = true;
-        m_fingerX[1] = 300;
-        m_fingerY[1] = 170;
+        tap(&out, 300, 170, 1);
       }
       if (f == 16) liftFingers(&out);
       if (f >= 18) m_gesture = NONE;
@@ -334,10 +331,7 @@ std::vector<Touch> RoadPlayer::hunter(int) {
     case ROLL:  // two fingers swiped the same way
       if (f == 0) {
         tap(&out, 200, 170);
-        out.push_back({Touch::BEGAN, 280, 170, 1});
-        m_fingerDown[1] = true;
-        m_fingerX[1] = 280;
-        m_fingerY[1] = 170;
+        tap(&out, 280, 170, 1);
       }
       if (f >= 1 && f <= 3) {
         for (int id = 0; id < 2; ++id) {

@@ -75,7 +75,7 @@ class RoadPlayer {
  private:
   std::vector<Touch> hunter(int loop);
   std::vector<Touch> unrelated(int frame);
-  void tap(std::vector<Touch>* out, int x, int y);
+  void tap(std::vector<Touch>* out, int x, int y, int id = 0);  // a finger goes down
   void liftFingers(std::vector<Touch>* out);  // the gesture goes on
   void liftAll(std::vector<Touch>* out);      // and ends
   void fail(const std::string& why);

@@ -62,13 +62,7 @@ class ReplayList : public SideTestBase<Display> {
   // The cells drawn from a slot of the list's context in the last frame.
   std::vector<Drawn> cells(int slot) { return this->drawnFrom(list->getGraphicsMC(), slot); }
   bool drewCell(int slot, float sx, float sy, Drawn* found = nullptr) {
-    for (const Drawn& d : cells(slot)) {
-      if (d.sx == sx && d.sy == sy) {
-        if (found != nullptr) *found = d;
-        return true;
-      }
-    }
-    return false;
+    return this->drewCellOf(list->getGraphicsMC(), slot, sx, sy, found);
   }
   std::string row(int slot) { return list->getMenuButton(slot)->m_sString.toCharArray(); }
   std::string label(int k) { return list->m_pPanelLabel[k]->m_sString.toCharArray(); }

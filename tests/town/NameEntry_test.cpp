@@ -44,15 +44,6 @@ class NameEntryTest : public TownTest<Display> {
     PDM::mDebugManager = nullptr;
     Display::TearDown();
   }
-  // One frame with the editor's two answers and what it holds.
-  void editorFrame(int first, int second, const std::string& typing,
-                   const std::string& final = "") {
-    this->host().editorStates = {first, second};
-    this->host().editorTyping = typing;
-    this->host().editorFinal = final;
-    this->host().editorCalls.clear();
-    this->frame();
-  }
   void openEditor(const std::string& typing) {
     this->host().editorStates = {1, 1};
     this->host().editorTyping = typing;

@@ -39,25 +39,10 @@
 #include "platform/mce/mce_inspect.h"
 #include "tests/support/TestFolders.h"
 #include "tests/ui/FakeTextHost.h"
+#include "tests/ui/RecordedRects.h"
 #include "tests/ui/UiSheets.h"
 
 namespace uitest {
-
-// One 2D draw of the frame as the stand-in recorded it, with the source
-// rectangle turned back into the units of GraphicsMC::drawImage by slot
-// (every sheet is 1024 texture pixels a side).
-struct Drawn {
-  int x, y, w, h;
-  float rotation;  // in turns
-  uint32_t color;  // the library's number: red in the low byte
-  int blendMode;   // the library's numbers: 0 alpha, 1 add, 4 replace
-  bool textured;
-  uint32_t textureSerial;
-  float sx, sy, sw, sh;
-
-  int alpha() const { return static_cast<int>(color >> 24); }
-  int red() const { return static_cast<int>(color & 255u); }
-};
 
 using testsupport::makeFolders;
 using testsupport::removeTree;
@@ -152,37 +137,14 @@ class UiTest : public ::testing::Test {
   }
 
   // The rectangles drawn since the last reset of the record.
-  std::vector<Drawn> drawn() const {
-    std::vector<Drawn> out;
-    for (int32_t i = 0; i < mceTest_recordCount(); ++i) {
-      const mceTestRecord* r = mceTest_record(i);
-      if (r->kind != MCE_REC_DRAW_RECT) continue;
-      Drawn d{};
-      d.x = r->rect.x;
-      d.y = r->rect.y;
-      d.w = r->rect.w;
-      d.h = r->rect.h;
-      d.rotation = r->rect.rotation;
-      d.color = r->rect.color;
-      d.blendMode = r->rect.blendMode;
-      d.textured = r->rect.hasRegion != 0;
-      d.textureSerial = r->rect.textureSerial;
-      d.sx = r->rect.region.left * 512.0f;
-      d.sy = r->rect.region.top * 512.0f;
-      d.sw = (r->rect.region.right - r->rect.region.left) * 512.0f;
-      d.sh = (r->rect.region.bottom - r->rect.region.top) * 512.0f;
-      out.push_back(d);
-    }
-    return out;
-  }
+  std::vector<Drawn> drawn() const { return recordedRects(); }
   const std::vector<HostText>& texts() const { return host_.texts; }
   const std::vector<std::string>& measured() const { return host_.measured; }
   void clearHost() { host_.clear(); }
 
   // The stand-in's serial of the texture in a slot of a context.
   static uint32_t serialOf(GraphicsMC* graphics, int slot) {
-    MCTextureTable* table = graphics->getTexture(slot);
-    return table != nullptr ? mceTest_serial(table->getSpriteTexture()) : 0;
+    return textureSerialOf(graphics, slot);
   }
 
   static int width(const std::string& text, int size) {
@@ -196,11 +158,6 @@ class UiTest : public ::testing::Test {
   std::string root_;
   GameStateManager* states_ = nullptr;
 };
-
-// Library blend modes as the stand-in records them.
-constexpr int kBlendAlpha = 0;    // primitive blend mode 1
-constexpr int kBlendAdd = 1;      // primitive blend mode 2
-constexpr int kBlendReplace = 4;  // primitive blend mode 0
 
 // The library's colour number of r, g, b, a.
 inline uint32_t abgr(int r, int g, int b, int a) {

@@ -20,6 +20,7 @@
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/graphics/MCGraphics3D.h"
 #include "tests/platform/mce/MceTestSupport.h"
+#include "tests/replay/LinesDigest.h"
 #include "tests/support/TestFolders.h"
 #include "tests/weapons/ReplayHunt.h"
 #include "tests/weapons/WeaponModel.h"
@@ -36,20 +37,8 @@
 namespace {
 
 using replayhunt::ReplayHunt;
+using weapontest::readFile;
 using weapontest::WeaponTest;
-
-std::vector<uint8_t> readFile(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return bytes;
-  uint8_t buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  }
-  std::fclose(file);
-  return bytes;
-}
 
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   FILE* file = std::fopen(path.c_str(), "wb");
@@ -60,20 +49,6 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> bytesOf(const std::string& text) {
   return std::vector<uint8_t>(text.begin(), text.end());
-}
-
-// 64-bit FNV-1a over the lines, each ended by a line feed.
-std::string digest(const std::vector<std::string>& lines) {
-  uint64_t h = 0xcbf29ce484222325ull;
-  for (const std::string& line : lines) {
-    for (char c : line + "\n") {
-      h ^= static_cast<uint8_t>(c);
-      h *= 0x100000001b3ull;
-    }
-  }
-  char out[17];
-  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
-  return out;
 }
 
 class WeaponHuntReplay : public WeaponTest {
@@ -135,7 +110,8 @@ TEST_F(WeaponHuntReplay, AHuntPlaysBackFromItsFileFrameByFrame) {
   testsupport::makeFolders(SK_REPLAY_DIR);
   const std::string folder = SK_DIGEST_DIR;
   const std::string replays = SK_REPLAY_DIR;
-  EXPECT_TRUE(writeFile(folder + "/weapon-replay-hunt", bytesOf(digest(recorded) + "\n")));
+  EXPECT_TRUE(
+      writeFile(folder + "/weapon-replay-hunt", bytesOf(replayroad::digestOf(recorded) + "\n")));
   EXPECT_TRUE(writeFile(replays + "/weapon-replay-hunt.bbf", recording));
   EXPECT_TRUE(writeFile(replays + "/weapon-replay-hunt.end", bytesOf(recorded.back() + "\n")));
 }
@@ -261,8 +237,8 @@ TEST_F(WeaponHuntReplay, AFightOfEachKindPlaysBackIdentically) {
     ReplayHunt playback(replayhunt::kSeed, true, graphics, static_cast<eWeaponType>(kind));
     expectSameFrames(recorded, playback.run(replayhunt::unrelatedTouches()));
     const std::string folder = SK_DIGEST_DIR;
-    EXPECT_TRUE(
-        writeFile(folder + "/weapon-replay-hunt-" + names[kind], bytesOf(digest(recorded) + "\n")));
+    EXPECT_TRUE(writeFile(folder + "/weapon-replay-hunt-" + names[kind],
+                          bytesOf(replayroad::digestOf(recorded) + "\n")));
   }
 }
 

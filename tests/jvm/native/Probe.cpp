@@ -1,7 +1,10 @@
 #include "tests/jvm/native/Probe.h"
 
+#include <cstdlib>
 #include <deque>
 #include <vector>
+
+#include "engine/files/ResourceFolder.h"
 
 namespace probe {
 
@@ -42,6 +45,13 @@ std::string nextAction() {
   std::string action = g_actions.front();
   g_actions.pop_front();
   return action;
+}
+
+std::string resourceFolder() {
+  char* folder = queryResourceFolder();
+  const std::string path = folder != nullptr ? folder : "";
+  std::free(folder);
+  return path;
 }
 
 jstring answer(JNIEnv* env, jstring action, std::string (*act)(const std::string&)) {

@@ -26,6 +26,9 @@ void queueAction(const std::string& action);
 bool hasActions();
 std::string nextAction();
 
+// The folder the host names for the resources ("" when it names none).
+std::string resourceFolder();
+
 // The answer of an exercise library's action native: the Java text handed
 // to act, act's result back as a Java text (none when the text cannot be read).
 jstring answer(JNIEnv* env, jstring action, std::string (*act)(const std::string&));

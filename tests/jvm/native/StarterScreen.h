@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <new>
 #include <string>
 
@@ -70,6 +71,39 @@ void handBackToStarter() {
   if (current == nullptr || dynamic_cast<Starter*>(current) != nullptr) return;
   Starter* starter = new (std::nothrow) Starter();
   if (starter != nullptr) current->setNextState(starter);
+}
+
+// A first screen that opens the screen an "open DESCRIPTION" action names
+// (openDescribed): Make makes it from the description and the first screen
+// (the parent a screen in save mode protects), none for an unknown one. The
+// description is taken once; the screen then waits for the next.
+template <int ClassId, IStateBase* (*Make)(const std::string& description, IStateBase* starter)>
+class DescribedStarter : public StarterScreen {
+ public:
+  DescribedStarter() : StarterScreen(ClassId) {}
+
+  // The description waiting for the next frame of a first screen.
+  static std::string& pending() {
+    static std::string description;
+    return description;
+  }
+
+ protected:
+  void openNext() override {
+    if (pending().empty()) return;
+    IStateBase* screen = Make(pending(), this);
+    pending().clear();
+    if (screen != nullptr) setNextState(screen);
+  }
+};
+
+// The "open" action: the rest of its words wait for the first screen, which
+// the current screen hands back to.
+template <class Starter>
+std::string openDescribed(std::istream& words) {
+  std::getline(words, Starter::pending());
+  handBackToStarter<Starter>();
+  return "pending";
 }
 
 }  // namespace probe

@@ -57,13 +57,7 @@ class ResultScreenTest : public Test {
     return this->drawnFrom(screen->getGraphicsMC(), slot);
   }
   bool drew(int slot, float sx, float sy, menutest::Drawn* found = nullptr) {
-    for (const menutest::Drawn& d : from(slot)) {
-      if (d.sx == sx && d.sy == sy) {
-        if (found != nullptr) *found = d;
-        return true;
-      }
-    }
-    return false;
+    return this->drewCellOf(screen->getGraphicsMC(), slot, sx, sy, found);
   }
   bool drewAt(int slot, int x, int y, float sx, float sy) {
     for (const menutest::Drawn& d : from(slot)) {

@@ -136,13 +136,7 @@ class SocialTest : public Display {
     return this->drawnFrom(currentState()->getGraphicsMC(), slot);
   }
   bool drewCell(int slot, float sx, float sy, Drawn* found = nullptr) {
-    for (const Drawn& d : drawnFromSlot(slot)) {
-      if (d.sx == sx && d.sy == sy) {
-        if (found != nullptr) *found = d;
-        return true;
-      }
-    }
-    return false;
+    return this->drewCellOf(currentState()->getGraphicsMC(), slot, sx, sy, found);
   }
   // The texts of the last frame that read exactly so.
   int shown(const std::string& wanted) {

@@ -244,13 +244,7 @@ class ShopTest : public Display {
   }
   // Whether the last frame drew the source cell of a slot of the screen.
   bool drewCell(IStateBase* screen, int slot, float sx, float sy, Drawn* found = nullptr) const {
-    for (const Drawn& d : from(screen, slot)) {
-      if (d.sx == sx && d.sy == sy) {
-        if (found != nullptr) *found = d;
-        return true;
-      }
-    }
-    return false;
+    return this->drewCellOf(screen->getGraphicsMC(), slot, sx, sy, found);
   }
   // The host's text of the last frame that reads so, or none.
   const uitest::HostText* shownText(const std::string& what) const {

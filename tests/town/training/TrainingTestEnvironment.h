@@ -71,13 +71,7 @@ class TrainingTest : public Display {
   }
   // The one rectangle of the slot cut from (sx, sy), if drawn.
   bool drewCell(int slot, float sx, float sy, Drawn* found = nullptr) {
-    for (const Drawn& d : drawnFromSlot(slot)) {
-      if (d.sx == sx && d.sy == sy) {
-        if (found != nullptr) *found = d;
-        return true;
-      }
-    }
-    return false;
+    return this->drewCellOf(currentState()->getGraphicsMC(), slot, sx, sy, found);
   }
   void tapAt(int x, int y) { this->tapFrame(x, y); }
   // Menu buttons of one column from (256, 64), 48 apart.

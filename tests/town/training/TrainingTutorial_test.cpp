@@ -47,14 +47,6 @@ class TutorialTest : public TrainingTest<Display> {
     return tutorial;
   }
   void tapAnywhere() { this->tapFrame(400, 40); }
-  void editorFrame(int first, int second, const std::string& typing,
-                   const std::string& final = "") {
-    this->host().editorStates = {first, second};
-    this->host().editorTyping = typing;
-    this->host().editorFinal = final;
-    this->host().editorCalls.clear();
-    this->frame();
-  }
   std::string plate() { return tutorial->m_pNamePlate->m_sString.toCharArray(); }
   // The small window's lines of the last frame.
   Strings lines() {

@@ -21,13 +21,11 @@
 //   teardown       the hunt goes
 #include <jni.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "data/OptionData.h"
 #include "data/PlayerDataManager.h"
-#include "engine/files/ResourceFolder.h"
 #include "engine/graphics/MCTextureTable.h"
 #include "platform/mce/mce_frame.h"
 #include "tests/hud/HudScene.h"
@@ -112,13 +110,6 @@ hudtest::HudScene* g_hunt = nullptr;
 std::string g_scene;
 std::string g_missing;
 
-std::string resourceFolder() {
-  char* folder = queryResourceFolder();
-  const std::string path = folder != nullptr ? folder : "";
-  std::free(folder);
-  return path;
-}
-
 // A fresh hunt; the sheets that were not there are noted.
 void makeHunt() {
   delete g_hunt;  // its hunt goes with it
@@ -146,7 +137,7 @@ void makeHunt() {
 }
 
 std::string setup() {
-  const std::string folder = resourceFolder();
+  const std::string folder = probe::resourceFolder();
   if (!writeGalleryAnimations(folder) || !hudtest::HudScene::writeLineFigure(folder)) {
     return "tables not written to " + folder;
   }

@@ -44,7 +44,6 @@
 #include "data/PlayerDataManager.h"
 #include "engine/app/ApplicationHooks.h"
 #include "engine/app/GameStateManager.h"
-#include "engine/files/ResourceFolder.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "hud/SKActionUI.h"
 #include "hunt/Player.h"
@@ -134,9 +133,7 @@ std::string act(const std::string& action) {
   if (verb == "fixtures") {
     float perUnit = 1.0f;
     words >> perUnit;
-    char* folder = queryResourceFolder();
-    const std::string path = folder != nullptr ? folder : "";
-    std::free(folder);
+    const std::string path = probe::resourceFolder();
     huntfixture::Options options;
     options.perUnit = perUnit;
     std::string error;

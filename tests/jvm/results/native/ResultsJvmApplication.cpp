@@ -78,9 +78,7 @@ namespace {
 
 using PDM = PlayerDataManager;
 
-std::string g_pending;  // the screen to open, as the action named it
-
-IStateBase* makeScreen(const std::string& description) {
+IStateBase* makeScreen(const std::string& description, IStateBase*) {
   std::istringstream words(description);
   std::string kind;
   words >> kind;
@@ -182,18 +180,7 @@ IStateBase* makeScreen(const std::string& description) {
 }
 
 // The first screen: the sound set-up of the boot, then the described one.
-class ResultsStarter : public probe::StarterScreen {
- public:
-  ResultsStarter() : StarterScreen(102) {}
-
- protected:
-  void openNext() override {
-    if (g_pending.empty()) return;
-    IStateBase* screen = makeScreen(g_pending);
-    g_pending.clear();
-    if (screen != nullptr) setNextState(screen);
-  }
-};
+using ResultsStarter = probe::DescribedStarter<102, makeScreen>;
 
 bool g_adHoc = false;  // the screens made from now on see the transport
 
@@ -209,11 +196,7 @@ std::string act(const std::string& action) {
   std::istringstream words(action);
   std::string verb;
   words >> verb;
-  if (verb == "open") {
-    std::getline(words, g_pending);
-    probe::handBackToStarter<ResultsStarter>();
-    return "pending";
-  }
+  if (verb == "open") return probe::openDescribed<ResultsStarter>(words);
   if (verb == "roster") {
     using Roster = AdHocMatchDataManager;
     Roster::initialize();

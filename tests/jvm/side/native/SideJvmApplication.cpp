@@ -41,8 +41,6 @@ namespace {
 
 using PDM = PlayerDataManager;
 
-std::string g_pending;  // the screen to open, as the action named it
-
 IStateBase* makeScreen(const std::string& description, IStateBase* starter) {
   std::istringstream words(description);
   std::string kind;
@@ -59,18 +57,7 @@ IStateBase* makeScreen(const std::string& description, IStateBase* starter) {
 }
 
 // The first screen: the sound set-up of the boot, then the described one.
-class SideStarter : public probe::StarterScreen {
- public:
-  SideStarter() : StarterScreen(103) {}
-
- protected:
-  void openNext() override {
-    if (g_pending.empty()) return;
-    IStateBase* screen = makeScreen(g_pending, this);
-    g_pending.clear();
-    if (screen != nullptr) setNextState(screen);
-  }
-};
+using SideStarter = probe::DescribedStarter<103, makeScreen>;
 
 using SideJvmApplication = probe::StarterApplication<SideStarter>;
 
@@ -78,11 +65,7 @@ std::string act(const std::string& action) {
   std::istringstream words(action);
   std::string verb;
   words >> verb;
-  if (verb == "open") {
-    std::getline(words, g_pending);
-    probe::handBackToStarter<SideStarter>();
-    return "pending";
-  }
+  if (verb == "open") return probe::openDescribed<SideStarter>(words);
   if (verb == "slot") {
     int slot = 0, quest = 0, score = 0, grade = 0, weapon = 0, armour = 0, weaponLevel = 1,
         armourLevel = 1, year = 0, month = 0, day = 0, hour = 0, minute = 0;

@@ -33,7 +33,6 @@
 #include "data/PlayerDataManager.h"
 #include "engine/app/ApplicationManager.h"
 #include "engine/files/Localize.h"
-#include "engine/files/ResourceFolder.h"
 #include "engine/graphics/GraphicsMC.h"
 #include "engine/host/SKIF.h"
 #include "engine/input/TouchManager.h"
@@ -80,9 +79,7 @@ Widget* add(Widget* widget) {
 std::string text(int id) { return DataBaseManager::getStringData(id).toCharArray(); }
 
 std::string setup(float perUnit) {
-  char* folder = queryResourceFolder();
-  const std::string path = folder != nullptr ? folder : "";
-  std::free(folder);
+  const std::string path = probe::resourceFolder();
   testsupport::makeFolders(path + "skarnh/Texture/");
   if (!uisheet::writeSheets(path, perUnit)) return "sheets not written to " + path;
   delete g_screen;

@@ -28,6 +28,16 @@ final class HostLines {
     /** Each texture read probes the host's folder for a language variant, then opens it. */
     static List<String> textures(int count) { return times("GetResourcePath()", 2 * count); }
 
+    /** The first argument of each setString2DView line: what the texts say. */
+    static List<String> said(List<String> calls) {
+        List<String> out = new ArrayList<>();
+        for (String call : calls) {
+            int start = call.indexOf('"') + 1;
+            out.add(call.substring(start, call.indexOf("\", ", start)));
+        }
+        return out;
+    }
+
     /** A white text of the host's view at its place and size, aligned so horizontally. */
     static String text(String text, int size, int x, int y, int horizontal) {
         return "setString2DView(\"" + text + "\", " + size + ", " + x + ", " + y

@@ -47,6 +47,21 @@ final class SaveFile {
         return entries(Files.readAllBytes(file));
     }
 
+    /** The number entries of the file by key (its blocks and texts left out). */
+    static Map<String, Integer> numbers(Path file) throws IOException {
+        Map<String, Integer> out = new LinkedHashMap<>();
+        for (Map.Entry<String, Object> entry : read(file).entrySet()) {
+            if (entry.getValue() instanceof Integer) out.put(entry.getKey(), (Integer) entry.getValue());
+        }
+        return out;
+    }
+
+    /** The bytes of the file's block entry by key; null without one. */
+    static byte[] block(Path file, String key) throws IOException {
+        Object value = read(file).get(key);
+        return value instanceof byte[] ? (byte[]) value : null;
+    }
+
     /** Entry i of a block of 32-bit numbers. */
     static int element(Map<String, Object> saved, String key, int i) {
         byte[] b = (byte[]) saved.get(key);

@@ -2,21 +2,17 @@ package org.skengine.test;
 
 import static org.skengine.test.HostLines.list;
 import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.said;
 import static org.skengine.test.HostLines.textures;
 import static org.skengine.test.HostLines.times;
 
-import java.io.File;
 import java.io.IOException;
-import java.nio.ByteBuffer;
-import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
-import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
 /**
@@ -161,29 +157,10 @@ public final class HuntLogWalkJvmTests {
 
   /** The last save as the card writes it in English: month/day/year hour:minute. */
   static String lastSave(Path saves) throws IOException {
-    Map<String, Integer> file = numbers(saves.resolve("playerData.bbf"));
+    Map<String, Integer> file = SaveFile.numbers(saves.resolve("playerData.bbf"));
     return file.get("PDM_LASTUPDATA_MONTH") + "/" + file.get("PDM_LASTUPDATA_DAY") + "/"
         + file.get("PDM_LASTUPDATA_YEAR") + " " + file.get("PDM_LASTUPDATA_HOUR") + ":"
         + String.format("%02d", file.get("PDM_LASTUPDATA_MIN"));
-  }
-
-  /** The number entries of a save file, read by the format's rules. */
-  static Map<String, Integer> numbers(Path file) throws IOException {
-    ByteBuffer data = ByteBuffer.wrap(Files.readAllBytes(file));
-    Map<String, Integer> out = new HashMap<>();
-    int count = data.getShort() & 0xffff;
-    for (int e = 0; e < count; e++) {
-      byte[] key = new byte[data.getShort() & 0xffff];
-      data.get(key);
-      int type = data.getInt();
-      if (type == 1 || type == 2) {
-        int size = type == 1 ? data.getInt() : data.getShort() & 0xffff;
-        data.position(data.position() + size);
-      } else {
-        out.put(new String(key, java.nio.charset.StandardCharsets.UTF_8), data.getInt());
-      }
-    }
-    return out;
   }
 
   static final int[][] FIELD_PLACES = {{16, 8}, {16, 26}, {16, 44}, {16, 74}, {88, 74}, {16, 94},
@@ -329,72 +306,43 @@ public final class HuntLogWalkJvmTests {
     return menuStrings(frame);
   }
 
-  static List<String> said(List<String> texts) {
-    List<String> out = new ArrayList<>();
-    for (String line : texts) {
-      int open = line.indexOf('"');
-      int close = line.indexOf("\", ", open + 1);
-      out.add(line.substring(open + 1, close));
-    }
-    return out;
-  }
-
   // ---- The run ----
 
   static void walk(int width, int height) throws Exception {
-    String content = Settings.setting("SK_CONTENT_DIR");
-    Path saves = Paths.get(Settings.setting("SK_SAVE_FOLDER"));
-    String pictures = Settings.setting("SK_GAME_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(Settings.setting("SK_INSPECT_LIBRARY"));
-    Check.equal(0, (int) numbers(saves.resolve("playerData.bbf")).get("PDM_EQ_ORDER"),
+    FrameWalk walk = new FrameWalk(width, height);
+    SKEngineActivity host = walk.host;
+    Path saves = walk.saves;
+    String on = walk.on;
+    Check.equal(0, (int) SaveFile.numbers(saves.resolve("playerData.bbf")).get("PDM_EQ_ORDER"),
         "the preset shows title 0");
-    int type = width >= 960 || height >= 640 ? 1 : 0;
-    int scale = type + 1;
-    String on = " (" + width + "x" + height + ")";
-
-    SKEngineActivity host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
-    Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
+    walk.start();
     host.record.clear();
 
     String firstSave = null, secondSave = null;
-    List<String> empty = new ArrayList<>();
     for (int frame = 1; frame <= LAST; frame++) {
-      Inspector.resetRecord();
       int[] tap = TAPS.get(frame);
-      if (tap != null)
-        host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
-      host.record.clear();
-      host.RunningEngineLoop();
+      walk.loop(tap);
       Check.lines(loopCalls(frame), host.record.linesExcept("getStingWidth"), "loop " + frame + on);
-      if (tap != null)
-        host.AndroidTouchesEnded(tap[0] * scale, tap[1] * scale, 0);
+      walk.lift(tap);
       // The save the card shows: as the start left it, then as the choice wrote it.
       if (frame == CARD)
         firstSave = lastSave(saves);
       if (frame == CHOSEN) {
-        Check.equal(1, (int) numbers(saves.resolve("playerData.bbf")).get("PDM_EQ_ORDER"),
+        Check.equal(1, (int) SaveFile.numbers(saves.resolve("playerData.bbf")).get("PDM_EQ_ORDER"),
             "YES saved title 1 as the card's" + on);
         secondSave = lastSave(saves);
       }
 
       String picture = PICTURES.get(frame);
-      Inspector.setRaster(picture != null);
-      host.record.clear();
-      host.RunningEngineDraw();
+      walk.draw(picture);
       // The boot's draws are the menu walk's (the title builds itself again as it
       // becomes current); from then on each draw only opens and closes the texts.
       List<String> drawn = frame <= TITLE_TAP ? MenuWalkJvmTests.drawCalls(frame)
                                               : list("resetString2DView()", "update2DView()");
       Check.lines(
           drawn, host.record.linesExcept("getStingWidth", "setString2DView"), "draw " + frame + on);
-      if (!switchFrame(frame)) {
-        for (String line : Inspector.rectDraws()) {
-          if (line.startsWith("empty"))
-            empty.add("frame " + frame + ": " + line);
-        }
-      }
+      if (!switchFrame(frame))
+        walk.noteEmptyDraws(frame);
       List<String> texts = host.record.lines("setString2DView");
       if (frame >= 250) {
         Check.lines(strings(frame, firstSave, secondSave), said(texts),
@@ -415,17 +363,12 @@ public final class HuntLogWalkJvmTests {
                         LOG_INFO, "Solo Hunt", "Hunter's Log", "Options", "Training"),
             texts, "the main menu, the log's button selected" + on);
       }
-      if (picture != null) {
-        String path = pictures + "/huntlog-" + picture + "-type" + type + ".png";
-        Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-        Inspector.setRaster(false);
-      }
+      walk.keep("huntlog", picture);
     }
-    Check.lines(list(), empty, "every draw of the walk has its texture in the pack" + on);
-    Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
-    Check.equal(0, host.StopEngine(), "the library stops");
-    Check.equal(1, (int) numbers(saves.resolve("playerData.bbf")).get("PDM_EQ_ORDER"),
+    walk.checkDraws();
+    walk.stop();
+    Check.equal(1, (int) SaveFile.numbers(saves.resolve("playerData.bbf")).get("PDM_EQ_ORDER"),
         "the stop keeps the chosen title" + on);
-    System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
+    walk.sayWherePicturesAre();
   }
 }

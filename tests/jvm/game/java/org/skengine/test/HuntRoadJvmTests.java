@@ -1,5 +1,6 @@
 package org.skengine.test;
 
+import static org.skengine.test.Draws.drew;
 import static org.skengine.test.HostLines.list;
 import static org.skengine.test.HostLines.textures;
 import static org.skengine.test.HuntSounds.CLEAR_MUSIC;
@@ -90,14 +91,6 @@ public final class HuntRoadJvmTests {
   // clock's 6145 frames (three blows of the monster's).
   static final int FAINT_WITHIN = 3000;
 
-  static boolean drew(List<String> draws, String start, String source) {
-    for (String line : draws) {
-      if (line.startsWith(start) && line.contains(source))
-        return true;
-    }
-    return false;
-  }
-
   /**
    * Whether a draw of the source shows: its colour (0xAABBGGRR) not wholly
    * transparent. A faded-out picture is still drawn, at alpha 0.
@@ -129,26 +122,6 @@ public final class HuntRoadJvmTests {
     return text.toString();
   }
 
-  /** The bytes of a save file's array entry, read by the format's rules; null without it. */
-  static byte[] savedArray(Path file, String wanted) throws java.io.IOException {
-    ByteBuffer data = ByteBuffer.wrap(Files.readAllBytes(file));
-    int count = data.getShort() & 0xffff;
-    for (int e = 0; e < count; e++) {
-      byte[] key = new byte[data.getShort() & 0xffff];
-      data.get(key);
-      int type = data.getInt();
-      if (type == 1 || type == 2) {
-        byte[] value = new byte[type == 1 ? data.getInt() : data.getShort() & 0xffff];
-        data.get(value);
-        if (type == 1 && new String(key, StandardCharsets.UTF_8).equals(wanted))
-          return value;
-      } else {
-        data.getInt();
-      }
-    }
-    return null;
-  }
-
   /** The clock's wraps so far, from its "MM:SS:HH": each took a second off 3:00. */
   static int wraps(String clock) {
     return 180 - Integer.parseInt(clock.substring(0, 2)) * 60
@@ -163,9 +136,9 @@ public final class HuntRoadJvmTests {
    */
   static void lossSaved(Path saves, int wraps, String what) throws Exception {
     Path progress = saves.resolve("playerData.bbf");
-    Check.equal(1500 + wraps, HuntLogWalkJvmTests.numbers(progress).get("PDM_PLAYTIME"),
-        what + ": the play time");
-    byte[] uses = savedArray(progress, "PDM_USEWEAPON_NUM");
+    Check.equal(
+        1500 + wraps, SaveFile.numbers(progress).get("PDM_PLAYTIME"), what + ": the play time");
+    byte[] uses = SaveFile.block(progress, "PDM_USEWEAPON_NUM");
     Check.equal("[0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0]",
         Arrays.toString(Arrays.copyOf(uses, 16)), what + ": the sword's use counted");
   }
@@ -625,8 +598,7 @@ public final class HuntRoadJvmTests {
           handedOver, "frame by frame from the clear");
       Check.isTrue(
           !Files.exists(hunt.saves.resolve("Replay.bbf")), "a tutorial hunt keeps no replay");
-      Check.equal(0,
-          HuntLogWalkJvmTests.numbers(hunt.saves.resolve("playerData.bbf")).get("PDM_PLAYTIME"),
+      Check.equal(0, SaveFile.numbers(hunt.saves.resolve("playerData.bbf")).get("PDM_PLAYTIME"),
           "no play time from a clock that never ran");
       System.out.println("cleared on " + cleared + " after " + faints + " faints; the tally from "
           + tally + ", released on " + released + ", handed over on " + handedOver);

@@ -7,18 +7,14 @@ import static org.skengine.test.HostLines.textures;
 import static org.skengine.test.HostLines.times;
 import static org.skengine.test.Settings.setting;
 
-import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.Paths;
-import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import org.skengine.Coverage;
-import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
 /**
@@ -193,20 +189,13 @@ public final class MenuWalkJvmTests {
     }
 
     static void walk(int width, int height) throws Exception {
-        String content = setting("SK_CONTENT_DIR");
-        Path saves = Paths.get(setting("SK_SAVE_FOLDER"));
-        String pictures = setting("SK_GAME_FRAMES_DIR");
-        new File(pictures).mkdirs();
-        Inspector.load(setting("SK_INSPECT_LIBRARY"));
+        FrameWalk walk = new FrameWalk(width, height);
+        SKEngineActivity host = walk.host;
+        Path saves = walk.saves;
+        String on = walk.on;
         Check.isTrue(!Files.exists(saves.resolve("option.bbf")), "the preset holds no options");
-        int type = width >= 960 || height >= 640 ? 1 : 0;
-        int scale = type + 1;
-        String on = " (" + width + "x" + height + ")";
-
-        SKEngineActivity host = new SKEngineActivity();
-        host.resourcePath = content + "/pack/";
         Coverage.start(host.resourcePath, setting("SK_COVERAGE_CELLS"));
-        Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
+        walk.start();
         // The language and the version for the display type and the edition,
         // the language again for the options (no file), the six databases
         // and the logo's two pictures.
@@ -215,41 +204,29 @@ public final class MenuWalkJvmTests {
                 host.record.lines(), "the start-up's host calls" + on);
 
         boolean textSeen = false;
-        List<String> empty = new ArrayList<>();
         for (int frame = 1; frame <= LAST; frame++) {
-            Inspector.resetRecord();
             int[] tap = TAPS.get(frame);
-            if (tap != null) host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
-            host.record.clear();
-            host.RunningEngineLoop();
+            walk.loop(tap);
             Check.lines(loopCalls(frame), host.record.linesExcept("getStingWidth"),
                     "loop " + frame + on);
-            if (tap != null) host.AndroidTouchesEnded(tap[0] * scale, tap[1] * scale, 0);
+            walk.lift(tap);
 
             String picture = PICTURES.get(frame);
-            Inspector.setRaster(picture != null);
-            host.record.clear();
-            host.RunningEngineDraw();
+            walk.draw(picture);
             Check.lines(drawCalls(frame), host.record.linesExcept("getStingWidth", "setString2DView"),
                     "draw " + frame + on);
             // The record is read after the draw; a screen replaced after its
             // last draw is deleted with its textures by then (the title at
             // the tap, the options at Back), so those two draws are not read.
             boolean replacedAfterDraw = frame == TITLE_TAP || frame == MENU_AGAIN;
-            for (String line : Inspector.rectDraws()) {
-                if (line.startsWith("empty") && !replacedAfterDraw) empty.add("frame " + frame + ": " + line);
-            }
+            if (!replacedAfterDraw) walk.noteEmptyDraws(frame);
             List<String> texts = host.record.lines("setString2DView");
             // No text reaches the host until the main menu's first draw.
             if (frame < 250) Check.lines(list(), texts, "no text in draw " + frame + on);
             if (frame == 250) textSeen = !texts.isEmpty();
             List<String> expectedTexts = TEXTS.get(frame);
             if (expectedTexts != null) Check.lines(expectedTexts, texts, "the texts of frame " + frame + on);
-            if (picture != null) {
-                String path = pictures + "/walk-" + picture + "-type" + type + ".png";
-                Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-                Inspector.setRaster(false);
-            }
+            walk.keep("walk", picture);
             if (frame == MENU_AGAIN) {
                 Check.equal(Arrays.toString(expectedOptions()),
                         Arrays.toString(Files.readAllBytes(saves.resolve("option.bbf"))),
@@ -257,14 +234,13 @@ public final class MenuWalkJvmTests {
             }
         }
         Check.isTrue(textSeen, "the main menu's first draw hands its texts to the host" + on);
-        Check.lines(list(), empty, "every draw of the walk has its texture in the pack" + on);
-        Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
+        walk.checkDraws();
         Check.lines(KNOWN_FAULTS, Arrays.asList(Coverage.faults()),
                 "every file of the walk is in the pack and loads, every draw is inside its cells" + on);
         byte[] options = Files.readAllBytes(saves.resolve("option.bbf"));
-        Check.equal(0, host.StopEngine(), "the library stops");
+        walk.stop();
         Check.equal(Arrays.toString(options), Arrays.toString(Files.readAllBytes(saves.resolve("option.bbf"))),
                 "the stop leaves the options as they were" + on);
-        System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
+        walk.sayWherePicturesAre();
     }
 }

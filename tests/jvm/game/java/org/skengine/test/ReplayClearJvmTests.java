@@ -211,8 +211,7 @@ public final class ReplayClearJvmTests {
     HuntRoadJvmTests.onTheRoad("replay-clear", hunt -> {
       Path saves = hunt.saves;
       Path progress = saves.resolve("playerData.bbf");
-      Check.equal(1500, HuntLogWalkJvmTests.numbers(progress).get("PDM_PLAYTIME"),
-          "the preset's play time");
+      Check.equal(1500, SaveFile.numbers(progress).get("PDM_PLAYTIME"), "the preset's play time");
       HuntBot bot = new HuntBot(hunt.host, 0, false, MONSTER, HUNTER);
       bot.careful = true;
       bot.frame = STEPS_BEFORE_THE_HUNT;
@@ -255,7 +254,7 @@ public final class ReplayClearJvmTests {
       Check.equal(course.released, lastRelease(hunt), "the hunt's cues let go on S + 252");
       // One second of play a wrap of the clock's hundredths, none after the clear.
       Check.equal(1500 + HuntRoadJvmTests.wraps(atTheClear),
-          HuntLogWalkJvmTests.numbers(progress).get("PDM_PLAYTIME"), "the play time");
+          SaveFile.numbers(progress).get("PDM_PLAYTIME"), "the play time");
       framesTo(hunt, course, course.handedOver - 1);
       Check.isTrue(!Files.exists(saves.resolve("Replay.bbf")), "no replay before the hand-over");
       framesTo(hunt, course, course.handedOver);
@@ -418,8 +417,7 @@ public final class ReplayClearJvmTests {
         played.see(hunt, Inspector.figureDraws());
         if (shot != null) {
           String path = pictures + "/replay-clear-" + shot + "-type0.png";
-          Check.isTrue(Inspector.writePicture(host, path, 0), "the picture " + path);
-          Inspector.setRaster(false);
+          Pictures.keep(host, path, 0);
         }
         // Over everything: the last image drawn. The clear step that ends
         // the tally (on S + 226) sets its rectangle to (0, 0, 0, 0).

@@ -2,20 +2,16 @@ package org.skengine.test;
 
 import static org.skengine.test.HostLines.list;
 import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.said;
 import static org.skengine.test.HostLines.textures;
-import static org.skengine.test.Settings.setting;
 
-import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.Paths;
-import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
-import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
 /**
@@ -138,38 +134,16 @@ public final class ReplayWalkJvmTests {
     SAID.put(DIALOG_AT_REST, list("Replays", "Replay List", "Watch your replay.", "YES", "NO"));
   }
 
-  /** The first argument of each setString2DView line: what the texts say. */
-  static List<String> said(List<String> calls) {
-    List<String> out = new ArrayList<>();
-    for (String call : calls) {
-      int start = call.indexOf('"') + 1;
-      out.add(call.substring(start, call.indexOf("\", ", start)));
-    }
-    return out;
-  }
-
   static void walk(int width, int height) throws Exception {
-    String content = setting("SK_CONTENT_DIR");
-    Path saves = Paths.get(setting("SK_SAVE_FOLDER"));
-    String pictures = setting("SK_GAME_FRAMES_DIR");
-    new File(pictures).mkdirs();
-    Inspector.load(setting("SK_INSPECT_LIBRARY"));
+    FrameWalk walk = new FrameWalk(width, height);
+    SKEngineActivity host = walk.host;
+    Path saves = walk.saves;
+    String on = walk.on;
     byte[] progress = Files.readAllBytes(saves.resolve("playerData.bbf"));
-    int type = width >= 960 || height >= 640 ? 1 : 0;
-    int scale = type + 1;
-    String on = " (" + width + "x" + height + ")";
-
-    SKEngineActivity host = new SKEngineActivity();
-    host.resourcePath = content + "/pack/";
-    Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
-    List<String> empty = new ArrayList<>();
+    walk.start();
     for (int frame = 1; frame <= LAST; frame++) {
-      Inspector.resetRecord();
       int[] tap = TAPS.get(frame);
-      if (tap != null)
-        host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
-      host.record.clear();
-      host.RunningEngineLoop();
+      walk.loop(tap);
       if (frame <= PLAY) {
         Check.lines(
             loopCalls(frame), host.record.linesExcept("getStingWidth"), "loop " + frame + on);
@@ -180,13 +154,10 @@ public final class ReplayWalkJvmTests {
                                               : list();
         Check.lines(sounds, host.record.lines(SOUND_CALLS), "the hunt's loop " + frame + on);
       }
-      if (tap != null)
-        host.AndroidTouchesEnded(tap[0] * scale, tap[1] * scale, 0);
+      walk.lift(tap);
 
       String picture = PICTURES.get(frame);
-      Inspector.setRaster(picture != null);
-      host.record.clear();
-      host.RunningEngineDraw();
+      walk.draw(picture);
       if (frame <= PLAY) {
         Check.lines(MenuWalkJvmTests.drawCalls(frame),
             host.record.linesExcept("getStingWidth", "setString2DView"), "draw " + frame + on);
@@ -204,27 +175,20 @@ public final class ReplayWalkJvmTests {
       // The hunt's sheets (its loading screen, arena and figures) are not in
       // the pack: its draws are not read either.
       boolean replacedAfterDraw = frame == TITLE_TAP || frame == LIST || frame >= PLAY;
-      for (String line : Inspector.rectDraws()) {
-        if (line.startsWith("empty") && !replacedAfterDraw)
-          empty.add("frame " + frame + ": " + line);
-      }
+      if (!replacedAfterDraw)
+        walk.noteEmptyDraws(frame);
       List<String> expected = SAID.get(frame);
       if (expected != null)
         Check.lines(expected, said(host.record.lines("setString2DView")),
             "the texts of frame " + frame + on);
-      if (picture != null) {
-        String path = pictures + "/walk-" + picture + "-type" + type + ".png";
-        Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-        Inspector.setRaster(false);
-      }
+      walk.keep("walk", picture);
     }
-    Check.lines(list(), empty, "every draw of the walk has its texture in the pack" + on);
-    Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
+    walk.checkDraws();
     // Watching and leaving the list store nothing.
     Check.equal(Arrays.toString(progress),
         Arrays.toString(Files.readAllBytes(saves.resolve("playerData.bbf"))),
         "playerData.bbf as the preset left it" + on);
-    Check.equal(0, host.StopEngine(), "the library stops");
-    System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
+    walk.stop();
+    walk.sayWherePicturesAre();
   }
 }

@@ -5,7 +5,6 @@ import static org.skengine.test.HostLines.plus;
 import static org.skengine.test.HostLines.textures;
 import static org.skengine.test.Settings.setting;
 
-import java.io.File;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -16,7 +15,6 @@ import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
-import org.skengine.Inspector;
 import org.skengine.SKEngineActivity;
 
 /**
@@ -107,21 +105,12 @@ public final class TrainingWalkJvmTests {
     /** The same, the walk's host handed on to go on from where the walk ends. */
     static SKEngineActivity run(Walk walk, int width, int height, String language, String name,
             GoOn beforeStop) throws Exception {
-        String content = setting("SK_CONTENT_DIR");
-        String pictures = setting("SK_GAME_FRAMES_DIR");
-        new File(pictures).mkdirs();
-        Inspector.load(setting("SK_INSPECT_LIBRARY"));
-        int type = width >= 960 || height >= 640 ? 1 : 0;
-        int scale = type + 1;
-        String on = " (" + width + "x" + height + ", " + language + ")";
-
-        SKEngineActivity host = new SKEngineActivity();
-        host.resourcePath = content + "/pack/";
+        FrameWalk frames = new FrameWalk(width, height, " (" + width + "x" + height + ", " + language + ")");
+        SKEngineActivity host = frames.host;
+        String on = frames.on;
         host.terminalLanguage = language;
-        Check.equal(0, host.StartEngine(width, height, false, width, height), "the library starts");
-        List<String> empty = new ArrayList<>();
+        frames.start();
         for (int frame = 1; frame <= walk.last; frame++) {
-            Inspector.resetRecord();
             Object[] editor = walk.editor.get(frame);
             if (editor != null) {
                 host.editorState = (Integer) editor[0];
@@ -129,41 +118,28 @@ public final class TrainingWalkJvmTests {
                 host.editorFinalText = (String) editor[2];
             }
             int[] tap = walk.taps.get(frame);
-            if (tap != null) host.AndroidTouchesBegan(tap[0] * scale, tap[1] * scale, 0);
-            host.record.clear();
-            host.RunningEngineLoop();
+            frames.loop(tap);
             List<String> loop = plus(list("onSoundLoop()"),
                     walk.loops.getOrDefault(frame, new ArrayList<>()));
             Check.lines(loop, host.record.linesExcept("getStingWidth"), "loop " + frame + on);
-            if (tap != null) host.AndroidTouchesEnded(tap[0] * scale, tap[1] * scale, 0);
+            frames.lift(tap);
 
             String picture = walk.pictures.get(frame);
-            Inspector.setRaster(picture != null);
-            host.record.clear();
-            host.RunningEngineDraw();
+            frames.draw(picture);
             List<String> draw = list("resetString2DView()", "update2DView()");
             if (frame == 243) draw = plus(draw, textures(3));  // the title builds itself as it becomes current
             Check.lines(draw, host.record.linesExcept("getStingWidth", "setString2DView"), "draw " + frame + on);
-            for (String line : Inspector.rectDraws()) {
-                if (line.startsWith("empty") && !walk.replaced.contains(frame)) {
-                    empty.add("frame " + frame + ": " + line);
-                }
-            }
+            if (!walk.replaced.contains(frame)) frames.noteEmptyDraws(frame);
             List<String> expectedTexts = walk.texts.get(frame);
             if (expectedTexts != null) {
                 Check.lines(expectedTexts, host.record.lines("setString2DView"), "the texts of frame " + frame + on);
             }
-            if (picture != null) {
-                String path = pictures + "/" + name + "-" + picture + "-type" + type + ".png";
-                Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-                Inspector.setRaster(false);
-            }
+            frames.keep(name, picture);
         }
-        Check.lines(list(), empty, "every draw of the walk has its texture in the pack" + on);
-        Check.equal(0, Inspector.invalidHandles(), "the stand-in refused no handle" + on);
+        frames.checkDraws();
         beforeStop.run(host);
-        Check.equal(0, host.StopEngine(), "the library stops");
-        System.out.println("pictures written to " + new File(pictures).getAbsolutePath());
+        frames.stop();
+        frames.sayWherePicturesAre();
         return host;
     }
 

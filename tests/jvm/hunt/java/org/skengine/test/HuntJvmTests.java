@@ -353,8 +353,7 @@ public final class HuntJvmTests {
         Inspector.setRaster(true);
         frame(host);
         String path = dir + "/hunt-continue-dialog-type" + type + ".png";
-        Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-        Inspector.setRaster(false);
+        Pictures.keep(host, path, type);
         List<String> shown = new ArrayList<>();
         for (SKEngineActivity.OverlayText text : host.shownTexts) shown.add(text.text);
         Check.isTrue(shown.contains("YES") && shown.contains("NO"), "the buttons' labels " + shown);
@@ -376,8 +375,7 @@ public final class HuntJvmTests {
         Inspector.setRaster(true);
         frame(host);
         path = dir + "/hunt-time-up-type" + type + ".png";
-        Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-        Inspector.setRaster(false);
+        Pictures.keep(host, path, type);
         stop(host);
       }
       System.out.println("continue dialogs written to " + new File(dir).getAbsolutePath());

@@ -1,5 +1,6 @@
 package org.skengine.test;
 
+import static org.skengine.test.Draws.drew;
 import static org.skengine.test.HostLines.list;
 import static org.skengine.test.HuntSounds.CLEAR_MUSIC;
 import static org.skengine.test.HuntSounds.CLEAR_RELEASE;
@@ -57,15 +58,6 @@ public final class HuntRulesJvmTests {
   static final int REPLAY_LIST = 19;
   static final String QUEST_LIST = "9";
   static final String QUEST_PREPARATION = "24";
-
-  /** Whether a rectangle draw of the record begins so and holds the source. */
-  static boolean drew(List<String> draws, String start, String source) {
-    for (String line : draws) {
-      if (line.startsWith(start) && line.contains(source))
-        return true;
-    }
-    return false;
-  }
 
   static String act(String action) { return HuntProbe.action(action); }
 

@@ -23,6 +23,28 @@ public final class HuntWeaponJvmTests {
 
   public static void main(String[] args) { GroupRunner.main("HuntWeaponJvmTests", GROUPS, args); }
 
+  interface Play {
+    void run(SKEngineActivity host) throws Exception;
+  }
+
+  /**
+   * The play on a host started at 480 x 320 on an empty resource folder,
+   * the hunter set up standing; the host stops after it and the folder goes.
+   */
+  static void onAStandingHunter(Play play) throws Exception {
+    Path resources = Files.createTempDirectory("sk-weapon-jvm");
+    try {
+      SKEngineActivity host = new SKEngineActivity();
+      host.resourcePath = resources + "/";
+      host.StartEngine(480, 320, false, 480, 320);
+      Check.equal("ready", HuntWeaponProbe.action("setup"), "a standing hunter");
+      play.run(host);
+      host.StopEngine();
+    } finally {
+      Folders.removeTree(resources);
+    }
+  }
+
   /**
    * A tap and a drag on a 480 x 320 display. The tap goes down before loop
    * 1 and up before loop 2; its trail logs the lift's point in loop 2 and is
@@ -33,12 +55,7 @@ public final class HuntWeaponJvmTests {
    * runs (code 1, state run 1).
    */
   static void touch() throws Exception {
-    Path resources = Files.createTempDirectory("sk-weapon-jvm");
-    try {
-      SKEngineActivity host = new SKEngineActivity();
-      host.resourcePath = resources + "/";
-      host.StartEngine(480, 320, false, 480, 320);
-      Check.equal("ready", HuntWeaponProbe.action("setup"), "a standing hunter");
+    onAStandingHunter(host -> {
       host.AndroidTouchesBegan(240, 160, 0);
       host.RunningEngineLoop();
       Check.equal("code -1 state 0", HuntWeaponProbe.action("decide"), "loop 1 of the tap");
@@ -57,12 +74,7 @@ public final class HuntWeaponJvmTests {
       Check.equal("code 1 state 1", HuntWeaponProbe.action("decide"), "the drag's run");
       host.AndroidTouchesEnded(260, 160, 1);
       host.RunningEngineLoop();
-      host.StopEngine();
-    } finally {
-      try (java.util.stream.Stream<Path> walk = Files.walk(resources)) {
-        walk.sorted(java.util.Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
-      }
-    }
+    });
   }
 
   /**
@@ -76,12 +88,7 @@ public final class HuntWeaponJvmTests {
    * downward: the escape (code 4, state escape 3).
    */
   static void twoFingers() throws Exception {
-    Path resources = Files.createTempDirectory("sk-weapon-jvm");
-    try {
-      SKEngineActivity host = new SKEngineActivity();
-      host.resourcePath = resources + "/";
-      host.StartEngine(480, 320, false, 480, 320);
-      Check.equal("ready", HuntWeaponProbe.action("setup"), "a standing hunter");
+    onAStandingHunter(host -> {
       host.AndroidTouchesBegan(200, 80, 0);
       host.AndroidTouchesBegan(280, 80, 1);
       host.RunningEngineLoop();
@@ -100,11 +107,6 @@ public final class HuntWeaponJvmTests {
       Check.equal("code 0 state 19", HuntWeaponProbe.action("decide"), "both lifted");
       host.RunningEngineLoop();
       Check.equal("code 4 state 3", HuntWeaponProbe.action("decide"), "the roll");
-      host.StopEngine();
-    } finally {
-      try (java.util.stream.Stream<Path> walk = Files.walk(resources)) {
-        walk.sorted(java.util.Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
-      }
-    }
+    });
   }
 }

@@ -153,8 +153,7 @@ public final class MatchGalleryJvmTests {
   static void picture(String name) throws java.io.IOException {
     frame(true, true);
     String path = pictures + "/match-" + name + "-type" + type + ".png";
-    Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-    Inspector.setRaster(false);
+    Pictures.keep(host, path, type);
   }
 
   /**

@@ -278,8 +278,7 @@ public final class LobbyJvmTests {
 
   static void picture(String name) throws IOException {
     String path = pictures + "/lobby-" + name + "-type" + type + ".png";
-    Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-    Inspector.setRaster(false);
+    Pictures.keep(host, path, type);
   }
 
   static void frame(boolean raster) { frame(raster, true); }

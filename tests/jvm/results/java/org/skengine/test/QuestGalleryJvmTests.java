@@ -121,8 +121,7 @@ public final class QuestGalleryJvmTests {
 
   static void picture(String name) throws java.io.IOException {
     String path = pictures + "/quest-" + name + "-type" + type + ".png";
-    Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-    Inspector.setRaster(false);
+    Pictures.keep(host, path, type);
   }
 
   static void frame(boolean raster) { frame(raster, true); }

@@ -190,8 +190,7 @@ public final class ResultsJvmTests {
         Check.lines(list(), texts, "no text while the notices are black" + on);
       if (picture != null) {
         String path = pictures + "/walk-" + picture + "-type" + type + ".png";
-        Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-        Inspector.setRaster(false);
+        Pictures.keep(host, path, type);
       }
       if (loop == NOTICES + SAVED - 1) {
         Check.isTrue(Integer.valueOf(3200).equals(
@@ -249,8 +248,7 @@ public final class ResultsJvmTests {
       for (int k = 1; k < 12; k++) frame(host, false, empty, screen[1]);
       frame(host, true, empty, screen[1]);
       String path = pictures + "/gallery-" + screen[1] + "-type" + type + ".png";
-      Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-      Inspector.setRaster(false);
+      Pictures.keep(host, path, type);
     }
     // The ending on the host's clock: each page shown, then settled.
     Check.equal("pending", ResultsProbe.action("open ending 4 1 4"), "the ending");
@@ -270,8 +268,7 @@ public final class ResultsJvmTests {
       for (int k = 0; k < 2 * page + 1 + 26; k++) frame(host, false, empty, "ending");
       frame(host, true, empty, "ending");
       String path = pictures + "/gallery-ending-page" + page + "-type" + type + ".png";
-      Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-      Inspector.setRaster(false);
+      Pictures.keep(host, path, type);
     }
     Check.lines(list(), empty, "every draw of the gallery has its texture in the pack");
     Check.equal(0, host.StopEngine(), "the library stops");

@@ -2,6 +2,7 @@ package org.skengine.test;
 
 import static org.skengine.test.HostLines.list;
 import static org.skengine.test.HostLines.plus;
+import static org.skengine.test.HostLines.said;
 import static org.skengine.test.HostLines.times;
 
 import java.io.File;
@@ -113,21 +114,9 @@ public final class SideJvmTests {
       Inspector.setRaster(true);
       List<String> texts = frame(null, name);
       String path = pictures + "/side-" + name + "-type" + type + ".png";
-      Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-      Inspector.setRaster(false);
+      Pictures.keep(host, path, type);
       return texts;
     }
-  }
-
-  /** The first argument of each setString2DView line: what the texts say. */
-  static List<String> said(List<String> calls) {
-    List<String> out = new ArrayList<>();
-    for (String call : calls) {
-      int start = call.indexOf('"') + 1;
-      int end = call.indexOf("\", ", start);
-      out.add(call.substring(start, end));
-    }
-    return out;
   }
 
   static List<String> sorted(List<String> lines) {

@@ -292,8 +292,7 @@ public final class ShopJvmTests {
             checkTexts(frame, texts, on);
             if (picture != null) {
                 String path = pictures + "/town-" + picture + "-type" + type + ".png";
-                Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-                Inspector.setRaster(false);
+                Pictures.keep(host, path, type);
             }
             checkSaves(frame, on);
             if (frame == EQUIPPED) equippedFile = saveFile();

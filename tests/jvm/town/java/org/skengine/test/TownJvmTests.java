@@ -121,8 +121,7 @@ public final class TownJvmTests {
       host.RunningEngineDraw();
       frame++;
       String path = pictures + "/" + name + "-type" + type + ".png";
-      Check.isTrue(Inspector.writePicture(host, path, type), "the picture " + path);
-      Inspector.setRaster(false);
+      Pictures.keep(host, path, type);
     }
 
     byte[] saveFile() throws Exception {

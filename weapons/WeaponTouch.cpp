@@ -352,12 +352,15 @@ int Weapon::checkTouch_escape() {
 }
 
 // The request and the escape itself, shared by the live gesture and its
-// replay.
+// replay. A counter chance does not hold the roll back: the roll ends in the
+// escape attack (motion_escape), and only a roll's end clears the chance, so
+// a hunter who stood when the counter caption showed and was refused the
+// roll would never roll again in the hunt.
 void Weapon::applyEscape() {
   const int attackType = m_owner->getAttackType();
   if (!m_bEscapeOnlyInWindows && attackType != 1 && attackType != 2) m_bEscapeRequested = true;
   const bool waits = m_owner->getState() == PLAYER_STATE_ATTACK && !m_bEscapeRequested;
-  if (!waits && !m_owner->isSkill() && !(m_owner->m_bCounterChance != 0)) m_owner->escape();
+  if (!waits && !m_owner->isSkill()) m_owner->escape();
 }
 
 // ---- Guard: two fingers held ----

@@ -138,6 +138,39 @@ TEST_F(WeaponMotion, ARollEndsInAStandOrInTheEscapeAttack) {
   }
 }
 
+// The counter caption can show while the hunter stands: the chance waits for
+// a roll, and only a roll's end clears it. The roll gesture must still roll
+// (and the roll ends in the escape attack); refused, the hunter could never
+// roll again in the hunt.
+TEST_F(WeaponMotion, ACounterChanceCaughtStandingRollsIntoTheEscapeAttackOnce) {
+  struct Roll {
+    int state, action;
+    const char* what;
+  };
+  const Roll rolls[] = {
+      {PLAYER_STATE_ATTACK, 7, "the roll with the chance: the vertical cut"},
+      {PLAYER_STATE_STOP, -1, "the next roll, the chance used: it stands up"},
+  };
+  weapon->setFlickSkill(false);
+  monster.setTimerSlot(27, 0);
+  record().counterChance = true;
+  for (const Roll& roll : rolls) {
+    record().state = PLAYER_STATE_STOP;
+    record().attackType = -1;
+    lift({{100, 100, 140, 100, 3, 0}, {100, 200, 140, 200, 3, 1}});
+    ASSERT_EQ(weapon->checkTouch_escape(), 1) << roll.what;
+    ASSERT_EQ(record().state, PLAYER_STATE_ESCAPE) << roll.what << ": the gesture rolls";
+    EXPECT_EQ(framesUntil([&] { weapon->motion_escape(); },
+                          [&] { return record().state != PLAYER_STATE_ESCAPE; }),
+              4)
+        << roll.what;
+    EXPECT_EQ(record().state, roll.state) << roll.what;
+    if (roll.action >= 0) EXPECT_EQ(record().currentAction, roll.action) << roll.what;
+    EXPECT_FALSE(record().counterChance) << roll.what;
+    for (int k = 0; k < 3; ++k) frame();
+  }
+}
+
 TEST_F(WeaponMotion, TheBaseAttackMotionFacesTheMonsterForComputersAndEscapeAttacks) {
   struct Case {
     bool cpu, escapeAttack;

@@ -203,7 +203,8 @@ TEST_F(WeaponTouch, AnAttackWaitsForItsEscapeWindowUnlessTheRequestIsSet) {
       {PLAYER_STATE_ATTACK, 1, false, false, false, false, false, "a skill attack waits"},
       {PLAYER_STATE_ATTACK, 0, false, false, true, false, false, "a kind that escapes in windows"},
       {PLAYER_STATE_STOP, -1, true, false, false, true, false, "not in skill mode"},
-      {PLAYER_STATE_STOP, -1, false, true, false, true, false, "not with the counter chance"},
+      {PLAYER_STATE_STOP, -1, false, true, false, true, true,
+       "the counter chance rolls (into the escape attack)"},
   };
   for (const Case& c : cases) {
     record().state = c.state;

@@ -43,6 +43,9 @@
 //   wsc.block           an action the weapon can start without a block with an animation
 //   wsc.rows            a section over 45 rows, or a block over 30 hit rows
 //   wsc.bone            a hit row off the blade bones (24 to 29) or past the model's bones
+//   wsc.double-hit      two hit rows of one action open at once on one blade (the same
+//                       bone, or one below the other) without landing together: one
+//                       swing lands twice
 //   wsc.item            an item row's slot outside 0 to 11
 //   wsc.series          an animation past its action series (m_pl or the kind's)
 //   uia.shape           a UIAnimation table over 8 groups or 8 rows a group, a key before

@@ -5,6 +5,7 @@
 // scripts the engine starts by number, blocks for every action a weapon can
 // start, animations the action series hold.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -291,6 +292,45 @@ void checkFrameScript(CheckContext* context, const FrameScriptTable& source) {
   }
 }
 
+// Whether one bone is the other or lies below it in the model's tree: two
+// bones of one blade.
+bool oneBlade(const std::vector<int>& parents, int a, int b) {
+  auto below = [&](int bone, int above) {
+    for (int at = bone, steps = 0; at >= 0 && steps <= static_cast<int>(parents.size()); ++steps) {
+      if (at == above) return true;
+      at = at < static_cast<int>(parents.size()) ? parents[static_cast<std::size_t>(at)] : -1;
+    }
+    return false;
+  };
+  return a == b || below(a, b) || below(b, a);
+}
+
+// Hit rows open at once on one blade land apart: only rows of the same
+// start, length and bone land together, once (rule wsc.double-hit).
+struct HitWindow {
+  long long start, length, bone;
+};
+void checkDoubleHits(const std::vector<HitWindow>& hits, const std::vector<int>& parents,
+                     const std::string& where,
+                     const std::function<void(const std::string&, const std::string&)>& report) {
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    for (std::size_t j = i + 1; j < hits.size(); ++j) {
+      const HitWindow& a = hits[i];
+      const HitWindow& b = hits[j];
+      const bool together = a.start == b.start && a.length == b.length && a.bone == b.bone;
+      const bool overlap = a.start < b.start + b.length && b.start < a.start + a.length;
+      if (together || !overlap ||
+          !oneBlade(parents, static_cast<int>(a.bone), static_cast<int>(b.bone))) {
+        continue;
+      }
+      report("wsc.double-hit", where + ": hit rows on bones " + std::to_string(a.bone) + " and " +
+                                   std::to_string(b.bone) + " of one blade open at once (frames " +
+                                   std::to_string(std::max(a.start, b.start)) +
+                                   "): one swing lands twice");
+    }
+  }
+}
+
 // The weapon-script rules of one table (rules wsc.*).
 void checkWeaponScript(CheckContext* context, const WeaponScriptTable& source) {
   const std::string name = shortName(source.table);
@@ -333,6 +373,7 @@ void checkWeaponScript(CheckContext* context, const WeaponScriptTable& source) {
     const int action = static_cast<int>(cells[static_cast<std::size_t>(r)][1]);
     const std::string where = name + " action " + std::to_string(action);
     int hits = 0;
+    std::vector<HitWindow> windows;
     bool animation = false;
     const int end = r + static_cast<int>(filled[static_cast<std::size_t>(r)][5]);
     for (int s = r + 1; s <= end; ++s) {
@@ -357,6 +398,7 @@ void checkWeaponScript(CheckContext* context, const WeaponScriptTable& source) {
           }
         } else if (head[0] == 1004) {
           ++hits;
+          windows.push_back(HitWindow{row[0], row[1], row[2]});
           const int bone = static_cast<int>(row[2]);
           if (bone < kBladeFirst || bone > kBladeLast ||
               (source.boneCount >= 0 && bone >= source.boneCount)) {
@@ -372,6 +414,7 @@ void checkWeaponScript(CheckContext* context, const WeaponScriptTable& source) {
     if (hits > kMostHitRows) {
       report("wsc.rows", where + ": " + std::to_string(hits) + " hit rows (at most 30)");
     }
+    checkDoubleHits(windows, source.boneParents, where, report);
     if (animation) animated.insert(action);
   }
   if (startable == nullptr) return;

@@ -72,6 +72,8 @@ bool ScriptNames::takeLine(const std::string& contentDir, const SourceLine& line
     bones[rig.bones[b].name] = static_cast<long long>(b);
   }
   boneCount = static_cast<int>(rig.bones.size());
+  boneParents.clear();
+  for (const RigBone& bone : rig.bones) boneParents.push_back(bone.parent);
   return true;
 }
 

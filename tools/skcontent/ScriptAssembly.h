@@ -27,6 +27,7 @@ using ScriptRow = std::array<long long, 8>;
 struct ScriptNames {
   std::map<std::string, std::map<std::string, long long>> kinds;
   int boneCount = -1;  // the bones of the rig or model named, -1 without one
+  std::vector<int> boneParents;  // each bone's parent (-1 for a root), by index
 
   // A number, or a name of the kind (for the kind "register", r0 to r47).
   bool resolve(const std::string& kind, const std::string& text, long long* value,

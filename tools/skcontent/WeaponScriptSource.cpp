@@ -245,6 +245,7 @@ bool compileWeaponScript(const std::string& contentDir, const std::string& file,
   compiled->rows.push_back(end);
   fillScriptCounts(&compiled->rows);
   compiled->boneCount = names.boneCount;
+  compiled->boneParents = names.boneParents;
   return true;
 }
 

@@ -47,6 +47,7 @@ struct WeaponScriptTable {
   std::string table;
   std::string model;  // the model its bones come from
   int boneCount = -1;
+  std::vector<int> boneParents;  // the model's bone tree: each bone's parent, -1 for a root
   std::vector<ScriptRow> rows;
 };
 

@@ -52,13 +52,17 @@ TEST_F(SampleWeaponScripts, EveryAttackSwingsThroughAHitAndEnds) {
   struct Kind {
     const char* table;
     std::vector<int> attacks;
-    int attackPower;  // weapon_db: the Sword (27) 200, the Claymore (0) 480
+    int attackPower;      // weapon_db: the Sword (27) 200, the Claymore (0) 480
+    int lowest, highest;  // the first blow's power, in percent of the attack
   };
+  // The great sword's blows weigh 1.7 times the sword's shares (weapon01.wsc).
   const Kind kinds[] = {
-      {"skarnh/script/player/weapon02.dat", {0, 1, 2, 3, 4, 5, 6}, 200},
+      {"skarnh/script/player/weapon02.dat", {0, 1, 2, 3, 4, 5, 6}, 200, 80, 150},
       {"skarnh/script/player/weapon01.dat",
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 19},
-       480},
+       480,
+       136,
+       255},
   };
   for (const Kind& kind : kinds) {
     ByteDataControl* table = packTable(kind.table);
@@ -73,9 +77,9 @@ TEST_F(SampleWeaponScripts, EveryAttackSwingsThroughAHitAndEnds) {
       EXPECT_GT(steps, 15);
       EXPECT_LE(steps, 52);
       ASSERT_FALSE(monster.calls.empty()) << "its hit window offers the monster a blow";
-      // Power 100 % to 150 % of the weapon's attack, on a blade sphere.
-      EXPECT_GE(monster.calls[0].power, kind.attackPower * 80 / 100);
-      EXPECT_LE(monster.calls[0].power, kind.attackPower * 150 / 100);
+      // Power within the kind's share of the weapon's attack, on a blade sphere.
+      EXPECT_GE(monster.calls[0].power, kind.attackPower * kind.lowest / 100);
+      EXPECT_LE(monster.calls[0].power, kind.attackPower * kind.highest / 100);
       EXPECT_GE(monster.calls[0].radius, 6.0f);
     }
   }

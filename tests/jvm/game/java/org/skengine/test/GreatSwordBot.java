@@ -15,8 +15,9 @@ import org.skengine.SKEngineActivity;
  * in a shorter one (the breath after each of its attacks, most often); in
  * none it stands beside the monster, waits for its roll to end, and rolls
  * when a bite or a sweep comes, as the sword's player does, but guards the
- * charge with the blade. It drinks only in an opening long enough for the
- * draught.
+ * charge and the roars with the blade from their first frame. It drinks in
+ * an opening long enough for the draught, or, below half health, in one
+ * that its heal fits in.
  */
 public final class GreatSwordBot extends HuntBot {
   // The monster's motions by their length (content/models/m_em_035.motion)
@@ -58,8 +59,13 @@ public final class GreatSwordBot extends HuntBot {
   static final int SPARE = 3;
   // Drinking: the draught (content/scripts/weapon00.wsc, 24 script frames)
   // takes 40 frames in which the hunter cannot roll; the button is touched
-  // 2 frames after the stop.
-  static final int DRINK = 42;
+  // 2 frames after the stop. Its heal comes at the draught's script frame 14
+  // (24 frames in: 26 frames after the decision). Below half health (75 of
+  // 150: the charge's blow, 75, would faint the hunter) the bot drinks in
+  // any opening the heal fits in, and takes the blow that may follow with
+  // the 60 back: a hunter who waits for a long opening never drinks, the
+  // openings after a bite or a sweep being 41 frames.
+  static final int DRINK = 42, HEAL = 26;
   // The frame of the plan at which the charged slash's finger lifts: down
   // from frame 5 through the wind-up, up as it reaches the hold.
   static final int LIFT = 21;
@@ -149,10 +155,20 @@ public final class GreatSwordBot extends HuntBot {
     return (int) Math.max(0, left / pace);
   }
 
-  /** The great sword's roll did not take when the hunter is not rolling a few frames after it. */
+  /**
+   * The great sword's roll did not take when the hunter is not rolling a
+   * few frames after it; a roar or a charge is guarded from its start
+   * (below).
+   */
   @Override
   boolean rollWanted() {
-    if (!dangerNear() || monster.frame < 8 || frame < guardUntil)
+    boolean roar = roaring();
+    if (!(roar || dangerNear()) || frame < guardUntil)
+      return false;
+    // The guard against a roar or a charge goes up from its first frame.
+    if (roar || monster.actionLength == CHARGE)
+      return true;
+    if (monster.frame < 8)
       return false;
     if (frame - rolledAt > 40)
       return true;
@@ -161,21 +177,27 @@ public final class GreatSwordBot extends HuntBot {
   }
 
   /**
-   * Against the charge the blade guards instead: the monster runs on
-   * through its frame 38, past the end of a roll's invincibility, and a
-   * guarded charge takes half its damage (guard class 2 for its impact 80)
-   * without the fall. Two fingers held still, lifted as its run ends.
+   * Against the charge and the roars the blade guards instead: the monster
+   * runs on through its frame 38, past the end of a roll's invincibility,
+   * and a guarded charge takes half its damage (guard class 2 for its
+   * impact 80) without the fall; a guarding hunter does not cover its ears
+   * through a roar (the ears and the draw after them, 77 frames, ended
+   * under the next bite). Two fingers held still, lifted as the charge's
+   * run (the roar's reach) is over. Bites and sweeps are rolled: a guarded
+   * one costs little (chip 25 %) but the guard's recoil and lowering take
+   * the opening after it.
    */
   @Override
   void roll() {
-    if (monster.actionLength != CHARGE) {
+    if (monster.actionLength != CHARGE && monster.actionLength != ROAR) {
       super.roll();
       return;
     }
     rolledAt = frame;
     guards++;
     event("guard");
-    int hold = (int) Math.ceil((40 - monster.frame) / pace) + 2;
+    float over = monster.actionLength == CHARGE ? 40 : 42;
+    int hold = (int) Math.ceil((over - monster.frame) / pace) + 2;
     guardUntil = frame + hold + 1;
     plan.add(list(new Touch('b', 200, 160, 0)));
     plan.add(list(new Touch('b', 280, 160, 1)));
@@ -197,8 +219,9 @@ public final class GreatSwordBot extends HuntBot {
       waitFrames(1);
       return;
     }
-    if (health >= 0 && health < BAR_FULL * 60 / 100 && frame - drankAt > 90 && tonics < 10
-        && open >= DRINK + SPARE) {
+    boolean low = health >= 0 && health < BAR_FULL * 60 / 100;
+    boolean faintNear = health >= 0 && health < BAR_FULL / 2;
+    if (low && frame - drankAt > 90 && tonics < 10 && open >= (faintNear ? HEAL : DRINK) + SPARE) {
       endDrag();
       drankAt = frame;
       tonics++;

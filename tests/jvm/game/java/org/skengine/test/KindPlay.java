@@ -9,23 +9,32 @@ import org.skengine.SKEngineActivity;
  * the damage numbers), rolls away from the monster's blows and answers the
  * dialogs as it does, and this class decides the rest by the kind. The melee
  * kinds walk up to the monster, turn to it with a short flick and strike
- * with taps (the tap combo of each kind); the bow stays a little farther
- * off and looses quick shots, which the draw aims at the monster itself,
- * and every other strike closes in with the leaping stab.
+ * with taps (the tap combo of each kind); the bow keeps out of the bite's
+ * reach and looses quick shots, which the draw aims at the monster itself,
+ * from far enough that each arrow is seen flying to it.
  */
 final class KindPlay {
   final HuntBot bot;
   final boolean ranged;
   /** Strikes begun (a turning flick and its taps, or one shot). */
   int strikes;
+  /** The frame of the latest shot's tap. */
+  int shotAt = -1000;
 
   // How near the melee kinds go before they strike (as the hunt bot's
-  // sword), and the band the bow strikes from.
+  // sword), and the band the bow shoots from: beyond the bite's 50, near
+  // enough for the arrow's flat flight (6 units a frame) to reach the
+  // monster in a few frames.
   static final double REACH = 27, TOO_NEAR = 14;
-  static final double BOW_FAR = 36, BOW_NEAR = 14;
+  static final double BOW_FAR = 85, BOW_NEAR = 50;
+  // The bow's hunter standing or running (its motion 7, 24 frames long):
+  // the only states that take a tap from rest. A tap during a roll (14), a
+  // shot (16) or an ailment is refused, so the player waits for the stand.
+  static final float BOW_STAND = 24;
 
-  KindPlay(SKEngineActivity host, String kind, String monsterName, String hunterName) {
-    bot = new HuntBot(host, 0, false, monsterName, hunterName);
+  KindPlay(
+      SKEngineActivity host, int displayType, String kind, String monsterName, String hunterName) {
+    bot = new HuntBot(host, displayType, false, monsterName, hunterName);
     ranged = kind.equals("bow");
   }
 
@@ -94,20 +103,15 @@ final class KindPlay {
       bot.waitFrames(1);
       return;
     }
+    if (ranged && bot.hunter.actionLength != BOW_STAND) {
+      bot.waitFrames(1);
+      return;
+    }
     strikes++;
     bot.event(ranged ? "shot" : "strike");
     if (ranged) {
-      if (strikes % 2 == 0 && distance < REACH + 6) {
-        // Near enough: the leaping stab (a vertical flick at rest, up 60
-        // in two frames), which closes in with the arrow in the fist.
-        bot.flicks++;
-        bot.plan.add(HuntBot.list(new HuntBot.Touch('b', 240, 200, 0)));
-        bot.plan.add(HuntBot.list(new HuntBot.Touch('m', 240, 170, 0)));
-        bot.plan.add(HuntBot.list(new HuntBot.Touch('e', 240, 140, 0)));
-        bot.waitFrames(36);
-        return;
-      }
       // A quick shot: the tap, then the shot's 27 frames.
+      shotAt = bot.frame;
       bot.taps++;
       bot.tap(240, 160);
       bot.waitFrames(26);
